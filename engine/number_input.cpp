@@ -1,0 +1,60 @@
+#include "engine/number_input.h"
+
+#include <algorithm>
+#include <clocale>
+
+#include "engine/number_format.h"
+#include "engine/numeric.h"
+#include "engine/state.h"
+#include "platform/controls.h"
+
+namespace input {
+
+void probe_decimal_separator()
+{
+    const std::lconv* lc = std::localeconv();
+    char sign = (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
+    // The C library's own conversions stay in the C locale; ours place the sign.
+    std::setlocale(LC_NUMERIC, "C");
+    probe_decimal_separator(sign);
+}
+
+void probe_decimal_separator(char locale_decimal_sign)
+{
+    num::set_decimal_sign(locale_decimal_sign);
+    std::string shown = num::format(1.1, "0.0");
+    int cmp = std::string("1.1").compare(shown);
+    app_settings.decimal_comma_flag = int16_t(cmp == 0 ? 0 : (cmp < 0 ? -1 : 1));
+}
+
+float parse_number(std::string& text)
+{
+    text.erase(0, text.find_first_not_of(' '));
+    double value;
+    if (app_settings.decimal_comma_flag.dbl() == 0) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        value = num::leading_number(text);
+    } else {
+        std::replace(text.begin(), text.end(), '.', ',');
+        value = num::convert_number(text);
+    }
+    return num::to_single(value);
+}
+
+void correct_geometry()
+{
+    CaseInput& in = case_input;
+    if (in.lpp < in.l1 + in.l2) {
+        controls::message(" Lp >= (L1+L2),Program corrects the value  ");
+        in.lpp = in.l1 + in.l2;
+        controls::set_text("ilpp", num::format(in.lpp, "#00"));
+        controls::set_focus("ilpp");
+    } else if (in.lg < Variant(2) * in.s1) {
+        controls::message(" Lg >= 2*s, Program corrects the value  ");
+        in.lg = Variant(2) * in.s1;
+        controls::set_text("ilg", num::format(in.lg, "#00"));
+        controls::set_focus("ilg");
+    }
+}
+
+}  // namespace input

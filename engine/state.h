@@ -1,0 +1,204 @@
+// The process-wide records of the one case the program works on. Every
+// module reads and writes these fields directly; there is no other copy.
+// Lengths in mm, stresses in MPa, forces in kN, moments in kNm.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/numeric.h"
+
+using num::Variant;
+
+struct CaseInput {
+    std::string proj;         // project name (iproj)
+    std::string ident;        // identification (iident)
+    int16_t plate_material = 0;   // row in MaterialTable (cbofyp); the last row is user defined
+    int16_t girder_material = 0;  // row of girder and stiffener material (cbofys)
+    float fyp = 0;            // plate yield stress, MPa
+    float fys = 0;            // girder yield stress, MPa
+    float e = 0;              // Young's modulus, MPa
+    float gm = 0;             // material factor
+    Variant ufa;              // allowable (LRFD) or basic (WSD) usage factor
+    Variant l1;               // girder spacing L1
+    Variant l2;               // girder spacing L2 on the other side
+    Variant lg;               // girder span
+    Variant lpp;              // panel length Lp
+    Variant lt;               // distance between lateral supports of the girder
+    Variant s1;               // stiffener spacing s
+    Variant t;                // plate thickness
+    Variant lkc;              // buckling length, continuous girder
+    Variant lks;              // buckling length, sniped girder
+    Variant mcs;              // km1 at the support, continuous girder
+    float mcf = 0;            // km2 in the field, continuous girder
+    float msf = 0;            // km2 in the field, sniped girder
+    Variant sigx1;            // axial stress at point 1 (x = 0); compression negative
+    float sigx3 = 0;          // axial stress at point 3 (x = Lg)
+    Variant sigy1;            // transverse stress
+    float tau1 = 0;           // shear stress
+    Variant p1;               // lateral pressure psd, positive on the plate side
+    Variant m_support_add;    // kNm; always 0 or empty as files are read
+    Variant m_field_add;      // kNm; as above
+    float v_add = 0;          // kN; as above
+};
+
+struct CaseOptions {
+    int16_t wsd = 0;                   // 0 LRFD, nonzero WSD
+    int16_t check_mode = 0;            // 0 Buckling, 1 Yield, 2 Buckling + Yield
+    int16_t print_mode = 0;            // 0 Buckling, 1 Yield, 2 Buckling/Yield
+    int16_t girder_sniped = 0;         // 0 continuous, 1 sniped
+    int16_t cont_user_values = 0;      // 1: the user's lkc, mcs, mcf
+    int16_t sniped_user_values = 0;    // 1: the user's lks, msf
+    int16_t effwidth_method = 0;       // 0 Method 1, 1 Method 2
+    int16_t stiffener_continuous = 0;
+    int16_t optimize_zstar = 0;
+    int16_t web_reduction = 0;         // consider Vsd/Vrd > 0.5
+    int16_t only_point2 = 0;
+    int16_t class4_web_ignored = 0;    // 1: local buckling of a class-4 web is not taken into account
+    int16_t reserved_option = 0;       // no function; kept by the project file
+    int16_t figure_not_to_scale = 0;   // 1: the fixed picture of the profile kind
+};
+
+struct AppSettings {
+    Variant app_folder;               // the program's folder
+    std::string data_folder;          // tables and start-up batch; ends in the separator
+    std::string last_folder;          // start folder of the project file dialogs
+    std::string current_file;         // "New File" when there is none
+    Variant decimal_comma_flag;       // 0 when the locale writes "."
+    int32_t title_colour = 0;         // red in the low byte
+    float base_font_size = 0;         // points, set by the report
+    int16_t print_draw_width = 0;     // set by the report
+};
+
+struct GirderProfile {
+    int16_t girder_type = 0;  // 0 to 8
+    int16_t girder_l_row = 0;
+    int16_t girder_t_row = 0;
+    int16_t girder_flat_row = 0;
+    int16_t girder_bulb_row = 0;
+    Variant girder_lb_h, girder_lb_b, girder_lb_tw, girder_lb_tf, girder_lb_a;
+    Variant girder_tb_h, girder_tb_b, girder_tb_tw, girder_tb_tf;
+    Variant girder_fb_h, girder_fb_tw;
+    Variant girder_rhs_h, girder_rhs_b, girder_rhs_tw;
+    Variant girder_usp_h, girder_usp_b, girder_usp_a, girder_usp_tw;
+    // Working dimensions of the current profile.
+    Variant girder_h;   // height
+    Variant girder_b;   // flange width (bulb flat: of the equivalent angle)
+    Variant girder_tw;  // web or wall thickness
+    Variant girder_tf;  // flange thickness
+    Variant girder_a;   // flange overhang of the built-up L
+    Variant girder_c;   // bulb flat c, or the trapezoid's a
+    Variant girder_r;   // bulb flat r
+};
+
+struct StiffenerProfile {
+    int16_t stiff_type = 0;  // 0 to 9
+    int16_t stiff_l_row = 0;
+    int16_t stiff_t_row = 0;
+    int16_t stiff_flat_row = 0;
+    int16_t stiff_bulb_row = 0;
+    Variant stiff_lb_h, stiff_lb_b, stiff_lb_tw;
+    float stiff_lb_tf = 0;
+    Variant stiff_tb_h, stiff_tb_b, stiff_tb_tw;
+    float stiff_tb_tf = 0;
+    Variant stiff_fb_h;
+    float stiff_fb_tw = 0;
+    Variant stiff_rhs_h, stiff_rhs_b;
+    float stiff_rhs_tw = 0;
+    Variant stiff_usp_h, stiff_usp_b, stiff_usp_a;
+    float stiff_usp_tw = 0;
+    Variant stiff_ib_h, stiff_ib_b, stiff_ib_tw;
+    float stiff_ib_tf = 0;
+    // Working dimensions of the current stiffener.
+    Variant stiff_h, stiff_b, stiff_tw, stiff_tf;
+    Variant stiff_c;     // bulb flat c or trapezoid a
+    float stiff_r = 0;   // bulb flat r
+};
+
+struct BracketGuideline {
+    int16_t bracket_type = 0;  // 1 to 3
+    Variant bracket_tb;        // bracket thickness
+    Variant bracket_a;         // bracket length
+    // The text of the bracket window's label "girder", kept here while the
+    // window is not loaded and shown when it loads.
+    std::string girder_label;
+};
+
+// One line of the results.
+struct ResultRow {
+    std::string text1;      // label; empty: the line is not shown
+    std::string text2;      // the formula with its numbers
+    std::string ratio;      // the usage factor, "0.00"
+    std::string reference;  // limit and rule reference
+    std::string note;       // only in the shear row
+    int16_t colour = 0;     // 4 red when above its limit, 2 green otherwise
+};
+
+constexpr int16_t colour_red = 4;
+constexpr int16_t colour_green = 2;
+
+struct Lgt0Line {
+    std::string lgt0_title;
+    std::string lgt0_text;
+    std::string lgt0_reference;
+};
+
+// ---- Computed records. Each block is filled by the module named. ----
+
+struct GirderSection {
+    // girder alone (sections)
+    Variant girder_t_max;  // governing thickness for the yield lookup
+
+    // with its effective plate (girder_plate)
+
+    // cross-section classes (girder_plate)
+
+    // effective class-4 web and shear reduction (girder_plate)
+};
+
+struct StiffenerSection {
+    // (sections)
+};
+
+struct CheckResults {
+    // effective widths (effective_width)
+
+    // shear (girder_plate)
+
+    // yield, section modulus, web area (girder_yield)
+
+    // girder forces and resistances (girder_check)
+
+    // torsional buckling and Lgt0 (girder_check)
+
+    // interaction usage factors (interaction)
+};
+
+struct FigureData {
+    // (girder_plate)
+};
+
+// ---- The records themselves ----
+
+extern CaseInput case_input;
+extern CaseOptions case_options;
+extern AppSettings app_settings;
+extern GirderProfile girder_profile;
+extern StiffenerProfile stiffener_profile;
+extern BracketGuideline bracket_guideline;
+extern GirderSection girder_section;
+extern StiffenerSection stiffener_section;
+extern CheckResults check_results;
+extern FigureData figure_data;
+
+extern ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
+extern ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
+extern std::string calc_error_message;
+extern Lgt0Line lgt0_line;
+
+// The ten rows in their order.
+std::array<ResultRow*, 10> result_rows();
+
+// Sets every input of a new project to its default; computes nothing.
+void reset_project_defaults();

@@ -1,0 +1,98 @@
+#include "platform/controls_qt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "platform/pictures.h"
+
+namespace controls {
+
+namespace {
+QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+}  // namespace
+
+QWidget* QtBridge::find(std::string_view control)
+{
+    QString name = qs(control);
+    QString window = QStringLiteral("korva_g");
+    int dot = name.indexOf('.');
+    if (dot >= 0) {
+        window = name.left(dot);
+        name = name.mid(dot + 1);
+    }
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != window)
+            continue;
+        if (QWidget* w = top->findChild<QWidget*>(name))
+            return w;
+    }
+    return nullptr;
+}
+
+void QtBridge::set_text(std::string_view control, std::string_view text)
+{
+    QWidget* w = find(control);
+    QString t = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(t);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(t);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setEditText(t);
+}
+
+void QtBridge::set_picture(std::string_view control, std::string_view picture)
+{
+    QWidget* w = find(control);
+    QPixmap pm = pictures::get(std::string(picture));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setIcon(QIcon(pm));
+        b->setIconSize(b->size() - QSize(6, 6));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setPixmap(pm);
+    }
+}
+
+void QtBridge::set_enabled(std::string_view control, bool enabled)
+{
+    if (QWidget* w = find(control))
+        w->setEnabled(enabled);
+}
+
+void QtBridge::set_visible(std::string_view control, bool visible)
+{
+    if (QWidget* w = find(control))
+        w->setVisible(visible);
+}
+
+void QtBridge::set_focus(std::string_view control)
+{
+    if (QWidget* w = find(control))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void QtBridge::message(std::string_view text, Icon icon, std::string_view title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(qs(title));
+    box.setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    switch (icon) {
+    case Icon::warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::information: box.setIcon(QMessageBox::Information); break;
+    case Icon::critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::none: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.exec();
+}
+
+}  // namespace controls

@@ -1,0 +1,23 @@
+// The Qt bridge: finds a control by its objectName in the program's windows.
+#pragma once
+
+#include "platform/controls.h"
+
+class QWidget;
+
+namespace controls {
+
+class QtBridge : public Bridge {
+public:
+    void set_text(std::string_view control, std::string_view text) override;
+    void set_picture(std::string_view control, std::string_view picture) override;
+    void set_enabled(std::string_view control, bool enabled) override;
+    void set_visible(std::string_view control, bool visible) override;
+    void set_focus(std::string_view control) override;
+    void message(std::string_view text, Icon icon, std::string_view title) override;
+
+    // The widget named "control" (main window) or "window.control", or null.
+    static QWidget* find(std::string_view control);
+};
+
+}  // namespace controls
