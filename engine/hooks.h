@@ -6,10 +6,14 @@
 
 namespace hooks {
 
-// The result display of each check mode, as the recalculation ends.
-inline std::function<void()> display_buckling;        // list, panel figure, open chart
-inline std::function<void()> display_yield;
-inline std::function<void()> display_buckling_yield;
+// The result list of each check mode.
+inline std::function<void()> show_buckling_results;
+inline std::function<void()> show_yield_results;
+inline std::function<void()> show_buckling_yield_results;
+// Clears pic21 and draws the panel figure of the case into it.
+inline std::function<void()> redraw_panel_figure;
+// When the chart window is shown: refills its data (refill) and refreshes it.
+inline std::function<void(bool refill)> refresh_chart;
 // Fills the main window from the state (input values and check options).
 inline std::function<void()> fill_main_window;
 
