@@ -10,6 +10,7 @@ GirderSection girder_section;
 StiffenerSection stiffener_section;
 CheckResults check_results;
 FigureData figure_data;
+ZStarScan zstar_scan;
 
 ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
 ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
@@ -129,5 +130,5 @@ void reset_project_defaults()
     bracket_guideline.bracket_type = 1;
     bracket_guideline.bracket_tb = g.girder_tw;
 
-    girder_section.girder_t_max = int16_t(12);
+    girder_section.girder_t_max = 12;
 }

@@ -145,38 +145,142 @@ struct Lgt0Line {
 };
 
 // ---- Computed records. Each block is filled by the module named. ----
+// Variant fields hold double-precision values unless the computing module
+// stores another kind.
 
 struct GirderSection {
     // girder alone (sections)
-    Variant girder_t_max;  // governing thickness for the yield lookup
+    Variant girder_hw;        // mm, web height
+    Variant girder_aw;        // mm2, web area
+    Variant girder_af;        // mm2, flange area (types 0 to 6)
+    Variant girder_area;      // mm2, area of the girder alone
+    Variant girder_area_nsd;  // mm2, copy of girder_area used for NSd
+    Variant girder_weight;    // kg/m
+    Variant girder_zna;       // mm, neutral axis above the web's edge at the plate
+    Variant girder_iy;        // mm4, about that axis
+    float girder_iz = 0;      // mm4, lateral (types 0 to 6)
+    Variant girder_hw_tw;     // web slenderness
+    float girder_bf_tf = 0;   // flange outstand over thickness
+    float girder_t_max = 0;   // mm, selects fys
 
     // with its effective plate (girder_plate)
+    Variant a_tot;       // mm2
+    Variant ae_yield;    // mm2
+    Variant iy_yield;    // mm4
+    Variant wyp_field;   // mm3
+    float wyg_field = 0; // mm3
+    Variant wyp_yield;   // mm3
+    Variant wyg_yield;   // mm3
+    Variant wep1, wep2;  // mm3, at the plate, points 1 and 2
+    Variant weg1, weg2;  // mm3, at the top of the girder
+    Variant ae;          // mm2
+    float ae1 = 0;       // mm2
+    Variant zp;          // mm, elastic axis above the plate's mid-plane
+    Variant zt;          // mm, from zp to the top of the girder
+    Variant ie;          // mm4
+    Variant zstar;       // m, eccentricity of the axial force
+    Variant z_pl;        // mm, plastic axis above the plate's outer face
 
     // cross-section classes (girder_plate)
-
-    // effective class-4 web and shear reduction (girder_plate)
+    Variant webclass1;        // plate in tension
+    Variant webclass2;        // plate in compression
+    Variant webclassn;        // axial compression
+    int16_t flangeclass = 0;
 };
 
 struct StiffenerSection {
     // (sections)
+    float stiff_as = 0;  // mm2, stiffener alone
+    Variant stiff_is;    // mm4, with a plate strip s x t
 };
 
 struct CheckResults {
     // effective widths (effective_width)
+    Variant sigxs;           // MPa, design axial stress, never above 0
+    float sigy_single = 0;   // MPa
+    Variant s_net;           // mm
+    Variant l_mean;          // mm
+    Variant l1_net, l2_net;  // mm
+    Variant cxg;
+    Variant cyg1, cyg2;
+    Variant ctg;
+    Variant le;              // mm, for buckling
+    Variant le_bending;      // mm, for the section moduli in bending
+    Variant le_yield;        // mm, for the yield and section-modulus checks
 
     // shear (girder_plate)
+    float vrd = 0;                // kN
+    Variant vsd;                  // kN
+    float uflv = 0;               // Vsd / Vrd
+    float web_reduction_pct = 0;  // %
 
     // yield, section modulus, web area (girder_yield)
+    Variant ufyp, ufyg, ufzp, ufzg;
+    float ufaw = 0;
 
     // girder forces and resistances (girder_check)
+    Variant uf1g, uf1p, uf2p;
+    float uf2g = 0;
+    Variant lk;            // mm, buckling length in use
+    Variant ige;           // mm, radius of gyration
+    Variant fe;            // MPa
+    Variant lamdast;
+    Variant fks;           // MPa
+    float lamdapl = 0;
+    float fkp = 0;         // MPa
+    float taucrg = 0;      // MPa
+    Variant taucrl;        // MPa
+    Variant q_factor;
+    Variant c_factor;
+    Variant p01, p02;      // MPa
+    Variant p0, p_plus;    // MPa
+    float p_minus = 0;     // MPa
+    Variant m1sdmax, m1sdmin, m2sdmax;  // kNm
+    float m2sdmin = 0;                  // kNm
+    Variant nsd;                        // kN, compression positive
+    Variant nksrd1, nksrd2, nkprd1, nkprd2, nrd2, ne;  // kN
+    float nrd1 = 0;                                    // kN
+    Variant ms1rd, ms2rd, mst1rd, mp1rd;               // kNm
+    float mst2rd = 0, mp2rd = 0;                       // kNm
+    float u = 0;                                       // shear term
 
     // torsional buckling and Lgt0 (girder_check)
+    Variant fetg;  // MPa
+    Variant ftg;   // MPa
+    Variant lgt0;  // mm
 
-    // interaction usage factors (interaction)
+    // interaction usage factors (interaction): uf1g, uf1p, uf2g, uf2p above
 };
 
 struct FigureData {
     // (girder_plate)
+    float fig_points[81][81] = {};  // point i: x at [i][0], y at [i][1]; from 1
+    Variant fig_point_count;
+    Variant fig_rect_count;
+    float fig_width = 0;   // mm
+    Variant fig_height;    // mm
+    Variant fig_axis_x;    // mm
+    Variant fig_axis_y;    // mm
+};
+
+// The usage factors over z* in 1 mm steps; element i at z* = (i + 1) mm.
+struct ZStarScan {
+    static constexpr int lo = -3000;
+    static constexpr int hi = 3000;
+    std::array<float, hi - lo + 1> zscan_uf1g{}, zscan_uf1p{}, zscan_uf2g{}, zscan_uf2p{};
+    Variant zscan_best_uf;
+    float zscan_max_uf = 0;
+    Variant zp_int;        // mm
+    int16_t zt_int = 0;    // mm
+    Variant chart_first_row;
+    int16_t chart_last_row = 0;
+
+    // Element i, bounds checked (error 9 outside lo to hi).
+    float& at(std::array<float, hi - lo + 1>& a, long i)
+    {
+        num::check_index(i, lo, hi);
+        return a[static_cast<size_t>(i - lo)];
+    }
 };
 
 // ---- The records themselves ----
@@ -191,6 +295,7 @@ extern GirderSection girder_section;
 extern StiffenerSection stiffener_section;
 extern CheckResults check_results;
 extern FigureData figure_data;
+extern ZStarScan zstar_scan;
 
 extern ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
 extern ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;

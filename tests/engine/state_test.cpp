@@ -46,7 +46,7 @@ TEST(ResetProjectDefaults, KindsOfTheDefaults)
     EXPECT_EQ(case_input.sigx3, -100);
     EXPECT_EQ(bracket_guideline.bracket_type, 1);
     EXPECT_EQ(bracket_guideline.bracket_tb.dbl(), 12);
-    EXPECT_EQ(girder_section.girder_t_max.dbl(), 12);
+    EXPECT_EQ(girder_section.girder_t_max, 12);
     EXPECT_EQ(stiffener_profile.stiff_bulb_row, 12);
     EXPECT_EQ(girder_profile.girder_bulb_row, 16);
     EXPECT_EQ(girder_profile.girder_l_row, 4);
