@@ -201,7 +201,7 @@ void read_material_table()
         fresh.mat_values_plate[i][1] = num::to_single(num::convert_number(f[2]));
         fresh.mat_values_plate[i][2] = num::to_single(num::convert_number(f[3]));
         for (int col = 3; col <= 13; ++col)
-            fresh.mat_values_plate[i][col] = input::parse_number(f[col - 1]);
+            fresh.mat_values_plate[i][col] = input::parse_number(f[col + 1]);  // fields 5 to 15
         ++i;
     }
     fresh.mat_last_plate = static_cast<int16_t>(i - 1);
