@@ -61,7 +61,7 @@ QPainterPath profile(Kind kind, double x, double y, double w, double h)
         break;
     }
     case Kind::hp: {  // bulb flat: the bulb to one side of the far end
-        double c = 0.16 * w, r = 0.07 * w;
+        double c = 0.2 * w, r = 0.09 * w;
         QPolygonF poly({{x0, y},
                         {x0, bottom},
                         {x1 + c - r, bottom},
@@ -117,7 +117,10 @@ QPixmap small_picture(Kind kind)
     QPixmap pm = canvas(small_size);
     QPainter g(&pm);
     g.setRenderHint(QPainter::Antialiasing);
-    g.fillRect(QRectF(4, 5, 34, 4), steel_dark);  // plate
+    // The plate light and hatched, so the profile's own flanges stand out.
+    g.setPen(QPen(Qt::gray, 1));
+    g.setBrush(plate_fill);
+    g.drawRect(QRectF(3.5, 4.5, 35, 4));
     g.setPen(QPen(steel_dark, 1));
     g.setBrush(steel);
     g.drawPath(profile(kind, 6, 9, 30, 29));
@@ -183,7 +186,7 @@ QPixmap large_picture(Kind kind, bool stiffener)
         dimension(g, QPointF(cx - 0.2 * w, fb), QPointF(cx + 0.2 * w, fb), "B", QPointF(cx - 4, fb + 12));
         dimension(g, QPointF(cx + 0.2 * w, y + 8), QPointF(cx + 0.35 * w, y + 8), "a", QPointF(cx + 0.26 * w, y + 20));
         break;
-    case Kind::hp: g.drawText(QPointF(cx + 0.2 * w, y + h - 4), "c"); break;
+    case Kind::hp: g.drawText(QPointF(cx + 0.12 * w, y + h + 14), "c"); break;
     case Kind::f: break;
     }
     if (kind == Kind::t || kind == Kind::l || kind == Kind::lb || kind == Kind::i)

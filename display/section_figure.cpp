@@ -114,19 +114,27 @@ void draw_girder_section_figure()
     }
 
     controls::set_text(dialog + ".figtoscale", "Figure to Scale");
+    draw_section_to_scale(*pic1, girder_profile.girder_type);
+}
+
+void draw_section_to_scale(surface::Surface& box, int girder_type)
+{
+    SectionFigureKind kind = section_figure_kind(girder_type);
+    if (!kind.dialog)
+        return;
     double w = figure_data.fig_width;
     double h = figure_data.fig_height.dbl();
     double m = w > h ? w : h;  // equal values take H
     // A section without extent has no scale to draw it in.
     if (!(m > 0))
         return;
-    pic1->set_scale(0, 0, 1.8 * m, 1.8 * m);
+    box.set_scale(0, 0, 1.8 * m, 1.8 * m);
     double x0 = 0.9 * m - 0.5 * w;
     double y0 = 0.9 * m - 0.4 * h;
     if (kind.outline)
-        draw_section_outline(*pic1, x0, y0);
+        draw_section_outline(box, x0, y0);
     else
-        draw_section_rectangles(*pic1, x0, y0);
+        draw_section_rectangles(box, x0, y0);
 }
 
 }  // namespace figures

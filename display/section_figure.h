@@ -20,6 +20,12 @@ void draw_girder_section_figure();
 void draw_section_rectangles(surface::Surface& target, double x0, double y0);
 void draw_section_outline(surface::Surface& target, double x0, double y0);
 
+// The section to scale in a square box: the coordinate system (0, 0) to
+// (1.8 m, 1.8 m), m the larger of width and height (H when equal), the plate
+// centred across, and the drawer of the girder type. Draws nothing for a
+// section without extent or a type outside 0 to 8.
+void draw_section_to_scale(surface::Surface& box, int girder_type);
+
 // The dialog, the picture when not to scale and whether the drawing is an
 // outline, by girder type; null names for a type outside 0 to 8.
 struct SectionFigureKind {

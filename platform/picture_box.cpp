@@ -76,7 +76,13 @@ void PictureBox::set_scale(double x1, double y1, double x2, double y2)
     pixel_scale_ = false;
 }
 
-void PictureBox::fit_image()
+QSizeF PictureBox::device_size() const
+{
+    fit_image();
+    return QSizeF(image_.size());
+}
+
+void PictureBox::fit_image() const
 {
     QSize size = contentsRect().size().expandedTo(QSize(1, 1));
     if (size == image_.size())
@@ -88,13 +94,16 @@ void PictureBox::fit_image()
         g.drawPixmap(0, 0, picture_);
     g.drawImage(0, 0, old);
     g.end();
-    if (pixel_scale_)
-        x1_ = 0, y1_ = 0, x2_ = size.width(), y2_ = size.height();
-    update();
+    if (pixel_scale_) {
+        auto* self = const_cast<PictureBox*>(this);
+        self->x1_ = 0, self->y1_ = 0, self->x2_ = size.width(), self->y2_ = size.height();
+    }
+    const_cast<PictureBox*>(this)->update();
 }
 
 void PictureBox::paint(const std::function<void(QPainter&)>& step)
 {
+    fit_image();
     QPainter g(&image_);
     g.setRenderHint(QPainter::Antialiasing, false);
     g.setRenderHint(QPainter::TextAntialiasing, true);
@@ -105,6 +114,7 @@ void PictureBox::paint(const std::function<void(QPainter&)>& step)
 
 void PictureBox::clear_area()
 {
+    fit_image();
     image_.fill(surface::to_qcolor(background_));
     if (!picture_.isNull()) {
         QPainter g(&image_);

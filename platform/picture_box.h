@@ -32,7 +32,11 @@ public:
     bool has_border() const { return frameStyle() != QFrame::NoFrame; }
 
     // What the box shows: its kept image.
-    QImage image() const { return image_; }
+    QImage image() const
+    {
+        fit_image();
+        return image_;
+    }
 
     void set_scale(double x1, double y1, double x2, double y2) override;
 
@@ -45,20 +49,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    QSizeF device_size() const override { return QSizeF(image_.size()); }
+    QSizeF device_size() const override;
     const QPaintDevice* device() const override { return &image_; }
     void paint(const std::function<void(QPainter&)>& step) override;
     void clear_area() override;
 
 private:
     // Gives the image the size of the box's inner area, keeping what it holds.
-    void fit_image();
+    // A box resized while hidden gets its resize event only when shown.
+    void fit_image() const;
     void fit_to_picture();
 
-    QImage image_;
+    mutable QImage image_;
     QPixmap picture_;
     surface::Colour background_ = surface::sys_button_face;
     bool auto_size_ = false;
-    bool pixel_scale_ = true;  // until a caller sets a coordinate system
+    mutable bool pixel_scale_ = true;  // until a caller sets a coordinate system
     bool pressed_ = false;
 };
