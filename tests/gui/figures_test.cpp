@@ -365,6 +365,28 @@ TEST(DrawingSurface, CoordinateSystemWithoutExtentIsRefused)
     }
 }
 
+TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
+{
+    // The resolution in whole dots an inch, as a printer gives it: 3780 dots
+    // a metre read as 96 dpi, so 378 pixels are 378 * 25.4 / 96 = 100.0125 mm.
+    QImage page(378, 756, QImage::Format_RGB32);
+    page.setDotsPerMeterX(3780);
+    page.setDotsPerMeterY(3780);
+    page.fill(Qt::white);
+    surface::PrinterSurface printer(page);
+    printer.set_scale_millimetres();
+    EXPECT_NEAR(printer.scale_width(), 100.0125, 1e-9);
+    EXPECT_NEAR(printer.scale_height(), 200.025, 1e-9);
+    EXPECT_EQ(printer.scale_left(), 0);
+    EXPECT_EQ(printer.scale_top(), 0);
+    printer.set_foreground(surface::black);
+    printer.set_draw_width(3);
+    printer.line(10, 50, 90, 50);  // 3 pixels wide about row 50 * 96 / 25.4 = 189
+    printer.end_document();
+    EXPECT_EQ(page.pixelColor(189, 189), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(189, 193), QColor(Qt::white));
+}
+
 TEST(DrawingSurface, PictureBoxKeepsItsImageAndPicture)
 {
     QPixmap pm(20, 10);
