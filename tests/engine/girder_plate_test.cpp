@@ -374,18 +374,20 @@ TEST_F(GirderPlate, WebReductionForShear)
         const GirderSection& gs = girder_section;
         EXPECT_EQ(check_results.vrd, vrd) << c.what;
         EXPECT_NEAR(check_results.uflv, c.ratio, 1e-6) << c.what;
-        if (c.ratio == 0.5)
+        if (c.ratio == 0.5) {
             EXPECT_EQ(check_results.uflv, 0.5f);
+        }
         double strip = c.rho_v * 672800;
         EXPECT_NEAR(gs.wep1.dbl(), gs.wep2.dbl() - strip, 1e-3) << c.what;
         EXPECT_NEAR(gs.weg1.dbl(), gs.weg2.dbl() - strip, 1e-3) << c.what;
         EXPECT_NEAR(gs.wyp_yield.dbl(), gs.wyp_field.dbl() - strip, 1e-3) << c.what;
         EXPECT_NEAR(gs.wyg_yield.dbl(), gs.wyg_field - strip, 1e-2) << c.what;
         EXPECT_NEAR(gs.ae1, gs.ae.dbl() - c.rho_v * 6960, 0.01) << c.what;
-        if (c.rho_v > 0)
+        if (c.rho_v > 0) {
             EXPECT_NEAR(check_results.web_reduction_pct, 100 * c.rho_v, 1e-4) << c.what;
-        else
+        } else {
             EXPECT_EQ(check_results.web_reduction_pct, -1) << c.what;
+        }
     }
 }
 
