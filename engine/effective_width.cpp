@@ -157,9 +157,9 @@ void calc_effective_width_method1()
         *f = Variant();
     try {
         method1_steps();
-    } catch (const num::RuntimeError&) {
+    } catch (const num::RuntimeError& e) {
         controls::message("Error in calculation", controls::Icon::none);
-        throw;
+        throw Method1Error(e.number(), e.what());
     }
 }
 

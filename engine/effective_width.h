@@ -8,7 +8,17 @@
 
 #include <cstdint>
 
+#include "engine/numeric.h"
+
 namespace effective_width {
+
+// The error Method 1 raises again after its own message "Error in calculation"
+// has been shown: the number is that of the error trapped, so a handler can
+// tell that the user has been told already.
+class Method1Error : public num::RuntimeError {
+public:
+    using num::RuntimeError::RuntimeError;
+};
 
 // The governing compressive stress along the girder: the smaller of the stresses
 // at 0.25 Lg and 0.75 Lg, never above 0.
@@ -16,8 +26,9 @@ void calc_quarter_point_stress();
 
 // Plate effective against Sigy. Traps every run-time error of its own: shows
 // "Error in calculation", leaves none of its widths from an earlier case (what
-// it did not reach is emptied) and raises the error again, so that the
-// recalculation ends as a failed one instead of going on with stale widths.
+// it did not reach is emptied) and raises the error again as a Method1Error,
+// so that the recalculation ends as a failed one instead of going on with
+// stale widths.
 void calc_effective_width_method1();
 
 // Plate not effective against Sigy. No error trap.

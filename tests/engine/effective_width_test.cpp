@@ -230,7 +230,7 @@ TEST_F(EffectiveWidth, Method1TrappedErrorLeavesNoStaleWidths)
     try {
         ew::calc_effective_width_method1();
         FAIL() << "the error must go on to the recalculation";
-    } catch (const num::RuntimeError& e) {
+    } catch (const ew::Method1Error& e) {
         EXPECT_EQ(e.number(), num::err_invalid_call);
     }
     ASSERT_EQ(recorder.rec.messages.size(), 1u);
@@ -248,7 +248,7 @@ TEST_F(EffectiveWidth, Method1TrappedErrorLeavesNoStaleWidths)
     recorder.rec.clear();
     case_input.tau1 = 40;
     case_input.t = Variant(0);
-    EXPECT_THROW(ew::calc_effective_width_method1(), num::RuntimeError);
+    EXPECT_THROW(ew::calc_effective_width_method1(), ew::Method1Error);
     EXPECT_EQ(recorder.rec.messages, std::vector<std::string>{"Error in calculation"});
     EXPECT_TRUE(check_results.cxg.is_empty());
 }

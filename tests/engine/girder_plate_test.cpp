@@ -605,3 +605,44 @@ TEST_F(SectionOutline, UnknownTypeAndBounds)
 }
 
 }  // namespace
+
+namespace {
+
+// Every field of the section with its plate is written for every girder type, from
+// a record that held none of them.
+TEST_F(GirderPlate, EveryFieldForEveryType)
+{
+    for (int16_t type = 0; type <= 8; ++type) {
+        GirderSection own = girder_section;
+        girder_section = GirderSection();
+        girder_section.girder_hw = own.girder_hw;
+        girder_section.girder_aw = own.girder_aw;
+        girder_section.girder_area = own.girder_area;
+        girder_section.girder_zna = own.girder_zna;
+        girder_section.girder_iy = own.girder_iy;
+        girder_section.girder_hw_tw = own.girder_hw_tw;
+        girder_section.girder_bf_tf = own.girder_bf_tf;
+        girder_profile.girder_type = type;
+        girder_profile.girder_c = Variant(30);
+        for (int16_t sniped : {0, 1}) {
+            case_options.girder_sniped = sniped;
+            gpl::analyse_girder_with_plate();
+            const GirderSection& gs = girder_section;
+            for (const Variant* v : std::initializer_list<const Variant*>{&gs.a_tot, &gs.ae_yield, &gs.iy_yield, &gs.wyp_field, &gs.wyp_yield,
+                                     &gs.wyg_yield, &gs.wep1, &gs.wep2, &gs.weg1, &gs.weg2, &gs.ae, &gs.zp,
+                                     &gs.zt, &gs.ie, &gs.zstar, &gs.z_pl, &gs.webclass1, &gs.webclass2,
+                                     &gs.webclassn, &figure_data.fig_rect_count, &figure_data.fig_height,
+                                     &figure_data.fig_axis_x, &figure_data.fig_axis_y, &check_results.vsd}) {
+                EXPECT_TRUE(v->is_number()) << "type " << type;
+                EXPECT_TRUE(std::isfinite(v->dbl())) << "type " << type;
+            }
+            EXPECT_GT(gs.wyg_field, 0) << type;
+            EXPECT_GT(gs.ae1, 0) << type;
+            EXPECT_GE(gs.flangeclass, 1) << type;
+            EXPECT_GT(check_results.vrd, 0) << type;
+            EXPECT_EQ(figure_data.fig_width, static_cast<float>(2355.928349732186));
+        }
+    }
+}
+
+}  // namespace
