@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "engine/effective_width.h"
 #include "engine/girder_plate.h"
+#include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/tables.h"
 
 using K = num::Variant::Kind;
 using num::Variant;
@@ -643,6 +646,67 @@ TEST_F(GirderPlate, EveryFieldForEveryType)
             EXPECT_EQ(figure_data.fig_width, static_cast<float>(2355.928349732186));
         }
     }
+}
+
+}  // namespace
+
+// ---- The real chain for the default case ----
+
+namespace {
+
+// From the delivered tables: the yield lookups, the girder and stiffener sections,
+// the effective widths by Method 1 and the section with its plate, in the order of
+// the recalculation. Expected values as worked by hand above (T 600 x 200 x 12 x 20,
+// S355 at 20 mm: 345 MPa; le_yield 1269.0, le 2355.928, le_bending 1800).
+TEST(DefaultCaseChain, FromTheTablesToTheFigure)
+{
+    reset_project_defaults();
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    tables::read_bulb_table();
+    tables::read_l_table();
+    tables::read_t_table();
+    tables::read_flat_table();
+    calc_error_message.clear();
+    tables::set_plate_yield(case_input.plate_material);
+    tables::set_girder_yield(case_input.girder_material);
+    sections::calc_girder_profile(girder_profile.girder_type);
+    sections::calc_stiffener_section(stiffener_profile.stiff_type);
+    effective_width::calc_quarter_point_stress();
+    effective_width::calc_effective_width_method1();
+    effective_width::calc_le_yield();
+    gpl::analyse_girder_with_plate();
+
+    EXPECT_EQ(case_input.fyp, 345);
+    EXPECT_EQ(case_input.fys, 345);
+    const CheckResults& cr = check_results;
+    EXPECT_EQ(cr.sigxs.dbl(), -100);
+    EXPECT_NEAR(cr.le.dbl(), 2355.9283, 1e-3);
+    EXPECT_EQ(cr.le_bending.dbl(), 1800);
+    EXPECT_NEAR(cr.le_yield.dbl(), 1269.0, 1e-3);
+    EXPECT_EQ(calc_error_message, "");
+
+    const GirderSection& gs = girder_section;
+    EXPECT_NEAR(gs.ae_yield.dbl(), 36340, 1e-3);  // le_yield is 1269.0 to single precision
+    EXPECT_NEAR(gs.wyp_field.dbl(), 13831727.06, 0.5);
+    EXPECT_NEAR(gs.wep2.dbl(), 19189187.36, 0.5);
+    EXPECT_NEAR(gs.a_tot.dbl(), 58078.567, 1e-3);
+    EXPECT_NEAR(gs.zp.dbl(), 77.27463, 1e-5);
+    EXPECT_NEAR(gs.zt.dbl(), 532.72537, 1e-5);
+    EXPECT_NEAR(gs.z_pl.dbl(), 12.32605, 1e-5);
+    EXPECT_EQ(gs.zstar.dbl(), 0);
+    EXPECT_EQ(zstar_scan.zp_int.dbl(), 77);
+    EXPECT_EQ(zstar_scan.zt_int, 532);
+    EXPECT_EQ(gs.webclass2.dbl(), 1);
+    EXPECT_EQ(gs.webclass1.dbl(), 3);
+    EXPECT_EQ(gs.webclassn.dbl(), 4);
+    EXPECT_EQ(gs.flangeclass, 1);
+    EXPECT_NEAR(gs.ae.dbl(), 56428.653, 1e-3);
+    EXPECT_NEAR(cr.vrd, 1205.5074f, 1e-3f);
+    EXPECT_DOUBLE_EQ(cr.vsd.dbl(), 375);
+    EXPECT_NEAR(cr.uflv, 0.311072f, 1e-6f);
+    EXPECT_EQ(figure_data.fig_rect_count.dbl(), 3);
+    EXPECT_NEAR(figure_data.fig_axis_y.dbl(), 87.27463, 1e-5);
 }
 
 }  // namespace
