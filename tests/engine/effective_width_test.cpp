@@ -139,6 +139,26 @@ TEST_F(EffectiveWidth, Method1DefaultCase)
     EXPECT_TRUE(recorder.rec.messages.empty());
 }
 
+// A slender plate under high pressure: s = 1000, t = 10, psd = 0.2.
+//   lambda_p = 0.525 * 100 * 0.040532 = 2.127939 > 0.673: Cx = 1.907939/4.528125 = 0.421353,
+//   CxG = sqrt(1 - (100/(345 * 0.421353))^2) = 0.725791;
+//   eta = 5 - 0.75 = 4.25; 0.2 > 2 * 345 * 0.01^2 = 0.069: kp = 1 - 4.25 (0.2/345 - 0.0002) = 0.998386;
+//   lambda_c = 4.458539 >= 2: kappa = 0.5/19.87857 + 0.07 = 0.095153; c = 1 - 100/120 = 0.166667;
+//   side 1: a = 0.106911, sigma_yR = 66.0955, X = 0.153976, CyG1 = 0.919796;
+//   side 2: a = 0.160366, sigma_yR = 82.7559, X = 0.089852, CyG2 = 0.954017;
+//   Le = 0.725791 * 0.979629 * (0.919796 * 3000 + 0.954017 * 2000)/2 = 1659.282.
+TEST_F(EffectiveWidth, Method1SlenderPlateUnderPressure)
+{
+    case_input.s1 = Variant(1000);
+    case_input.t = Variant(10);
+    case_input.p1 = Variant(0.2);
+    run_method1();
+    EXPECT_NEAR(check_results.cxg.dbl(), 0.7257912, 1e-6);
+    EXPECT_NEAR(check_results.cyg1.dbl(), 0.9197959, 1e-6);
+    EXPECT_NEAR(check_results.cyg2.dbl(), 0.9540167, 1e-6);
+    EXPECT_NEAR(check_results.le.dbl(), 1659.2820, 1e-3);
+}
+
 TEST_F(EffectiveWidth, Method1NoTransverseCompression)
 {
     case_input.sigy1 = Variant(10.0);
