@@ -44,7 +44,7 @@ void calc_net_spacings()
     }
 }
 
-// CtG and Le (Eq 8.18, with the gross spacings), common to both methods.
+// CtG and Le with the gross spacings, common to both methods.
 void calc_ctg_and_le()
 {
     const CaseInput& in = case_input;
