@@ -212,8 +212,8 @@ void show()
         QWidget* owner = main_window();
         g_window = new ChartWindow(owner);
         if (owner) {
-            QRect outer = owner->frameGeometry();
-            Placement p = chart_placement(outer.width(), outer.height(), g_window->frameGeometry().width());
+            // From the windows' own sizes: the frames are the platform's.
+            Placement p = chart_placement(owner->width(), owner->height(), g_window->width());
             g_window->move(p.left, p.top);
         }
     }
