@@ -76,7 +76,9 @@ ChartWindow::ChartWindow(QWidget* owner)
     chart_->legend()->setAlignment(Qt::AlignBottom);
     z_axis_ = new QCategoryAxis;
     z_axis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    z_axis_->setTitleText("z* (mm)");
+    // A label every 50 rows is too close for level text in this width.
+    z_axis_->setLabelsAngle(-90);
+    z_axis_->setLabelsFont(QFont("Arial", 7));
     uf_axis_ = new QValueAxis;
     uf_axis_->setRange(value_min, value_max);
     uf_axis_->setTickCount(5);       // 4 major divisions

@@ -132,6 +132,7 @@ void DetailedResult::fill()
             grid_->setItem(r - 1, c, item);
         }
     }
+    grid_->resizeRowsToContents();
 }
 
 void DetailedResult::changeEvent(QEvent* e)
