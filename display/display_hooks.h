@@ -1,0 +1,10 @@
+// Installs the result display as the engine's display entry points.
+#pragma once
+
+namespace result_display {
+
+// hooks::show_buckling_results, show_yield_results,
+// show_buckling_yield_results and refresh_chart.
+void install_hooks();
+
+}  // namespace result_display

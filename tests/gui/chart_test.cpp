@@ -1,0 +1,241 @@
+#include <memory>
+
+#include <QApplication>
+#include <QTest>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <gtest/gtest.h>
+
+#include "display/chart.h"
+#include "engine/numeric.h"
+#include "engine/state.h"
+
+namespace {
+
+// A scan over a 600 mm girder on a 20 mm plate with its neutral axis 190 mm
+// above the plate's mid-plane: rows -420 to 189.
+void set_scan(int16_t zt, int zp)
+{
+    zstar_scan = ZStarScan{};
+    zstar_scan.zt_int = zt;
+    zstar_scan.zp_int = zp;
+}
+
+void put(long i, float uf1g, float uf1p, float uf2g, float uf2p)
+{
+    ZStarScan& z = zstar_scan;
+    z.at(z.zscan_uf1g, i) = uf1g;
+    z.at(z.zscan_uf1p, i) = uf1p;
+    z.at(z.zscan_uf2g, i) = uf2g;
+    z.at(z.zscan_uf2p, i) = uf2p;
+}
+
+QLineSeries* series(int s)
+{
+    auto* view = usage_chart::window()->findChild<QChartView*>("MSChart1");
+    return qobject_cast<QLineSeries*>(view->chart()->series().at(s));
+}
+
+struct StandInMain {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    StandInMain()
+    {
+        window->setObjectName("korva_g");
+        window->resize(1000, 700);
+    }
+    ~StandInMain() { usage_chart::close(); QApplication::processEvents(); }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST(ChartTable, KnownScan)
+{
+    set_scan(420, 190);
+    put(-420, 0.12345f, 1.0f, -0.5f, 2.9996f);
+    put(189, 0.5f, 0.25f, 0.75f, 1.5f);
+    usage_chart::ChartTable t = usage_chart::build_chart_table();
+    EXPECT_EQ(t.first_row, -420);
+    EXPECT_EQ(t.last_row, 189);
+    ASSERT_EQ(t.rows.size(), 610u);
+    EXPECT_EQ(zstar_scan.chart_first_row.kind(), num::Variant::Kind::int16);
+    EXPECT_EQ(zstar_scan.chart_first_row.dbl(), -420);
+    EXPECT_EQ(zstar_scan.chart_last_row, 189);
+
+    // Row -420 is labelled -420 and holds what the scan stored under -420.
+    EXPECT_EQ(t.rows.front().row, -420);
+    EXPECT_EQ(t.rows.front().label, " -420");
+    EXPECT_EQ(t.rows.front().uf, (std::array<double, 4>{0.123, 1.0, -0.5, 3.0}));
+    EXPECT_EQ(t.rows.back().label, " 189");
+    EXPECT_EQ(t.rows.back().uf, (std::array<double, 4>{0.5, 0.25, 0.75, 1.5}));
+    EXPECT_EQ(t.rows[420].label, " 0");
+}
+
+TEST(ChartTable, RoundsHalvesToEven)
+{
+    // 0.0625 and 0.1875 are exact in binary: x 1000 gives 62.5 and 187.5.
+    EXPECT_EQ(usage_chart::round3(0.0625f), 0.062);
+    EXPECT_EQ(usage_chart::round3(0.1875f), 0.188);
+    EXPECT_EQ(usage_chart::round3(-0.0625f), -0.062);
+    // 0.12345f is 0.1234500035...: above the half.
+    EXPECT_EQ(usage_chart::round3(0.12345f), 0.123);
+    EXPECT_EQ(usage_chart::round3(3.4567f), 3.457);
+}
+
+TEST(ChartTable, EmptyScan)
+{
+    set_scan(0, 0);  // rows 0 to -1: nothing to plot
+    usage_chart::ChartTable t = usage_chart::build_chart_table();
+    EXPECT_TRUE(t.rows.empty());
+    EXPECT_EQ(zstar_scan.chart_last_row, -1);
+}
+
+TEST(ChartTable, ScanAtAndBeyondItsBounds)
+{
+    set_scan(3000, 3001);
+    put(-3000, 0.1f, 0.2f, 0.3f, 0.4f);
+    put(3000, 1.1f, 1.2f, 1.3f, 1.4f);
+    usage_chart::ChartTable t = usage_chart::build_chart_table();
+    ASSERT_EQ(t.rows.size(), 6001u);
+    EXPECT_EQ(t.rows.front().uf[3], 0.4);
+    EXPECT_EQ(t.rows.back().uf[0], 1.1);
+
+    for (auto [zt, zp] : {std::pair<int16_t, int>{3001, 10}, std::pair<int16_t, int>{10, 3002}}) {
+        set_scan(zt, zp);
+        try {
+            usage_chart::build_chart_table();
+            ADD_FAILURE() << "rows beyond the scan were read";
+        } catch (const num::RuntimeError& e) {
+            EXPECT_EQ(e.number(), num::err_subscript);
+        }
+    }
+}
+
+TEST(ChartTable, Placement)
+{
+    // left = 1000 - 1.1 x 449 = 506.1, top = 0.05 x 700 = 35.
+    usage_chart::Placement p = usage_chart::chart_placement(1000, 700, 449);
+    EXPECT_EQ(p.left, 506);
+    EXPECT_EQ(p.top, 35);
+}
+
+TEST(ChartWindow, ShowsTheScanWhenOpened)
+{
+    StandInMain main;
+    set_scan(420, 190);
+    put(-420, 0.12345f, 1.0f, -0.5f, 2.0f);
+    usage_chart::show();
+    settle();
+
+    QWidget* w = usage_chart::window();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), "chart");
+    EXPECT_EQ(w->windowTitle(), "Diagram of Usage Factors");
+    EXPECT_EQ(w->parentWidget(), main.window.get());
+    EXPECT_EQ(w->size(), QSize(449, 442));  // 6732 x 6636 twips
+    EXPECT_EQ(w->pos(), QPoint(506, 35));
+    EXPECT_TRUE(usage_chart::is_shown());
+
+    auto* view = w->findChild<QChartView*>("MSChart1");
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->chart()->title(), "USAGE FACTORS / Z*");
+    ASSERT_EQ(view->chart()->series().size(), 4);
+    const char* names[] = {"UF1g", "UF1p", "UF2g", "UF2p"};
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(series(s)->name(), names[s]);
+        EXPECT_EQ(series(s)->count(), 610);
+    }
+    EXPECT_EQ(series(0)->at(0), QPointF(-420, 0.123));
+    EXPECT_EQ(series(3)->at(0), QPointF(-420, 2.0));
+
+    auto axes = view->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    auto* uf_axis = qobject_cast<QValueAxis*>(axes.front());
+    ASSERT_TRUE(uf_axis);
+    EXPECT_EQ(uf_axis->min(), -1.0);
+    EXPECT_EQ(uf_axis->max(), 3.0);
+    EXPECT_EQ(uf_axis->tickCount(), 5);
+    EXPECT_EQ(uf_axis->minorTickCount(), 4);
+}
+
+TEST(ChartWindow, RefillAndRedraw)
+{
+    StandInMain main;
+    set_scan(420, 190);
+    usage_chart::show();
+    settle();
+    ASSERT_EQ(series(0)->count(), 610);
+
+    // Painting refills from a queue, never from inside the paint: a shown
+    // window settles after a fill or two.
+    long fills = usage_chart::fill_count();
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(5);
+    }
+    EXPECT_LE(usage_chart::fill_count() - fills, 1);
+
+    // A redraw shows the data of the last fill; a refill the scan's.
+    set_scan(10, 20);
+    usage_chart::refresh(false);
+    settle();
+    EXPECT_EQ(series(0)->count(), 610);
+    usage_chart::refresh(true);
+    EXPECT_EQ(series(0)->count(), 30);
+
+    // Hidden: nothing is refilled.
+    usage_chart::window()->hide();
+    set_scan(0, 5);
+    fills = usage_chart::fill_count();
+    usage_chart::refresh(true);
+    EXPECT_EQ(usage_chart::fill_count(), fills);
+    EXPECT_FALSE(usage_chart::is_shown());
+
+    // Shown again (a fresh paint): it refills from the arrays.
+    usage_chart::window()->show();
+    settle();
+    EXPECT_EQ(series(0)->count(), 5);
+}
+
+TEST(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
+{
+    StandInMain main;
+    set_scan(420, 190);
+    usage_chart::show();
+    settle();
+    ASSERT_EQ(series(0)->count(), 610);
+
+    set_scan(3001, 10);
+    EXPECT_THROW(usage_chart::refresh(true), num::RuntimeError);
+    EXPECT_EQ(series(0)->count(), 0) << "an earlier scan must not stay on show";
+
+    set_scan(0, 0);
+    usage_chart::refresh(true);
+    EXPECT_EQ(series(2)->count(), 0);
+}
+
+TEST(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)
+{
+    StandInMain main;
+    set_scan(420, 190);
+    usage_chart::show();
+    settle();
+    QWidget* first = usage_chart::window();
+    first->move(0, 0);
+    usage_chart::close();
+    EXPECT_FALSE(usage_chart::window());
+    EXPECT_FALSE(usage_chart::is_shown());
+    settle();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    usage_chart::show();
+    settle();
+    ASSERT_TRUE(usage_chart::window());
+    EXPECT_EQ(usage_chart::window()->pos(), QPoint(506, 35));
+}
