@@ -1,11 +1,32 @@
-// The girder buckling check: forces, resistances, torsional buckling.
+// The girder buckling check: buckling length and moment factors, the lateral
+// load p0 from shear and axial stress, the design forces, the resistances,
+// the torsional buckling strengths with Lgt0, the shear term u, and then the
+// interaction checks (interaction::dispatch_interaction_checks).
+//
+// Reads: case_input, case_options, girder_profile, girder_section,
+//        stiffener_section, check_results (effective widths).
+// Writes: check_results (lk, ige, fe ... u, fetg, ftg, lgt0), lgt0_line, and
+//         through settle_recommended_values case_input lkc, lks, mcs, mcf, msf
+//         with the boxes ilkc, imcs, imcf, ilks, imsf.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/numeric.h"
+
 namespace girder_check {
 
+// The recommended buckling lengths and moment factors, written into the case
+// and its boxes while the user has not chosen own values; then the buckling
+// length in use. The driver runs it before the yield check, so that the yield
+// check already uses the moment factors of this recalculation.
 void settle_recommended_values();
+
 void check_girder_buckling();
+
+// Elastic torsional buckling strength fETG over the length l (mm), as a single.
+float elastic_torsional_strength(const num::Variant& l);
+// Torsional buckling strength fT from fETG (fys for a closed girder).
+num::Variant torsional_strength(float fetg);
 
 }  // namespace girder_check
