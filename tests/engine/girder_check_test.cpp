@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/girder_check.h"
+#include "engine/number_format.h"
+#include "engine/state.h"
+#include "platform/controls_recording.h"
+#include "tests/engine/girder_default_case.h"
+
+namespace {
+
+// Relative closeness: the hand working is in double, the check rounds some
+// steps to single precision as the rules say.
+#define EXPECT_REL(actual, expected, tol)                                   \
+    EXPECT_NEAR(num::dbl(actual), (expected), std::fabs(expected) * (tol)) \
+        << #actual
+
+class GirderCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        num::set_decimal_sign('.');
+        set_default_case_by_hand();
+    }
+    void TearDown() override { num::set_decimal_sign('.'); }
+};
+
+TEST_F(GirderCheck, RecommendedValuesWrittenToStateAndBoxes)
+{
+    controls::ScopedRecorder r;
+    case_input.lkc = int16_t(1234);
+    case_input.mcs = int16_t(10);
+    case_input.mcf = 20;
+    case_input.lks = int16_t(4321);
+    case_input.msf = 5;
+    girder_check::settle_recommended_values();
+
+    EXPECT_EQ(case_input.lkc.dbl(), 6000);
+    EXPECT_EQ(case_input.mcs.dbl(), 12);
+    EXPECT_EQ(case_input.mcs.kind(), Variant::Kind::int16);
+    EXPECT_EQ(case_input.mcf, 24);
+    EXPECT_EQ(case_input.lks.dbl(), 6000);  // set although the girder is continuous
+    EXPECT_EQ(case_input.msf, 8);
+    EXPECT_EQ(check_results.lk.dbl(), 6000);
+    EXPECT_EQ(r.rec.texts["ilkc"], "6000");
+    EXPECT_EQ(r.rec.texts["imcs"], "12.0");
+    EXPECT_EQ(r.rec.texts["imcf"], "24.0");
+    EXPECT_EQ(r.rec.texts["ilks"], "6000");
+    EXPECT_EQ(r.rec.texts["imsf"], "8.0");
+
+    num::set_decimal_sign(',');
+    girder_check::settle_recommended_values();
+    EXPECT_EQ(r.rec.texts["imcs"], "12,0");
+    EXPECT_EQ(r.rec.texts["imcf"], "24,0");
+}
+
+// Own values stay; a sniped girder takes the sniped length, whatever the
+// continuous flag says.
+TEST_F(GirderCheck, OwnValuesAndSnipedLength)
+{
+    controls::ScopedRecorder r;
+    case_options.cont_user_values = 1;
+    case_options.girder_sniped = 1;
+    case_input.lkc = int16_t(4000);
+    case_input.mcs = int16_t(10);
+    case_input.mcf = 20;
+    girder_check::settle_recommended_values();
+    EXPECT_EQ(case_input.lkc.dbl(), 4000);
+    EXPECT_EQ(case_input.mcs.dbl(), 10);
+    EXPECT_EQ(case_input.mcf, 20);
+    EXPECT_EQ(r.rec.texts.count("ilkc"), 0u);
+    EXPECT_EQ(r.rec.texts.count("imcs"), 0u);
+    EXPECT_EQ(check_results.lk.dbl(), 6000);  // lks = Lg
+
+    case_options.sniped_user_values = 1;
+    case_input.lks = int16_t(3000);
+    case_options.girder_sniped = 0;
+    girder_check::settle_recommended_values();
+    EXPECT_EQ(check_results.lk.dbl(), 4000);  // the user's lkc
+}
+
+// The default case, worked by hand from the formulas (pi = 3.141593, G = E/2.6):
+//   ige = sqrt(1.91734896e9/58235.79308) = 181.449420
+//   fETG(3000) = pi^2*210000*13333333/((4000 + 6960/3)*3000^2) = 485.84561 (single)
+//   lambda_T = sqrt(355/485.84561) = 0.85480, mu = 0.35*(0.25480) = 0.089180,
+//     ftg = 355 (1.81986 - sqrt(1.81986^2 - 4*0.73068))/(2*0.73068) = 290.54302
+//   Lgt0 = 0.55*200*sqrt(4000*210000/(6320*355)) = 2128.431
+//   fe = pi^2*210000*181.44942^2/6000^2 = 1895.51752
+//   lamdast = sqrt(290.54302/1895.51752) = 0.391509,
+//     mu = (0.34 + 0.08*532.934/181.449)(0.191509) = 0.110110, fks = 257.70229
+//   fT1 over 0.4 Lg = 2400: 337.19756; fT2 over Lt = 3000 (< 4800): 290.54302
+//   fy_eq = 355 (fyp = fys); lamdapl = sqrt(355/1895.51752) = 0.432763,
+//     fkp = 321.32037 (single)
+//   p0, side 1 (li = 3000): tau_el,l = (18*210000/20)/3000^2 (20*5.80112e7/600)^0.75 = 1088.961
+//     tau_el,g = 68.06006; taucrg = 0 (stiffener not continuous); tau_el,l > 0.6*355, so
+//     taucrl = 213; Q = sqrt(355/1895.51752) - 0.2 = 0.232763;
+//     C = Q (7 - 5*0.04)((40 - 0)/213)^2 = 0.0558192; S = C*40 + 100 = 102.23277
+//     term1 = S (2)^2 0.4 (20 + 4.62) 355/(580*0.9*210000) = 0.0130418
+//     term2 = S 0.02 (24.62)/3000 = 0.0167798 -> p01 = term2
+//   side 2 (li = 2000): tau_el,l = 2450.162, C = Q (7 - 5*0.09)(40/213)^2 = 0.0537671
+//     term1 = 0.0293204, term2 = 0.0251495 -> p02 = term1
+//   p0 = (3000*p01/2 + 2000*p02/2)/2500 = 0.0217961; p_plus = 0.0717961; p_minus = 0.0282039
+//   M1sd,max = 0.0717961*2500*6000^2/12/1e6 = 538.4704; M1sd,min = 211.5296
+//   M2sd,max = 269.2352; M2sd,min = 105.7648; NSd = 30 (10960 + 20*2500)/1000 = 1828.8
+//   NksRd = 257.70229*58235.79/1.15f/1000 = 13049.998; NkpRd = 321.32037*58235.79/1.15f/1000
+//     = 16271.606; NRd = (355*20*2363.79 + 355*10960)/1.15f/1000 = 17977.136
+//   Ne = pi^2*210000*58235.79/(6000/181.44942)^2/1000 = 110386.97
+//   Ms1Rd = 3564968.08*337.19756/1.15f/1e6 = 1045.3031; Ms2Rd = ... 290.54302 ... = 900.6753
+//   Mst1Rd = Mst2Rd = 3564968.08*355/1.15f/1e6 = 1100.4902
+//   Mp1Rd = Mp2Rd = 19189187.36*355/1.15f/1e6 = 5923.6188
+//   u: Ip = 20^3*600/10.9 = 440366.97; tau_el = 36*210000/(600*20*2500^2) (Ip Is^3)^0.25
+//     = 1726.029; tauRd = 355/(sqrt(3)*1.15f) = 178.22552 (smaller than 213/1.15f = 185.217
+//     and 1726.029/1.15f); u = (40/178.22552)^2 = 0.0503710
+TEST_F(GirderCheck, DefaultCase)
+{
+    girder_check::check_girder_buckling();
+    const CheckResults& cr = check_results;
+    const double tol = 2e-6;
+
+    EXPECT_EQ(cr.lk.dbl(), 6000);
+    EXPECT_REL(cr.ige, 181.44941969970867, tol);
+    EXPECT_EQ(cr.fetg.kind(), Variant::Kind::single);
+    EXPECT_REL(cr.fetg, 485.8456115722656, tol);
+    EXPECT_REL(cr.ftg, 290.5430213089472, tol);
+    EXPECT_REL(cr.lgt0, 2128.4311805708217, tol);
+    EXPECT_EQ(lgt0_line.lgt0_text, "2128 mm");
+    EXPECT_EQ(lgt0_line.lgt0_title,
+              "Recommended maximum distance between tripping brackets to avoid lateral "
+              "torsional buckling");
+    EXPECT_EQ(lgt0_line.lgt0_reference, "  (Eq 8.31)");
+
+    EXPECT_REL(cr.fe, 1895.5175175441998, tol);
+    EXPECT_REL(cr.lamdast, 0.3915086150277171, tol);
+    EXPECT_REL(cr.fks, 257.70229127114607, tol);
+    EXPECT_REL(cr.lamdapl, 0.43276315927505493, tol);
+    EXPECT_REL(cr.fkp, 321.32037353515625, tol);
+
+    EXPECT_REL(cr.p01, 0.016779805260961497, tol);
+    EXPECT_REL(cr.p02, 0.029320432857421082, tol);
+    EXPECT_REL(cr.p0, 0.02179605629954533, tol);
+    EXPECT_REL(cr.p_plus, 0.07179605629954533, tol);
+    EXPECT_REL(cr.p_minus, 0.028203943744301796, tol);
+    EXPECT_EQ(cr.taucrg, 0);
+    EXPECT_REL(cr.taucrl, 213.0, tol);
+    EXPECT_REL(cr.q_factor, 0.23276315927505492, tol);
+    EXPECT_REL(cr.c_factor, 0.05376706361618231, tol);  // the L2 side
+
+    EXPECT_REL(cr.m1sdmax, 538.47042224659, tol);
+    EXPECT_REL(cr.m1sdmin, 211.52957808226347, tol);
+    EXPECT_REL(cr.m2sdmax, 269.235211123295, tol);
+    EXPECT_REL(cr.m2sdmin, 105.76478576660156, tol);
+    EXPECT_REL(cr.nsd, 1828.8, tol);
+
+    EXPECT_REL(cr.nksrd2, 13049.997931441161, tol);
+    EXPECT_REL(cr.nksrd1, 13049.997907108842, tol);
+    EXPECT_REL(cr.nkprd2, 16271.60623710446, tol);
+    EXPECT_REL(cr.nkprd1, 16271.606206765304, tol);
+    EXPECT_REL(cr.nrd2, 17977.136496575356, tol);
+    EXPECT_REL(cr.nrd1, 17977.13671875, tol);
+    EXPECT_REL(cr.ne, 110386.96592616454, tol);
+    EXPECT_REL(cr.ms1rd, 1045.3030883187048, tol);
+    EXPECT_REL(cr.ms2rd, 900.6753198896173, tol);
+    EXPECT_REL(cr.mst1rd, 1100.4901687892232, tol);
+    EXPECT_REL(cr.mst2rd, 1100.4901687892232, tol);
+    EXPECT_REL(cr.mp1rd, 5923.618828329444, tol);
+    EXPECT_REL(cr.mp2rd, 5923.618828329444, tol);
+    EXPECT_REL(cr.u, 0.050370953977108, tol);
+}
+
+// fETG and fTG by profile class over Lt = 3000, fT1 and fT2 through Ms1Rd and Ms2Rd.
+//   open T: 485.84561 / 290.54302 (above)
+//   flat bar 600 x 12: G (12/600)^2 (1 + 2 (600/3000)^2) = 80769.23*0.0004*1.08 = 34.89231,
+//     lambda_T = 3.18970, ftg = 31.78246; fT1 over 2400: fETG = 36.34615, fT1 = 33.04859
+//   RHS 600 x 200 x 12: fETG by the flat-bar formula, 34.89231; ftg = fT1 = fT2 = fys
+TEST_F(GirderCheck, TorsionalBucklingByProfileClass)
+{
+    struct Case {
+        int16_t type;
+        double fetg, ftg, ft1, ft2;
+    };
+    const Case cases[] = {
+        {3, 485.8456115722656, 290.5430213089472, 337.1975569408414, 290.5430213089472},
+        {5, 34.89230728149414, 31.78245940135432, 33.04858606042036, 31.78245940135432},
+        {7, 34.89230728149414, 355, 355, 355},
+    };
+    for (const Case& c : cases) {
+        set_default_case_by_hand();
+        girder_profile.girder_type = c.type;  // 600 high, tw 12: the same figures for H and tw
+        girder_check::check_girder_buckling();
+        const CheckResults& cr = check_results;
+        const double weg = 3564968.078506694;
+        EXPECT_REL(cr.fetg, c.fetg, 2e-6);
+        EXPECT_REL(cr.ftg, c.ftg, 2e-6);
+        EXPECT_REL(cr.ms1rd, weg * c.ft1 / 1.15f / 1e6, 2e-6);
+        EXPECT_REL(cr.ms2rd, weg * c.ft2 / 1.15f / 1e6, 2e-6);
+    }
+}
+
+// Lgt0 only for open profiles with a flange: beta 0.55 for T, 1.1 for L (twice the
+// distance); none for flat bars and closed girders, and no value left from the last girder.
+TEST_F(GirderCheck, Lgt0ByGirderType)
+{
+    girder_check::check_girder_buckling();
+    EXPECT_EQ(lgt0_line.lgt0_text, "2128 mm");
+
+    girder_profile.girder_type = 0;  // L from the table, same flange and web by hand
+    girder_check::check_girder_buckling();
+    EXPECT_REL(check_results.lgt0, 4256.862361141643, 2e-6);
+    EXPECT_EQ(lgt0_line.lgt0_text, "4257 mm");
+
+    for (int16_t type : {4, 5, 7, 8}) {
+        girder_profile.girder_type = type;
+        girder_check::check_girder_buckling();
+        EXPECT_TRUE(check_results.lgt0.is_empty()) << type;
+        EXPECT_EQ(lgt0_line.lgt0_text, "") << type;
+        EXPECT_EQ(lgt0_line.lgt0_reference, "  (Eq 8.31)");
+    }
+}
+
+// Lt = 2400 = 0.4 Lg exactly: lT1 = 2400 either way; Lt = 6000 > 0.8 Lg: lT2 = 4800.
+TEST_F(GirderCheck, TorsionalLengths)
+{
+    case_input.lt = int16_t(2400);
+    girder_check::check_girder_buckling();
+    const double ms1 = check_results.ms1rd.dbl();
+    EXPECT_DOUBLE_EQ(ms1, check_results.ms2rd.dbl());  // lT1 = lT2 = 2400
+    EXPECT_REL(check_results.ms1rd, 3564968.078506694 * 337.1975569408414 / 1.15f / 1e6, 2e-6);
+
+    case_input.lt = int16_t(6000);
+    girder_check::check_girder_buckling();
+    EXPECT_REL(check_results.ms1rd, ms1, 1e-12);  // lT1 = 2400 again
+    // lT2 = 4800: fETG = 485.84561*(3000/4800)^2 = 189.78344, lambda_T = 1.36767,
+    // mu = 0.26868, fT2 = 355 (3.13924 - sqrt(3.13924^2 - 4*1.87052))/(2*1.87052) = 174.24
+    const double fe48 = 485.8456115722656 * 9.0 / 23.04;
+    const double lam = std::sqrt(355 / fe48), mu = 0.35 * (lam - 0.6), a = 1 + mu + lam * lam;
+    const double ft2 = 355 * (a - std::sqrt(a * a - 4 * lam * lam)) / (2 * lam * lam);
+    EXPECT_REL(check_results.ms2rd, 3564968.078506694 * ft2 / 1.15f / 1e6, 1e-5);
+}
+
+// Stiffener continuous: tau_el,g = 68.06006, lambda = sqrt(213/68.06) > 1, so
+// taucrg = 213/lambda^2 = 68.06006; |tau1| = 40 is below it, so C = 0 and
+// S = |sigxs| = 100: p01 = 100*0.02*24.62/3000 = 0.0164133 (term2), p02 = 0.0287031 (term1).
+TEST_F(GirderCheck, ContinuousStiffenerGivesNoShearTerm)
+{
+    case_options.stiffener_continuous = 1;
+    girder_check::check_girder_buckling();
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.taucrg, 68.06005859375, 1e-6);
+    EXPECT_EQ(cr.c_factor.dbl(), 0);
+    EXPECT_REL(cr.p01, 0.016413333333333335, 2e-6);
+    EXPECT_REL(cr.p02, 0.028703119868637113, 2e-6);
+}
+
+// No shear and no axial stress: p0 = 0 and both load cases are psd.
+TEST_F(GirderCheck, NoShearNoAxialStress)
+{
+    case_input.tau1 = 0;
+    check_results.sigxs = int16_t(0);
+    girder_check::check_girder_buckling();
+    const CheckResults& cr = check_results;
+    EXPECT_EQ(cr.c_factor.dbl(), 0);
+    EXPECT_EQ(cr.p0.dbl(), 0);
+    EXPECT_DOUBLE_EQ(cr.p_plus.dbl(), 0.05);
+    EXPECT_EQ(cr.p_minus, 0.05f);
+    EXPECT_EQ(cr.u, 0);
+}
+
+// Sniped girder: M1 still with mcs = 12, M2 with msf = 8:
+//   M2sd,max = 0.0717961*2500*6000^2/8/1e6 = 807.7056, M2sd,min = 317.2944
+TEST_F(GirderCheck, SnipedGirderMoments)
+{
+    case_options.girder_sniped = 1;
+    case_options.cont_user_values = 1;
+    case_input.lkc = int16_t(3000);  // not used by a sniped girder
+    girder_check::check_girder_buckling();
+    const CheckResults& cr = check_results;
+    EXPECT_EQ(cr.lk.dbl(), 6000);
+    EXPECT_REL(cr.m1sdmax, 538.47042224659, 2e-6);
+    EXPECT_REL(cr.m2sdmax, 807.7056333698849, 2e-6);
+    EXPECT_REL(cr.m2sdmin, 317.29437255859375, 2e-6);
+}
+
+// Tension across the girder gives a negative NSd; |tau1| above taucrl/gm gives u = 0.
+TEST_F(GirderCheck, TensionAndHighShear)
+{
+    case_input.sigy1 = 30.0;
+    case_input.tau1 = 190;  // above 213/1.15f = 185.217
+    girder_check::check_girder_buckling();
+    EXPECT_REL(check_results.nsd, -1828.8, 1e-9);
+    EXPECT_EQ(check_results.u, 0);
+}
+
+// A closed stiffener wider than its spacing: a fractional power of a negative number.
+TEST_F(GirderCheck, NegativeNetSpacingRaises)
+{
+    check_results.s_net = int16_t(-10);
+    try {
+        girder_check::check_girder_buckling();
+        FAIL() << "no error";
+    } catch (const num::RuntimeError& e) {
+        EXPECT_EQ(e.number(), num::err_invalid_call);
+    }
+}
+
+}  // namespace
