@@ -281,6 +281,29 @@ TEST_F(GirderCheck, SnipedGirderMoments)
     EXPECT_REL(cr.m2sdmin, 317.29437255859375, 2e-6);
 }
 
+// Own buckling lengths move fe, and with it the slenderness branches and Q.
+//   lk = 1000: fe = 1895.51752*36 = 68238.63; lamdast = 0.06525 and lamdapl = 0.07213 are
+//     below 0.2, so fks = ftg and fkp = fyp; sqrt(355/68238.63) = 0.07213 < 0.2 gives Q = 0, C = 0.
+//   lk = 60000: fe = 18.955175; sqrt(355/18.955) - 0.2 = 4.128 is capped: Q = 1;
+//     C (side 2) = 1 (7 - 5 (600/2000)^2)(40/213)^2 = 6.55*0.0352663 = 0.230994
+TEST_F(GirderCheck, SlendernessBranchesAndQLimits)
+{
+    case_options.cont_user_values = 1;
+    case_input.lkc = int16_t(1000);
+    girder_check::check_girder_buckling();
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.fe, 1895.5175175441998 * 36, 2e-6);
+    EXPECT_EQ(cr.fks.dbl(), cr.ftg.dbl());
+    EXPECT_EQ(cr.fkp, 355);
+    EXPECT_EQ(cr.q_factor.dbl(), 0);
+    EXPECT_EQ(cr.c_factor.dbl(), 0);
+
+    case_input.lkc = Variant::int32(60000);
+    girder_check::check_girder_buckling();
+    EXPECT_EQ(cr.q_factor.dbl(), 1);
+    EXPECT_REL(cr.c_factor, 6.55 * (40.0 / 213) * (40.0 / 213), 2e-6);
+}
+
 // Tension across the girder gives a negative NSd; |tau1| above taucrl/gm gives u = 0.
 TEST_F(GirderCheck, TensionAndHighShear)
 {
