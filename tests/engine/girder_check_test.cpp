@@ -197,24 +197,38 @@ TEST_F(GirderCheck, TorsionalBucklingByProfileClass)
     }
 }
 
-// Lgt0 only for open profiles with a flange: beta 0.55 for T, 1.1 for L (twice the
-// distance); none for flat bars and closed girders, and no value left from the last girder.
+// Lgt0 only for open profiles with a flange: beta 0.55 for T, 1.1 for L and bulb flat
+// (twice the distance); none for flat bars and closed girders, and no value left from the
+// last girder; continuous and sniped alike.
 TEST_F(GirderCheck, Lgt0ByGirderType)
 {
-    girder_check::check_girder_buckling();
-    EXPECT_EQ(lgt0_line.lgt0_text, "2128 mm");
-
-    girder_profile.girder_type = 0;  // L from the table, same flange and web by hand
-    girder_check::check_girder_buckling();
-    EXPECT_REL(check_results.lgt0, 4256.862361141643, 2e-6);
-    EXPECT_EQ(lgt0_line.lgt0_text, "4257 mm");
-
-    for (int16_t type : {4, 5, 7, 8}) {
-        girder_profile.girder_type = type;
-        girder_check::check_girder_buckling();
-        EXPECT_TRUE(check_results.lgt0.is_empty()) << type;
-        EXPECT_EQ(lgt0_line.lgt0_text, "") << type;
-        EXPECT_EQ(lgt0_line.lgt0_reference, "  (Eq 8.31)");
+    struct Case {
+        int16_t type;
+        double lgt0;  // 0: none
+        const char* text;
+    };
+    // The flange and web are those of the default girder set by hand for every type.
+    const Case cases[] = {
+        {3, 2128.4311805708217, "2128 mm"}, {0, 4256.862361141643, "4257 mm"},
+        {1, 4256.862361141643, "4257 mm"},  {2, 2128.4311805708217, "2128 mm"},
+        {6, 4256.862361141643, "4257 mm"},  {4, 0, ""},
+        {5, 0, ""},                         {7, 0, ""},
+        {8, 0, ""},                         {3, 2128.4311805708217, "2128 mm"},
+    };
+    for (int16_t sniped : {0, 1}) {
+        for (const Case& c : cases) {
+            case_options.girder_sniped = sniped;
+            girder_profile.girder_type = c.type;
+            girder_check::check_girder_buckling();
+            if (c.lgt0 > 0)
+                EXPECT_REL(check_results.lgt0, c.lgt0, 2e-6);
+            else
+                EXPECT_TRUE(check_results.lgt0.is_empty()) << c.type;  // not the last girder's
+            EXPECT_EQ(lgt0_line.lgt0_text, c.text) << c.type;
+            EXPECT_EQ(lgt0_line.lgt0_reference, "  (Eq 8.31)");
+            EXPECT_GT(check_results.ne.dbl(), 0);
+            EXPECT_GT(check_results.ms1rd.dbl(), 0);
+        }
     }
 }
 
