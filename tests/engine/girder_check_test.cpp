@@ -341,3 +341,94 @@ TEST_F(GirderCheck, NegativeNetSpacingRaises)
 }
 
 }  // namespace
+
+// ---- The chain for the default case, from the delivered tables ----
+
+#include "engine/effective_width.h"
+#include "engine/girder_plate.h"
+#include "engine/girder_yield.h"
+#include "engine/sections.h"
+#include "engine/tables.h"
+
+namespace {
+
+// The steps of the recalculation up to the girder check. Worked by hand with the
+// delivered tables: S355 at 20 mm gives fyp = fys = 345; the L stiffener of row 0 is
+// 200 x 90 x 9 x 14 (As = 2934, Is = 6.2651709e7); le = 2355.92835, le_bending = 1800,
+// le_yield = 1269; a_tot = 58078.567, zp = 77.274634, zt = 532.725366, ie = 1.9164074e9;
+// the web is class 4 in axial compression: lambda_p = 48.333/(56.8 sqrt(235/345)) = 1.031036,
+// rho = 0.762943, ae = 58078.567 - 6960 (1 - rho) = 56428.653.
+//   yield: sigj1 = 120.4969 -> ufyp = 120.4969/345*1.15f = 0.401656; ufyg = 136.7996/345*1.15f
+//     = 0.455999; fa_p = 300 - 112.69428 = 187.30572 -> ufzp = 3.75e8/187.30572/13831727
+//     = 0.144745; ufzg = 3.75e8/270/3511250 = 0.395554; tau_a = 150 -> ufaw = 0.359195
+//   buckling: ige = sqrt(ie/a_tot) = 181.65024; fETG = 485.84561, fTG = 285.96273;
+//     Lgt0 = 0.55*200*sqrt(4000*210000/(6320*345)) = 2159.058; fe = 1899.71556;
+//     fks = 254.25520; fkp = 313.26849; p01 = 0.0169745, p02 = 0.0288244, p0 = 0.0217145;
+//     M1sd,max = 537.8584; NSd = 1828.8; NksRd = 254.2552*56428.653/1.15f/1000 = 12475.894;
+//     NRd = (345*20*2355.928 + 345*(10960 - 58078.567 + 56428.653))/1.15f/1000 = 16928.596;
+//     Ne = 110332.758; Ms1Rd = 1022.5657 (fT1 over 2400); Ms2Rd = 886.4766;
+//     u = (40/173.20508)^2 = 0.0533333
+TEST(GirderChain, DefaultCaseFromTheTables)
+{
+    controls::ScopedRecorder r;
+    num::set_decimal_sign('.');
+    reset_project_defaults();
+    girder_section = GirderSection();
+    check_results = CheckResults();
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    tables::read_bulb_table();
+    tables::read_l_table();
+    tables::read_t_table();
+    tables::read_flat_table();
+    calc_error_message.clear();
+    tables::set_plate_yield(case_input.plate_material);
+    tables::set_girder_yield(case_input.girder_material);
+    sections::calc_girder_profile(girder_profile.girder_type);
+    sections::calc_stiffener_section(stiffener_profile.stiff_type);
+    effective_width::calc_quarter_point_stress();
+    effective_width::calc_effective_width_method1();
+    effective_width::calc_le_yield();
+    girder_plate::analyse_girder_with_plate();
+    girder_check::settle_recommended_values();
+    girder_yield::check_girder_yield();
+    girder_check::check_girder_buckling();
+
+    ASSERT_EQ(case_input.fyp, 345);
+    ASSERT_EQ(case_input.fys, 345);
+    ASSERT_EQ(stiffener_section.stiff_as, 2934);
+    const CheckResults& cr = check_results;
+    const double tol = 2e-6;
+    EXPECT_REL(cr.ufyp, 0.40165630055642304, tol);
+    EXPECT_REL(cr.ufyg, 0.4559985665519105, tol);
+    EXPECT_REL(cr.ufzp, 0.14474507818510335, tol);
+    EXPECT_REL(cr.ufzg, 0.39555396422783456, tol);
+    EXPECT_REL(cr.ufaw, 0.35919541120529175, tol);
+    EXPECT_EQ(row_ufyp.text2, "120.5/300.0 = ");
+
+    EXPECT_REL(cr.ige, 181.65023872657588, tol);
+    EXPECT_REL(cr.fetg, 485.8456115722656, tol);
+    EXPECT_REL(cr.ftg, 285.9627336411006, tol);
+    EXPECT_REL(cr.lgt0, 2159.0576635413017, tol);
+    EXPECT_EQ(lgt0_line.lgt0_text, "2159 mm");
+    EXPECT_REL(cr.fe, 1899.715564904107, tol);
+    EXPECT_REL(cr.fks, 254.2551966616553, tol);
+    EXPECT_REL(cr.fkp, 313.26849365234375, tol);
+    EXPECT_REL(cr.p01, 0.016974472536640323, tol);
+    EXPECT_REL(cr.p02, 0.028824427250509845, tol);
+    EXPECT_REL(cr.p0, 0.021714454422188133, tol);
+    EXPECT_REL(cr.p_minus, 0.028285546228289604, tol);
+    EXPECT_REL(cr.m1sdmax, 537.8584081664109, tol);
+    EXPECT_REL(cr.nsd, 1828.8, tol);
+    EXPECT_REL(cr.nksrd2, 12475.894436690054, tol);
+    EXPECT_REL(cr.nkprd1, 15371.581986996029, tol);
+    EXPECT_REL(cr.nrd2, 16928.596296837033, tol);
+    EXPECT_REL(cr.ne, 110332.75770705064, tol);
+    EXPECT_REL(cr.ms1rd, 1022.5657427155145, tol);
+    EXPECT_REL(cr.ms2rd, 886.4765549637253, tol);
+    EXPECT_REL(cr.mp2rd, 5756.75634765625, tol);
+    EXPECT_REL(cr.u, 0.0533333346247673, tol);
+    EXPECT_EQ(r.rec.texts["imcs"], "12.0");
+}
+
+}  // namespace
