@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "engine/effective_width.h"
 #include "engine/girder_check.h"
+#include "engine/girder_plate.h"
+#include "engine/girder_yield.h"
 #include "engine/number_format.h"
+#include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/tables.h"
 #include "platform/controls_recording.h"
 #include "tests/engine/girder_default_case.h"
 
@@ -343,12 +348,6 @@ TEST_F(GirderCheck, NegativeNetSpacingRaises)
 }  // namespace
 
 // ---- The chain for the default case, from the delivered tables ----
-
-#include "engine/effective_width.h"
-#include "engine/girder_plate.h"
-#include "engine/girder_yield.h"
-#include "engine/sections.h"
-#include "engine/tables.h"
 
 namespace {
 
