@@ -1,0 +1,326 @@
+#include "mainwin/info_popups.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "engine/number_format.h"
+#include "engine/state.h"
+#include "mainwin/popup_window.h"
+
+namespace info_popups {
+
+namespace {
+
+using popup_window::twips_rect;
+using popup_window::twips_to_pixels;
+
+struct Look {
+    const char* name;
+    const char* caption;
+    int width, height;  // twips
+    QPalette::ColorRole background;
+};
+
+Look look_of(Popup which)
+{
+    switch (which) {
+    case Popup::stress: return {"InfoSTRESS", "Stresses", 4380, 1356, popup_window::window_colour};
+    case Popup::method: return {"InfoMETHOD", "Method 1 explanation", 4380, 1668, popup_window::window_colour};
+    case Popup::lgt0: return {"Infolgt", "Lgt0", 5508, 1464, popup_window::face_colour};
+    case Popup::moment:
+        return {"Infomoment", "Moment factors KORVA-0S-C101, Ch2., Sec 4, [7.6.4]", 6000, 5256,
+                popup_window::window_colour};
+    case Popup::usage_factor:
+        return {"InfoUF", "Basic Usage factor, KORVA-OS-C201, Ch.2 Sec.1 [5.2.1]", 8004, 2760,
+                popup_window::window_colour};
+    }
+    return {"", "", 0, 0, popup_window::window_colour};
+}
+
+QLabel* add_label(QWidget* parent, const char* name, const QString& text, double points = 0)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    if (points > 0) {
+        QFont f = l->font();
+        f.setPointSizeF(points);
+        l->setFont(f);
+    }
+    return l;
+}
+
+QString km_text(double km) { return km > 0 ? QString::fromStdString(num::format(km, "#0.0")) : QStringLiteral("-"); }
+QString kr_text(double kr) { return QString::fromStdString(num::format(kr, "0.000")); }
+
+QFont pixel_font(double pixels, bool bold = false)
+{
+    QFont f("Arial");
+    f.setPixelSize(std::max(6, static_cast<int>(pixels)));
+    f.setBold(bold);
+    return f;
+}
+
+void draw_fixed_end(QPainter& p, QPointF at, double h, bool left)
+{
+    double dir = left ? -1 : 1;
+    p.drawLine(QPointF(at.x(), at.y() - h), QPointF(at.x(), at.y() + h));
+    for (int i = 0; i < 4; ++i) {
+        double y = at.y() - h + (i + 0.5) * (2 * h / 4);
+        p.drawLine(QPointF(at.x(), y), QPointF(at.x() + dir * h * 0.5, y + h * 0.5));
+    }
+}
+
+void draw_simple_end(QPainter& p, QPointF at, double h)
+{
+    QPainterPath tri;
+    tri.moveTo(at);
+    tri.lineTo(at.x() - h * 0.6, at.y() + h);
+    tri.lineTo(at.x() + h * 0.6, at.y() + h);
+    tri.closeSubpath();
+    p.drawPath(tri);
+}
+
+// The beam of one case: load above, supports at the ends.
+void draw_beam(QPainter& p, const QRectF& cell, const BeamCase& c)
+{
+    double x1 = cell.left() + cell.width() * 0.15, x3 = cell.right() - cell.width() * 0.15;
+    double y = cell.top() + cell.height() * 0.68;
+    double hs = cell.height() * 0.16;  // support size
+    double hl = cell.height() * 0.38;  // load height
+    double top = y - cell.height() * 0.08;
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::NoBrush);
+    QPolygonF load;
+    load << QPointF(x1, top) << QPointF(x1, top - hl);
+    load << QPointF(x3, c.triangular ? top : top - hl) << QPointF(x3, top);
+    p.setBrush(QColor(210, 225, 240));
+    p.drawPolygon(load);
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i <= 6; ++i) {  // arrows of the load
+        double x = x1 + (x3 - x1) * i / 6.0;
+        double h = c.triangular ? hl * (1 - i / 6.0) : hl;
+        if (h < hl * 0.2)
+            continue;
+        p.drawLine(QPointF(x, top - h), QPointF(x, top));
+        p.drawLine(QPointF(x, top), QPointF(x - hl * 0.08, top - hl * 0.12));
+        p.drawLine(QPointF(x, top), QPointF(x + hl * 0.08, top - hl * 0.12));
+    }
+    p.setPen(QPen(Qt::black, 2.2));
+    p.drawLine(QPointF(x1, y), QPointF(x3, y));
+    p.setPen(QPen(Qt::black, 1.2));
+    if (c.end1_fixed)
+        draw_fixed_end(p, QPointF(x1, y), hs * 1.3, true);
+    else
+        draw_simple_end(p, QPointF(x1, y), hs);
+    if (c.end3_fixed)
+        draw_fixed_end(p, QPointF(x3, y), hs * 1.3, false);
+    else
+        draw_simple_end(p, QPointF(x3, y), hs);
+    p.setFont(pixel_font(cell.height() * 0.2));
+    p.drawText(QRectF(x1 - 20, y + hs * 1.1, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "1");
+    p.drawText(QRectF((x1 + x3) / 2 - 20, y + hs * 0.2, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "2");
+    p.drawText(QRectF(x3 - 20, y + hs * 1.1, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "3");
+}
+
+void draw_grid_cell(QPainter& p, const QRectF& r, const QString& text, const QFont& font, int flags = Qt::AlignCenter)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setFont(font);
+    p.drawText(r.adjusted(3, 1, -3, -1), flags | Qt::TextWordWrap, text);
+}
+
+}  // namespace
+
+bool girder_type_has_lgt0(int16_t girder_type) { return (girder_type >= 0 && girder_type <= 3) || girder_type == 6; }
+
+std::string lgt0_value_text()
+{
+    // No Lgt0 for flat bars, RHS and trapezoids: show none rather than the
+    // value of an earlier girder.
+    if (!girder_type_has_lgt0(girder_profile.girder_type) || !check_results.lgt0.is_number())
+        return {};
+    return num::format(check_results.lgt0, "#0");
+}
+
+QPixmap draw_moment_table(QSize size)
+{
+    QPixmap pm(size.expandedTo(QSize(1, 1)));
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width() - 1, h = size.height() - 1;
+    const double col[7] = {0, 0.40, 0.52, 0.64, 0.76, 0.88, 1.0};
+    auto x = [&](int i) { return col[i] * w; };
+    const double h1 = h * 0.075, h2 = h * 0.075, row = h * 0.12;
+    const QFont head = pixel_font(h * 0.032, true), sub = pixel_font(h * 0.032), numbers = pixel_font(h * 0.04);
+
+    draw_grid_cell(p, QRectF(x(0), 0, x(1), h1 + h2), "Load and boundary conditions", head);
+    draw_grid_cell(p, QRectF(x(1), 0, x(4) - x(1), h1), QString::fromUtf8("Bending moment M = q L\u00b2 / km"), head);
+    draw_grid_cell(p, QRectF(x(4), 0, x(6) - x(4), h1), "Shear force V = kr q L", head);
+    const char* positions[5] = {"km1 support", "km2 field", "km3 support", "kr1 support", "kr3 support"};
+    for (int i = 0; i < 5; ++i)
+        draw_grid_cell(p, QRectF(x(i + 1), h1, x(i + 2) - x(i + 1), h2), positions[i], sub);
+
+    for (int r = 0; r < 6; ++r) {
+        const BeamCase& c = beam_cases[r];
+        double top = h1 + h2 + r * row;
+        QRectF sketch(x(0), top, x(1), row);
+        draw_grid_cell(p, sketch, {}, sub);
+        draw_beam(p, sketch, c);
+        const QString cells[5] = {km_text(c.km1), km_text(c.km2), km_text(c.km3), kr_text(c.kr1), kr_text(c.kr3)};
+        for (int i = 0; i < 5; ++i)
+            draw_grid_cell(p, QRectF(x(i + 1), top, x(i + 2) - x(i + 1), row), cells[i], numbers);
+    }
+    double foot = h1 + h2 + 6 * row;
+    p.setFont(pixel_font(h * 0.03));
+    p.drawText(QRectF(2, foot + 2, w - 4, h - foot - 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               "1 and 3: the supports, 2: the field. q: the uniform load, or the mean of the triangular load "
+               "(largest at support 1), so that the whole load is q L. - : no moment there.");
+    return pm;
+}
+
+QPixmap draw_usage_factor_table(QSize size)
+{
+    QPixmap pm(size.expandedTo(QSize(1, 1)));
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width() - 1, h = size.height() - 1;
+    const double c1 = w * 0.08, c2 = w * 0.80;
+    const double head = h * 0.17, row = h * 0.13;
+
+    // The font that lets the longest condition fit its column.
+    double pixels = h * 0.075;
+    for (const auto& u : usage_conditions) {
+        QFontMetricsF fm(pixel_font(pixels));
+        double need = fm.horizontalAdvance(QString::fromLatin1(u.what)) + 8;
+        if (need > c2 - c1)
+            pixels = std::max(6.0, pixels * (c2 - c1) / need);
+    }
+    const QFont text = pixel_font(pixels), bold = pixel_font(pixels, true);
+
+    draw_grid_cell(p, QRectF(0, 0, c2, head), "Loading condition", bold);
+    draw_grid_cell(p, QRectF(c2, 0, w - c2, head), QString::fromUtf8("Basic usage factor \u03b7\u2080"), bold);
+    for (int r = 0; r < 5; ++r) {
+        const auto& u = usage_conditions[r];
+        double top = head + r * row;
+        draw_grid_cell(p, QRectF(0, top, c1, row), u.condition, text);
+        draw_grid_cell(p, QRectF(c1, top, c2 - c1, row), QString::fromLatin1(u.what), text,
+                       Qt::AlignLeft | Qt::AlignVCenter);
+        draw_grid_cell(p, QRectF(c2, top, w - c2, row), QString::fromStdString(num::format(u.eta0, "0.00")), text);
+    }
+    double foot = head + 5 * row;
+    p.setFont(pixel_font(pixels * 0.9));
+    p.drawText(QRectF(2, foot + 2, w - 4, h - foot - 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+               QString::fromUtf8("With the working stress format (WSD) the basic usage factor \u03b7\u2080 of the "
+                                 "loading condition is entered as the usage factor of the case."));
+    return pm;
+}
+
+bool CloseOnClick::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || me->button() != Qt::LeftButton || !w->rect().contains(me->position().toPoint()))
+        return false;
+    w->window()->close();
+    return true;
+}
+
+InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which)
+{
+    const Look look = look_of(which);
+    popup_window::set_up(this, look.name, look.caption, look.width, look.height, look.background);
+    auto* closer = new CloseOnClick(this);
+
+    switch (which) {
+    case Popup::stress: {
+        QLabel* t = add_label(this, "stress_text",
+                              "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral "
+                              "bending of the girder ",
+                              9.6);
+        t->setGeometry(twips_rect(135, 180, 4065, 1050));
+        t->setWordWrap(true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        t->installEventFilter(closer);
+        break;
+    }
+    case Popup::method: {
+        QLabel* t = add_label(this, "method_text",
+                              "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in "
+                              "the girder is in tension due to the combined girder axial force and bending moment "
+                              "over the total span of the girder, Cyg = 1.0 (ref eq 8.21)",
+                              9.6);
+        t->setGeometry(twips_rect(135, 135, 4065, 1410));
+        t->setWordWrap(true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        t->installEventFilter(closer);
+        break;
+    }
+    case Popup::lgt0: {
+        QLabel* t = add_label(this, "lgt_text",
+                              "Recommended maximum distance between tripping brackets to avoid lateral torsional "
+                              "buckling (Ref Eq 8.31 in KOR-RP-C201)");
+        t->setGeometry(twips_rect(135, 180, 3210, 1140));
+        t->setWordWrap(true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QLabel* name = add_label(this, "Label1", "Lgt0 =");
+        name->adjustSize();
+        name->move(twips_to_pixels(3510), twips_to_pixels(225) + 1);
+        // The value as it was when the window opened; a later recalculation
+        // does not change it.
+        QLabel* value = add_label(this, "olgto", QString::fromStdString(lgt0_value_text()));
+        value->setGeometry(twips_rect(4050, 225, 705, 240));
+        value->setAlignment(Qt::AlignCenter);
+        value->setFrameStyle(QFrame::Box | QFrame::Plain);
+        value->setAutoFillBackground(true);
+        QPalette pal = value->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        value->setPalette(pal);
+        QLabel* unit = add_label(this, "Label2", "mm");
+        unit->adjustSize();
+        unit->move(twips_to_pixels(4815) + 2, twips_to_pixels(225) + 1);
+        installEventFilter(closer);  // a click anywhere reaches the window
+        break;
+    }
+    case Popup::moment:
+    case Popup::usage_factor: {
+        picture_ = add_label(this, "Image1", {});
+        picture_->move(0, 0);
+        // The picture keeps its clicks; the margin around it closes the window.
+        picture_->setAttribute(Qt::WA_NoMousePropagation);
+        installEventFilter(closer);
+        break;
+    }
+    }
+    resizeEvent(nullptr);
+}
+
+void InfoPopup::resizeEvent(QResizeEvent*)
+{
+    if (!picture_)
+        return;
+    const double share = which_ == Popup::moment ? 0.92 : 0.88;
+    QSize size(qRound(width() * 0.96), qRound(height() * share));
+    picture_->resize(size);
+    picture_->setPixmap(which_ == Popup::moment ? draw_moment_table(size) : draw_usage_factor_table(size));
+}
+
+QWidget* show(QWidget& owner, Popup which)
+{
+    const Look look = look_of(which);
+    return popup_window::show_once(owner, look.name, [&] { return new InfoPopup(&owner, which); },
+                                   popup_window::Place::over_owner);
+}
+
+}  // namespace info_popups

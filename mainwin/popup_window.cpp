@@ -1,0 +1,64 @@
+#include "mainwin/popup_window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace popup_window {
+
+int twips_to_pixels(int twips)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+QRect twips_rect(int left, int top, int width, int height)
+{
+    return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height));
+}
+
+QPoint centred_over(const QRect& over, QSize size)
+{
+    return QPoint(over.left() + (over.width() - size.width()) / 2, over.top() + (over.height() - size.height()) / 2);
+}
+
+void set_up(QWidget* w, const char* name, const QString& caption, int width_twips, int height_twips,
+            QPalette::ColorRole background)
+{
+    w->setObjectName(name);
+    w->setWindowTitle(caption);
+    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QApplication::palette().color(background));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    w->setFont(QFont("Arial", 9));
+}
+
+QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget*()>& make, Place place)
+{
+    // A closed window is hidden until it is deleted: only a visible one counts.
+    for (QWidget* open : owner.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+        if (open->isWindow() && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    QWidget* w = make();
+    QRect over = owner.frameGeometry();
+    if (place == Place::on_screen && owner.screen())
+        over = owner.screen()->geometry();
+    w->move(centred_over(over, w->size()));
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+}  // namespace popup_window
