@@ -47,32 +47,29 @@ QPixmap draw_panel_picture(QSize size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width(), h = size.height();
-    // The plate seen from below at a slant, stiffeners one way, the girder across.
-    auto at = [&](double u, double v) {  // u along the stiffeners, v along the girder, both 0..1
-        return QPointF(w * (0.08 + 0.62 * u + 0.22 * v), h * (0.30 + 0.18 * u + 0.42 * v) - h * 0.12 * u);
-    };
+    // The plate at a slant: u along the stiffeners, v along the girder, 0 to 1.
+    const QPointF o(w * 0.04, h * 0.62), du(w * 0.50, -h * 0.34), dv(w * 0.42, h * 0.28);
+    auto at = [&](double u, double v) { return o + du * u + dv * v; };
     QPolygonF plate;
     plate << at(0, 0) << at(1, 0) << at(1, 1) << at(0, 1);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(QColor(200, 210, 222));
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.setBrush(QColor(205, 214, 226));
     p.drawPolygon(plate);
-    const double depth = h * 0.10;
-    p.setPen(QPen(QColor(90, 90, 90), 1.2));
-    for (int i = 1; i <= 4; ++i) {  // stiffeners
+    // Stiffeners on the plate, then the deeper girder across them.
+    const QPointF up(0, -h * 0.07), deep(0, -h * 0.20);
+    p.setPen(QPen(QColor(90, 90, 90), 1.4));
+    for (int i = 1; i <= 4; ++i) {
         double v = i / 5.0;
-        QPointF a = at(0, v), b = at(1, v);
-        p.drawLine(a, b);
-        p.drawLine(a + QPointF(0, depth * 0.45), b + QPointF(0, depth * 0.45));
+        p.drawLine(at(0, v), at(0, v) + up);
+        p.drawLine(at(0, v) + up, at(1, v) + up);
     }
-    // The girder: a deep web with its flange, across the stiffeners.
-    QPointF a = at(0.5, 0), b = at(0.5, 1);
     QPolygonF web;
-    web << a << b << b + QPointF(0, depth) << a + QPointF(0, depth);
-    p.setPen(QPen(QColor(0, 50, 100), 1));
+    web << at(0.55, 0) << at(0.55, 1) << at(0.55, 1) + deep << at(0.55, 0) + deep;
+    p.setPen(QPen(QColor(0, 45, 90), 1));
     p.setBrush(title_colour());
     p.drawPolygon(web);
-    p.setPen(QPen(QColor(0, 40, 80), 2.5));
-    p.drawLine(a + QPointF(-w * 0.04, depth), b + QPointF(-w * 0.04, depth));
+    p.setPen(QPen(QColor(0, 35, 70), 3));
+    p.drawLine(at(0.55, 0) + deep, at(0.55, 1) + deep);  // its flange
     return pm;
 }
 

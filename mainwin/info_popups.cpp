@@ -90,9 +90,9 @@ void draw_simple_end(QPainter& p, QPointF at, double h)
 void draw_beam(QPainter& p, const QRectF& cell, const BeamCase& c)
 {
     double x1 = cell.left() + cell.width() * 0.15, x3 = cell.right() - cell.width() * 0.15;
-    double y = cell.top() + cell.height() * 0.68;
-    double hs = cell.height() * 0.16;  // support size
-    double hl = cell.height() * 0.38;  // load height
+    double y = cell.top() + cell.height() * 0.60;
+    double hs = cell.height() * 0.14;  // support size
+    double hl = cell.height() * 0.36;  // load height
     double top = y - cell.height() * 0.08;
     p.setPen(QPen(Qt::black, 1.2));
     p.setBrush(Qt::NoBrush);
@@ -122,10 +122,11 @@ void draw_beam(QPainter& p, const QRectF& cell, const BeamCase& c)
         draw_fixed_end(p, QPointF(x3, y), hs * 1.3, false);
     else
         draw_simple_end(p, QPointF(x3, y), hs);
-    p.setFont(pixel_font(cell.height() * 0.2));
-    p.drawText(QRectF(x1 - 20, y + hs * 1.1, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "1");
-    p.drawText(QRectF((x1 + x3) / 2 - 20, y + hs * 0.2, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "2");
-    p.drawText(QRectF(x3 - 20, y + hs * 1.1, 40, cell.height() * 0.25), Qt::AlignHCenter | Qt::AlignTop, "3");
+    p.setFont(pixel_font(cell.height() * 0.19));
+    const double label_top = y + hs * 1.6, label_h = cell.bottom() - label_top;
+    p.drawText(QRectF(x1 - 20, label_top, 40, label_h), Qt::AlignHCenter | Qt::AlignVCenter, "1");
+    p.drawText(QRectF((x1 + x3) / 2 - 20, label_top, 40, label_h), Qt::AlignHCenter | Qt::AlignVCenter, "2");
+    p.drawText(QRectF(x3 - 20, label_top, 40, label_h), Qt::AlignHCenter | Qt::AlignVCenter, "3");
 }
 
 void draw_grid_cell(QPainter& p, const QRectF& r, const QString& text, const QFont& font, int flags = Qt::AlignCenter)
@@ -163,9 +164,9 @@ QPixmap draw_moment_table(QSize size)
     const QFont head = pixel_font(h * 0.032, true), sub = pixel_font(h * 0.032), numbers = pixel_font(h * 0.04);
 
     draw_grid_cell(p, QRectF(x(0), 0, x(1), h1 + h2), "Load and boundary conditions", head);
-    draw_grid_cell(p, QRectF(x(1), 0, x(4) - x(1), h1), QString::fromUtf8("Bending moment M = q L\u00b2 / km"), head);
-    draw_grid_cell(p, QRectF(x(4), 0, x(6) - x(4), h1), "Shear force V = kr q L", head);
-    const char* positions[5] = {"km1 support", "km2 field", "km3 support", "kr1 support", "kr3 support"};
+    draw_grid_cell(p, QRectF(x(1), 0, x(4) - x(1), h1), QString::fromUtf8("Bending moment\nM = q L\u00b2 / km"), head);
+    draw_grid_cell(p, QRectF(x(4), 0, x(6) - x(4), h1), "Shear force\nV = kr q L", head);
+    const char* positions[5] = {"km1\nsupport", "km2\nfield", "km3\nsupport", "kr1\nsupport", "kr3\nsupport"};
     for (int i = 0; i < 5; ++i)
         draw_grid_cell(p, QRectF(x(i + 1), h1, x(i + 2) - x(i + 1), h2), positions[i], sub);
 
@@ -194,7 +195,7 @@ QPixmap draw_usage_factor_table(QSize size)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width() - 1, h = size.height() - 1;
-    const double c1 = w * 0.08, c2 = w * 0.80;
+    const double c1 = w * 0.07, c2 = w * 0.76;
     const double head = h * 0.17, row = h * 0.13;
 
     // The font that lets the longest condition fit its column.
