@@ -210,7 +210,7 @@ struct BeamTheory {
 
 BeamTheory solve_beam(const std::function<double(double)>& load, bool fixed1, bool fixed3)
 {
-    const int n = 4000;  // Simpson steps
+    const int n = 200;  // Simpson steps: exact up to cubics, the loads here are linear
     auto integrate = [&](const std::function<double(double)>& f, double a, double b) {
         double h = (b - a) / n, s = f(a) + f(b);
         for (int i = 1; i < n; ++i)
