@@ -14,6 +14,7 @@
 
 #include "engine/state.h"
 #include "mainwin/about.h"
+#include "mainwin/button_faces.h"
 #include "mainwin/help_documents.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
@@ -282,6 +283,7 @@ void connect_buttons(KorvaG& window)
     on_click(window, "glasses4", [w] { info_popups::show(*w, info_popups::Popup::lgt0); });
     on_click(window, "glasses5", [w] { info_popups::show(*w, info_popups::Popup::moment); });
     on_click(window, "glasses6", [w] { info_popups::show(*w, info_popups::Popup::moment); });
+    button_faces::apply(window);
     enable_commands(window);
 }
 

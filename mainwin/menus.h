@@ -20,7 +20,8 @@ void build_menus(KorvaG& window);
 // Connects the click handlers of the buttons cmdpic_gird, cmdpic_stiff,
 // chart1, CmdResult, bracket_pic, cmd_uf and glasses2 to glasses6, found by
 // name; a button that is not there is left out, one already connected is
-// not connected twice. Then sets the enabled state of the commands.
+// not connected twice. Gives the information buttons and bracket_pic their
+// faces where they have none, then sets the enabled state of the commands.
 void connect_buttons(KorvaG& window);
 
 // The right-click menu: one application-wide filter that opens "&Profile" as

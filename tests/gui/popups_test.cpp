@@ -14,6 +14,7 @@
 
 #include "engine/state.h"
 #include "mainwin/about.h"
+#include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 
@@ -42,7 +43,7 @@ protected:
     {
         reset_project_defaults();
         owner = new KorvaG;
-        owner->setGeometry(100, 80, 900, 600);
+        owner->move(100, 80);
         owner->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(owner));
     }
@@ -91,7 +92,9 @@ TEST_F(PopupsTest, EachPopUpHasItsCaptionSizePlaceAndBackgroundAndOpensOnce)
         EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.name;
         EXPECT_EQ(w->palette().color(QPalette::Window), QApplication::palette().color(c.background)) << c.name;
         // Centred over the main window.
-        EXPECT_EQ(w->pos(), QPoint(100 + (900 - w->width()) / 2, 80 + (600 - w->height()) / 2)) << c.name;
+        const QRect o = owner->frameGeometry();
+        EXPECT_EQ(w->pos(), QPoint(o.x() + (o.width() - w->width()) / 2, o.y() + (o.height() - w->height()) / 2))
+            << c.name;
 
         // A second request brings the same window forward.
         EXPECT_EQ(info_popups::show(*owner, c.which), w.data()) << c.name;
@@ -348,6 +351,21 @@ TEST_F(PopupsTest, AboutBoxTextsPlaceAndClicks)
         QTest::mouseClick(child(box, name), Qt::LeftButton);
         EXPECT_FALSE(box->isVisible()) << name;
         discard_closed_windows();
+    }
+}
+
+TEST(ButtonFaces, GlassesAndBracketAreDrawnOnATransparentGround)
+{
+    QImage glasses = button_faces::draw_glasses(QSize(40, 40)).toImage();
+    EXPECT_EQ(glasses.pixelColor(0, 39).alpha(), 0);  // a corner stays clear
+    EXPECT_EQ(glasses.pixelColor(12, 23), QColor(200, 225, 245));  // inside the left lens
+    QImage bracket = button_faces::draw_bracket(QSize(64, 64)).toImage();
+    EXPECT_EQ(bracket.pixelColor(30, 20), QColor(0, 85, 152));  // the bracket
+    EXPECT_EQ(bracket.pixelColor(60, 60).alpha(), 0);
+    QString dir = qEnvironmentVariable("KORVA_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        button_faces::draw_glasses(QSize(80, 80)).save(QDir(dir).filePath("glasses.png"));
+        button_faces::draw_bracket(QSize(80, 80)).save(QDir(dir).filePath("bracket.png"));
     }
 }
 
