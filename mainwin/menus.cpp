@@ -12,6 +12,8 @@
 
 #include <set>
 
+#include "display/chart.h"
+#include "display/more_results.h"
 #include "engine/state.h"
 #include "mainwin/about.h"
 #include "mainwin/button_faces.h"
@@ -255,18 +257,15 @@ void enable_commands(KorvaG& window)
     set_enabled(window, "mnupryi", bool(print_report_copies));
     set_enabled(window, "mnuprbuyi", bool(print_report_copies));
 
-    auto button = [&](const char* name, bool provided, bool leave_enabled_to_others) {
+    // chart1 and CmdResult open windows that are there; whether the chart
+    // can be pressed is the result display's and the Yield option's to say.
+    auto button = [&](const char* name, bool provided) {
         if (auto* b = window.findChild<QAbstractButton*>(name))
-            if (!provided || !leave_enabled_to_others)
-                b->setEnabled(provided);
+            b->setEnabled(provided);
     };
-    button("cmdpic_gird", bool(show_girder_dialog), false);
-    button("cmdpic_stiff", bool(show_stiffener_dialog), false);
-    button("bracket_pic", bool(show_bracket), false);
-    button("CmdResult", bool(show_more_results), false);
-    // Whether the chart can be pressed is the result display's and the Yield
-    // option's to say, once the chart window is there.
-    button("chart1", bool(show_chart), true);
+    button("cmdpic_gird", bool(show_girder_dialog));
+    button("cmdpic_stiff", bool(show_stiffener_dialog));
+    button("bracket_pic", bool(show_bracket));
 }
 
 void connect_buttons(KorvaG& window)
@@ -274,8 +273,8 @@ void connect_buttons(KorvaG& window)
     KorvaG* w = &window;
     on_click(window, "cmdpic_gird", [] { call(show_girder_dialog); });
     on_click(window, "cmdpic_stiff", [] { call(show_stiffener_dialog); });
-    on_click(window, "chart1", [] { call(show_chart); });
-    on_click(window, "CmdResult", [] { call(show_more_results); });
+    on_click(window, "chart1", [] { usage_chart::show(); });
+    on_click(window, "CmdResult", [] { more_results::show(); });
     on_click(window, "bracket_pic", [] { call(show_bracket); });
     on_click(window, "cmd_uf", [w] { info_popups::show(*w, info_popups::Popup::usage_factor); });
     on_click(window, "glasses2", [w] { info_popups::show(*w, info_popups::Popup::stress); });

@@ -18,7 +18,7 @@ namespace menus {
 void build_menus(KorvaG& window);
 
 // Connects the click handlers of the buttons cmdpic_gird, cmdpic_stiff,
-// chart1, CmdResult, bracket_pic, cmd_uf and glasses2 to glasses6, found by
+// chart1 (the window chart), CmdResult (the window detailedresult), bracket_pic, cmd_uf and glasses2 to glasses6, found by
 // name; a button that is not there is left out, one already connected is
 // not connected twice. Gives the information buttons and bracket_pic their
 // faces where they have none, then sets the enabled state of the commands.
@@ -54,8 +54,6 @@ inline std::function<void()> file_save_as;
 inline std::function<void(int index)> open_recent_file;  // index 1 to 4
 inline std::function<void()> show_database;          // sets batch_selected to 0 first
 inline std::function<void()> print_report_copies;    // reads print_mode
-inline std::function<void()> show_more_results;      // the window detailedresult
-inline std::function<void()> show_chart;             // the window chart
 
 void enable_commands(KorvaG& window);
 

@@ -24,6 +24,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "display/chart.h"
+#include "display/more_results.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
@@ -77,8 +79,6 @@ void reset_commands()
     menus::open_recent_file = nullptr;
     menus::show_database = nullptr;
     menus::print_report_copies = nullptr;
-    menus::show_more_results = nullptr;
-    menus::show_chart = nullptr;
 }
 
 void close_popups()
@@ -148,6 +148,8 @@ protected:
     void TearDown() override
     {
         close_popups();
+        usage_chart::close();
+        more_results::close();
         delete window;
         reset_commands();
         controls::install(nullptr);
@@ -247,32 +249,39 @@ TEST_F(MenusTest, MenuTreeHasEveryItemWithItsCaptionAndPlace)
 TEST_F(MenusTest, ButtonsOfLaterWindowsAreDisabledUntilTheirCommandIsThere)
 {
     build();
-    for (const char* name : {"cmdpic_gird", "cmdpic_stiff", "bracket_pic", "CmdResult", "chart1"})
+    for (const char* name : {"cmdpic_gird", "cmdpic_stiff", "bracket_pic"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
-    for (const char* name : {"cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5"})
+    for (const char* name : {"CmdResult", "cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5"})
         EXPECT_TRUE(control(name)->isEnabled()) << name;
 
-    int girder = 0, stiffener = 0, bracket = 0, results = 0, chart = 0;
+    int girder = 0, stiffener = 0, bracket = 0;
     menus::show_girder_dialog = [&] { ++girder; };
     menus::show_stiffener_dialog = [&] { ++stiffener; };
     menus::show_bracket = [&] { ++bracket; };
-    menus::show_more_results = [&] { ++results; };
-    menus::show_chart = [&] { ++chart; };
     menus::enable_commands(*window);
-    for (const char* name : {"cmdpic_gird", "cmdpic_stiff", "bracket_pic", "CmdResult"}) {
+    for (const char* name : {"cmdpic_gird", "cmdpic_stiff", "bracket_pic"}) {
         EXPECT_TRUE(control(name)->isEnabled()) << name;
         control<QAbstractButton>(name)->click();
     }
-    control<QAbstractButton>("chart1")->setEnabled(true);  // the result display's to decide
-    control<QAbstractButton>("chart1")->click();
     // Connecting again does not double the handlers.
     menus::connect_buttons(*window);
     control<QAbstractButton>("cmdpic_gird")->click();
     EXPECT_EQ(girder, 2);
     EXPECT_EQ(stiffener, 1);
     EXPECT_EQ(bracket, 1);
-    EXPECT_EQ(results, 1);
-    EXPECT_EQ(chart, 1);
+}
+
+TEST_F(MenusTest, ResultButtonsOpenMoreResultsAndTheChart)
+{
+    build();
+    show();
+    control<QAbstractButton>("CmdResult")->click();
+    ASSERT_NE(top_window("detailedresult"), nullptr);
+    EXPECT_EQ(top_window("detailedresult"), more_results::window());
+    control("chart1")->setEnabled(true);  // the result display's to decide
+    control<QAbstractButton>("chart1")->click();
+    ASSERT_NE(top_window("chart"), nullptr);
+    EXPECT_EQ(top_window("chart"), usage_chart::window());
 }
 
 TEST_F(MenusTest, GirderItemsSetTheTypeOpenTheDialogAndShowOrHideTheLgt0Button)
