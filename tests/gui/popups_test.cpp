@@ -12,7 +12,15 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/effective_width.h"
+#include "engine/girder_check.h"
+#include "engine/girder_plate.h"
+#include "engine/girder_yield.h"
+#include "engine/number_format.h"
+#include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/tables.h"
+#include "platform/controls_recording.h"
 #include "mainwin/about.h"
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
@@ -159,6 +167,45 @@ TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
     girder_profile.girder_type = 6;
     check_results.lgt0 = Variant();  // never computed
     EXPECT_EQ(info_popups::lgt0_value_text(), "");
+}
+
+// The default case calculated from the delivered tables, up to the girder
+// check that computes Lgt0.
+void calculate_default_case()
+{
+    reset_project_defaults();
+    girder_section = GirderSection();
+    check_results = CheckResults();
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    tables::read_bulb_table();
+    tables::read_l_table();
+    tables::read_t_table();
+    tables::read_flat_table();
+    tables::set_plate_yield(case_input.plate_material);
+    tables::set_girder_yield(case_input.girder_material);
+    sections::calc_girder_profile(girder_profile.girder_type);
+    sections::calc_stiffener_section(stiffener_profile.stiff_type);
+    effective_width::calc_quarter_point_stress();
+    effective_width::calc_effective_width_method1();
+    effective_width::calc_le_yield();
+    girder_plate::analyse_girder_with_plate();
+    girder_check::settle_recommended_values();
+    girder_yield::check_girder_yield();
+    girder_check::check_girder_buckling();
+}
+
+TEST_F(PopupsTest, Lgt0ShowsTheRecommendedDistanceOfTheCurrentCase)
+{
+    controls::ScopedRecorder recorder;
+    num::set_decimal_sign('.');
+    calculate_default_case();
+    // By hand: built-up T 600 x 200 x 12 x 20, beta 0.55, Af = 200*20 = 4000,
+    // Aw = (600 - 20)*12 = 6960, fys = 345 (flange of 20 mm), E = 210000:
+    // 0.55*200*sqrt(4000*210000/((4000 + 6960/3)*345)) = 110*sqrt(385.25) = 2159.06.
+    QWidget* w = info_popups::show(*owner, Popup::lgt0);
+    EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "2159");
+    w->close();
 }
 
 TEST_F(PopupsTest, EachPopUpClosesOnlyWhereItsClickCloses)
