@@ -18,9 +18,9 @@ namespace menus {
 void build_menus(KorvaG& window);
 
 // Connects the click handlers of the buttons cmdpic_gird, cmdpic_stiff,
-// chart1 (the window chart), CmdResult (the window detailedresult), bracket_pic, cmd_uf and glasses2 to glasses6, found by
-// name; a button that is not there is left out, one already connected is
-// not connected twice. Gives the information buttons and bracket_pic their
+// chart1 (the window chart), CmdResult (the window detailedresult),
+// bracket_pic, cmd_uf and glasses2 to glasses6, found by name; a button that
+// is not there is left out, one already connected is not connected twice. Gives the information buttons and bracket_pic their
 // faces where they have none, then sets the enabled state of the commands.
 void connect_buttons(KorvaG& window);
 
