@@ -1,13 +1,89 @@
-// The main window.
+// The main window: every frame and control of the case with its name, the
+// handlers of the input boxes, options and check boxes, and the
+// recalculation on activation.
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <map>
+
+#include "mainwin/layout.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTabWidget;
+class QTreeWidget;
+class QWindow;
 
 class KorvaG : public QMainWindow {
     Q_OBJECT
 public:
     explicit KorvaG(QWidget* parent = nullptr);
+    ~KorvaG() override;
+
+    // The one main window while it exists, else null.
+    static KorvaG* instance();
 
     // "KORVA-G: " and the current file.
     void update_caption();
+
+    // Sizes the window from the screen's resolution (when it is in its
+    // normal state) and lays out the frames from its size.
+    void size_and_lay_out();
+    const layout::MainWindow& geometry_twips() const { return geometry_; }
+    int dpi() const { return dpi_; }
+
+    // Controls by name.
+    QLineEdit* box(const QString& name) const;
+    QRadioButton* option(const QString& name) const;
+    QCheckBox* check(const QString& name) const;
+    QComboBox* list(const QString& name) const;
+    QTabWidget* tabs() const { return sstabcont_; }
+    QWidget* control(const QString& name) const;
+
+    // Recalculates the case; every recalculation of the window goes here.
+    void recalculate();
+    int recalculations() const { return recalculations_; }
+
+    // The handlers of the input boxes (also called by the key and focus events).
+    void box_got_focus(const QString& name);
+    void box_lost_focus(const QString& name);
+    void enter_pressed(const QString& name);
+    void arrow_pressed(const QString& name, bool down);
+    void material_chosen(bool plate, int index);
+    void toggle_pressure_sign();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void create_controls();
+    void ensure_recent_items();
+    void connect_handlers();
+    void apply_geometry();
+    void focus_window_changed(QWindow* window);
+    void highlight(QLineEdit* box, bool on);
+
+    // The option handlers.
+    void safety_format_chosen(bool wsd);
+    void check_mode_chosen(int mode);
+    void width_method_chosen(int method);
+    void cont_values_chosen(int user_values);
+    void sniped_values_chosen(int user_values);
+    void tab_chosen(int index);
+    void check_box_changed(const QString& name, bool ticked);
+
+    std::map<QString, QWidget*> named_;
+    QTabWidget* sstabcont_ = nullptr;
+    layout::MainWindow geometry_;
+    int dpi_ = 96;
+    int recalculations_ = 0;
+    // A commit that is running: the focus moves of its own message boxes and
+    // of the calculation do not commit again.
+    bool committing_ = false;
+    QWidget* last_active_ = nullptr;
 };

@@ -1,24 +1,33 @@
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/number_input.h"
-#include "engine/state.h"
+#include "engine/hooks.h"
+#include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/startup.h"
 #include "platform/controls_qt.h"
+#include "platform/data_folder.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // No organisation: the data folder is the application's own.
     QApplication::setApplicationName("korva_g");
     static controls::QtBridge bridge;
     controls::install(&bridge);
+    hooks::fill_main_window = [] {
+        fill::show_input_values();
+        fill::show_check_options();
+    };
 
     KorvaG window;
-    input::probe_decimal_separator();
-    reset_project_defaults();
-    window.update_caption();
+    startup::run(window, data_folder::delivered_beside_program());
+    // Centred on the screen when first shown; its activation recalculates.
     window.show();
+    if (QScreen* s = window.screen())
+        window.move(s->availableGeometry().center() - window.rect().center());
 
     // The run script's screenshot on a machine without a display.
     QString shot = qEnvironmentVariable("KORVA_SCREENSHOT");

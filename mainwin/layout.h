@@ -1,0 +1,31 @@
+// The size of the main window from the screen's resolution and the frames
+// laid out from that size. All lengths in twips.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace layout {
+
+struct Rect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The window and every control whose place is given at design.
+struct MainWindow {
+    double width = 15528, height = 10320;  // design size
+    std::map<std::string, Rect> controls;  // relative to their frame
+    double line3_x2 = 0;                   // end of the rule under the panel figure
+};
+
+// The design rectangles of the frames and the controls the layout touches.
+MainWindow design();
+
+// A window in its normal state takes k x 1024 by k x 0.95 x 768 pixels,
+// k = dpi / 96; in twips this is the same for every resolution.
+void size_from_resolution(MainWindow& w, int dpi);
+
+// The frames laid out from the window's size as it stands.
+void lay_out_frames(MainWindow& w);
+
+}  // namespace layout

@@ -1,0 +1,104 @@
+#include "mainwin/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "engine/number_input.h"
+#include "engine/numeric.h"
+#include "engine/sections.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "files/batch_file.h"
+#include "files/recent_files.h"
+#include "mainwin/fill_window.h"
+#include "mainwin/korva_g.h"
+#include "platform/controls.h"
+#include "platform/data_folder.h"
+
+namespace startup {
+
+std::string table_message(const std::string& path, int error_number)
+{
+    if (error_number == num::err_file_not_found)
+        return "can't find file - " + path;
+    return "Error in Database File - " + path;
+}
+
+namespace {
+
+// Every table is needed by the calculation, but one that cannot be read must
+// not keep the program from starting: its file is named, the rest are read.
+void read_tables()
+{
+    void (*readers[])() = {tables::read_material_table, tables::read_bulb_table, tables::read_l_table,
+                           tables::read_t_table, tables::read_flat_table};
+    for (size_t i = 0; i < std::size(readers); ++i) {
+        std::string path = app_settings.data_folder + table_files[i];
+        try {
+            readers[i]();
+        } catch (const num::RuntimeError& e) {
+            controls::message(table_message(path, e.number()), controls::Icon::warning);
+        } catch (const std::exception&) {
+            controls::message(table_message(path, 0), controls::Icon::warning);
+        }
+    }
+}
+
+// Until something raises here the start-up goes on as the Parts before the
+// batch say; an error in these steps ends quietly (the window still shows).
+template <class F>
+void quietly(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+void run_startup_batch()
+{
+    try {
+        std::string input = app_settings.data_folder + "dummy.korvi";
+        app_settings.current_file = input;
+        batch::read_batch_file(input);
+        // The writer loads and calculates every girder line in turn, which
+        // leaves the last one loaded. (Loading the first girder line before it
+        // waits for the batch table to be readable from here.)
+        std::string output = app_settings.data_folder + "dummy.korvo";
+        app_settings.current_file = output;
+        batch::write_batch_results(output);
+    } catch (...) {
+        controls::message("Error in databasefile", controls::Icon::none);
+    }
+}
+
+}  // namespace
+
+void run(KorvaG& window, const QString& delivered_from)
+{
+    QString program = QCoreApplication::applicationDirPath() + "/";
+    app_settings.app_folder = Variant(program.toStdString());
+    app_settings.last_folder = program.toStdString();
+    app_settings.data_folder = data_folder::prepare(delivered_from);
+    input::probe_decimal_separator();
+    window.size_and_lay_out();
+    reset_project_defaults();
+    read_tables();
+    quietly([] {
+        tables::set_plate_yield(case_input.plate_material);
+        tables::set_girder_yield(case_input.girder_material);
+    });
+    quietly([] {
+        sections::calc_girder_profile(girder_profile.girder_type);
+        sections::calc_stiffener_section(stiffener_profile.stiff_type);
+    });
+    quietly([] {
+        fill::show_input_values();
+        fill::show_check_options();
+    });
+    window.update_caption();
+    quietly([] { recent::load_recent_file_menu(); });
+    run_startup_batch();
+}
+
+}  // namespace startup

@@ -1,0 +1,25 @@
+// The start-up of the program, in its fixed order: folders, decimal sign,
+// window size and layout, defaults, tables, sections, filling the window,
+// caption and recent files, then the start-up batch.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class KorvaG;
+
+namespace startup {
+
+// The table files read at start-up, in their order.
+inline constexpr const char* table_files[] = {"ZeltorMat.csv", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
+
+// Runs the start-up on the window before it is shown. delivered_from is the
+// folder whose files are copied into the data folder when missing there
+// (empty: none). A table that cannot be read is named in a message and the
+// program goes on; a failing start-up batch shows "Error in databasefile".
+void run(KorvaG& window, const QString& delivered_from);
+
+// The message for a table that could not be read.
+std::string table_message(const std::string& path, int error_number);
+
+}  // namespace startup

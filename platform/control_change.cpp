@@ -1,0 +1,72 @@
+#include "platform/control_change.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "platform/guard.h"
+
+namespace control_change {
+
+void on_select(QRadioButton* option, std::function<void()> handler)
+{
+    // toggled(true) comes once, for the button that became selected, whether
+    // the user clicked it or program code selected it; a click on a button
+    // that is already selected changes nothing and runs nothing.
+    QObject::connect(option, &QRadioButton::toggled, option, [handler](bool on) {
+        if (on)
+            guard::run(handler);
+    });
+}
+
+void on_toggle(QCheckBox* box, std::function<void(bool)> handler)
+{
+    QObject::connect(box, &QCheckBox::toggled, box, [handler](bool on) { guard::run([&] { handler(on); }); });
+}
+
+void on_tab(QTabWidget* tabs, std::function<void(int)> handler)
+{
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs,
+                     [handler](int i) { guard::run([&] { handler(i); }); });
+}
+
+void on_item(QComboBox* list, std::function<void(int)> handler)
+{
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler](int i) {
+        if (i >= 0)
+            guard::run([&] { handler(i); });
+    });
+}
+
+void set_option(QRadioButton* option, bool selected)
+{
+    if (selected) {
+        option->setChecked(true);
+        return;
+    }
+    if (!option->isChecked())
+        return;
+    QSignalBlocker block(option);
+    bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}
+
+void set_check(QCheckBox* box, bool ticked) { box->setChecked(ticked); }
+
+void set_tab(QTabWidget* tabs, int index) { tabs->setCurrentIndex(index); }
+
+void select_item(QComboBox* list, int index) { list->setCurrentIndex(index); }
+
+void fill_list(QComboBox* list, const QStringList& items)
+{
+    QSignalBlocker block(list);
+    list->clear();
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+}
+
+}  // namespace control_change
