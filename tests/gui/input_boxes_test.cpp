@@ -1,0 +1,152 @@
+// What leaving a numeric box commits, and the Enter and arrow-key order.
+#include <gtest/gtest.h>
+
+#include "engine/number_input.h"
+#include "engine/state.h"
+#include "mainwin/input_boxes.h"
+
+namespace {
+
+struct DecimalSign {
+    explicit DecimalSign(char sign) { input::probe_decimal_separator(sign); }
+    ~DecimalSign() { input::probe_decimal_separator('.'); }
+};
+
+struct CommitCase {
+    const char* box;
+    const char* typed;
+    char sign;            // the locale's decimal sign
+    bool stored;          // the value reached the state
+    float value;          // the number read (and stored when stored)
+    const char* shown;    // the box's text afterwards
+    const char* message;  // "" for none
+    bool recalculated;
+    bool focus_back;
+};
+
+// Each shown text is the box's pattern applied by hand; the bounds are the
+// box's own, compared strictly so each bound is accepted.
+const CommitCase commit_cases[] = {
+    // Range tests on the stored value; a rejected value is not stored.
+    {"igm", "2500", '.', false, 2500, "2500.00", " 0.5 < gm < 2.5 ", false, true},
+    {"igm", "2.5", '.', true, 2.5f, "2.50", "", true, false},
+    {"igm", "1,15", '.', true, 1.15f, "1.15", "", true, false},
+    {"iufa", "1.5", '.', true, 1.5f, "1.50", "", true, false},
+    {"iufa", "0.49", '.', false, 0.49f, "0.49", " 0.5 < UF < 1.5 ", false, true},
+    {"imcf", "40", '.', true, 40, "40.0", "", true, false},
+    {"imcs", "2.9", '.', false, 2.9f, "2.9", " 3 <= moment factor <= 40 ", false, true},
+    {"imsf", "41", '.', false, 41, "41.0", " 3 < moment factor < 40 ", false, true},
+    {"ilkc", "49", '.', false, 49, "49", " 50 <= lkc ", false, true},
+    {"ilks", "50", '.', true, 50, "50", "", true, false},
+    // "always": recalculated also when rejected, with the old value.
+    {"il1", "30", '.', false, 30, "30", " l1 >= 50 ", true, true},
+    {"il2", "2500", '.', true, 2500, "2500", "", true, false},
+    {"ilg", "40", '.', false, 40, "40", " Lg >= 50 ", true, true},
+    {"ilt", "49.9", '.', false, 49.9f, "50", " 50 <= lt ", true, true},
+    {"is1", "10", '.', true, 10, "10", "", true, false},
+    {"it", "0.09", '.', false, 0.09f, "0.1", " 0.1 <= t ", true, true},
+    {"ifys", "40", '.', false, 40, "40", " 50 <= fys <= 2000 ", true, true},
+    {"ifys", "50", '.', true, 50, "50", "", true, false},
+    {"ifyp", "2000", '.', true, 2000, "2000", "", true, false},
+    {"ifyp", "2000.4", '.', false, 2000.4f, "2000", " 50 <= fyp <= 2000 ", true, true},
+    // E is tested as shown with three digits: 999.6 shows 1.00E+3.
+    {"ie", "999.6", '.', true, 999.6f, "1.00E+3", "", true, false},
+    {"ie", "999.4", '.', false, 999.4f, "9.99E+2", " 1000 <= E-modulus ", true, true},
+    // No range test.
+    {"ilpp", "4000", '.', true, 4000, "4000", "", true, false},
+    {"isigx1", "-100.55", '.', true, -100.55f, "-100.6", "", true, false},
+    {"ip1", "0.0625", '.', true, 0.0625f, "0.062", "", true, false},
+    // With "." the reading never fails: a text of letters is 0.
+    {"ilpp", "abc", '.', true, 0, "00", "", true, false},
+    {"itau1", "12 mm", '.', true, 12, "12.0", "", true, false},
+    // With ",": either sign is read, and a text that is no number is refused.
+    {"ilg", "5000.5", ',', true, 5000.5f, "5000", "", true, false},
+    {"ie", "2.1E+5", ',', true, 210000, "2,10E+5", "", true, false},
+    {"isigy1", "-30,25", ',', true, -30.25f, "-30,2", "", true, false},
+    {"il1", "12 mm", ',', false, 0, "12 mm", "Input string mismatch ", false, true},
+    {"ip1", "", ',', false, 0, "", "Input string mismatch ", false, true},
+};
+
+}  // namespace
+
+TEST(InputBoxes, CommitTable)
+{
+    const float sentinel = 777;
+    for (const CommitCase& tc : commit_cases) {
+        SCOPED_TRACE(std::string(tc.box) + " \"" + tc.typed + "\" sign " + tc.sign);
+        DecimalSign sign(tc.sign);
+        const boxes::NumericBox* box = boxes::find_box(tc.box);
+        ASSERT_NE(box, nullptr);
+        box->store(sentinel);
+        boxes::Commit c = boxes::commit(*box, tc.typed);
+        if (c.store)
+            box->store(c.value);
+        EXPECT_EQ(c.store, tc.stored);
+        EXPECT_FLOAT_EQ(box->stored(), tc.stored ? tc.value : sentinel);
+        if (c.converted)
+            EXPECT_FLOAT_EQ(c.value, tc.value);
+        EXPECT_EQ(c.shown, tc.shown);
+        EXPECT_EQ(c.message, tc.message);
+        EXPECT_EQ(c.recalculate, tc.recalculated);
+        EXPECT_EQ(c.turn_white, tc.recalculated);
+        EXPECT_EQ(c.focus_back, tc.focus_back);
+    }
+}
+
+TEST(InputBoxes, CommittedValuesAreSingles)
+{
+    reset_project_defaults();
+    ASSERT_EQ(case_input.ufa.kind(), Variant::Kind::dbl);
+    for (const char* name : {"iufa", "ip1", "il1", "imcs"}) {
+        const boxes::NumericBox* box = boxes::find_box(name);
+        boxes::Commit c = boxes::commit(*box, "1.2");
+        box->store(c.value);
+    }
+    EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
+    EXPECT_EQ(case_input.p1.kind(), Variant::Kind::single);
+    EXPECT_EQ(case_input.l1.kind(), Variant::Kind::single);
+    EXPECT_EQ(case_input.mcs.kind(), Variant::Kind::single);
+}
+
+TEST(InputBoxes, EveryBoxOfTheWindowIsThere)
+{
+    EXPECT_EQ(boxes::numeric_boxes().size(), 22u);
+    EXPECT_EQ(boxes::find_box("iproj"), nullptr);
+}
+
+TEST(InputBoxes, EnterRing)
+{
+    CaseOptions o;
+    const char* ring[][2] = {
+        {"iproj", "iident"}, {"iident", "igm"}, {"igm", "iufa"},    {"iufa", "cbofyp"},   {"cbofyp", "cbofys"},
+        {"cbofys", "ie"},    {"ifyp", "ifys"},  {"ifys", "ie"},     {"ilkc", "imcs"},     {"imcs", "imcf"},
+        {"imcf", "il1"},     {"ilks", "imsf"},  {"imsf", "il1"},    {"il1", "il2"},       {"ilpp", "ilt"},
+        {"it", "isigx1"},    {"itau1", "ip1"},  {"ip1", "iproj"},
+    };
+    for (auto& step : ring)
+        EXPECT_EQ(boxes::enter_target(step[0], o), step[1]) << step[0];
+
+    // From E into the own values of the support in use, else on to L1.
+    struct {
+        int16_t sniped, cont_user, sniped_user;
+        const char* target;
+    } from_e[] = {
+        {0, 0, 0, "il1"}, {0, 1, 0, "ilkc"}, {1, 0, 1, "ilks"}, {0, 0, 1, "il1"}, {1, 1, 0, "il1"},
+    };
+    for (auto& tc : from_e) {
+        o.girder_sniped = tc.sniped;
+        o.cont_user_values = tc.cont_user;
+        o.sniped_user_values = tc.sniped_user;
+        EXPECT_EQ(boxes::enter_target("ie", o), tc.target);
+    }
+}
+
+TEST(InputBoxes, ArrowCycle)
+{
+    EXPECT_EQ(boxes::arrow_target("il1", false), "ip1");
+    EXPECT_EQ(boxes::arrow_target("ip1", true), "il1");
+    EXPECT_EQ(boxes::arrow_target("it", true), "isigx1");
+    EXPECT_EQ(boxes::arrow_target("isigx1", false), "it");
+    EXPECT_EQ(boxes::arrow_target("ie", true), "");
+    EXPECT_EQ(boxes::arrow_target("iproj", false), "");
+}

@@ -1,0 +1,60 @@
+// The window's size from the resolution and the frames laid out from it.
+#include <gtest/gtest.h>
+
+#include "mainwin/layout.h"
+#include "platform/screen.h"
+
+TEST(Layout, SizeFromResolution)
+{
+    // 1024 x 729.6 pixels at 96 dpi, 1280 x 912 at 120 dpi: the same twips.
+    for (int dpi : {96, 120, 144}) {
+        layout::MainWindow w = layout::design();
+        layout::size_from_resolution(w, dpi);
+        EXPECT_NEAR(w.width, 15360, 1e-9) << dpi;
+        EXPECT_NEAR(w.height, 10944, 1e-9) << dpi;
+    }
+    EXPECT_EQ(screen::px(15360, 96), 1024);
+    EXPECT_EQ(screen::px(15360, 120), 1280);
+    EXPECT_EQ(screen::px(10944, 120), 912);
+}
+
+TEST(Layout, FramesFromTheWindowWidth)
+{
+    layout::MainWindow w = layout::design();
+    layout::size_from_resolution(w, 96);
+    layout::lay_out_frames(w);
+    auto& c = w.controls;
+    // m = 153.6; fr1 = 2 m + 5460; fr2 = 15360 - fr1 - 4 m.
+    EXPECT_NEAR(c["fr1"].width, 5767.2, 1e-9);
+    EXPECT_NEAR(c["fr1"].left, 153.6, 1e-9);
+    EXPECT_NEAR(c["iproj"].width, 5460, 1e-9);
+    EXPECT_NEAR(c["fr13"].width, 5460, 1e-9);
+    EXPECT_NEAR(c["fr2"].width, 8978.4, 1e-9);
+    EXPECT_NEAR(c["fr2"].left, 1.05 * 5767.2, 1e-9);
+    EXPECT_NEAR(c["fr2"].height, 7125, 1e-9);
+    EXPECT_NEAR(c["fr21"].top, 230.4, 1e-9);
+    EXPECT_NEAR(c["fr22"].width, 3345, 1e-9);
+    EXPECT_NEAR(c["fr_err"].width, 3345, 1e-9);
+    // fr31 = 8978.4 - 3345 - 230.4; pic21 and Line3 0.95 of it.
+    EXPECT_NEAR(c["fr31"].width, 5403, 1e-9);
+    EXPECT_NEAR(c["fr31"].top, 230.4, 1e-9);
+    EXPECT_NEAR(c["pic21"].width, 5132.85, 1e-9);
+    EXPECT_NEAR(w.line3_x2, 5132.85, 1e-9);
+    EXPECT_NEAR(c["fr23"].width, 0.98 * 8978.4, 1e-9);
+    // fr3: 10944 - 7125 - 6 m high, 15360 - 3 m wide, under fr1.
+    EXPECT_NEAR(c["fr3"].height, 2897.4, 1e-9);
+    EXPECT_NEAR(c["fr3"].width, 14899.2, 1e-9);
+    EXPECT_NEAR(c["fr3"].top, 7125, 1e-9);
+    EXPECT_NEAR(c["ListView1"].height, 2607.66, 1e-9);
+    EXPECT_NEAR(c["ListView1"].width, 14601.216, 1e-9);
+    EXPECT_NEAR(c["ListView1"].top, 289.74 * 1.3 / 2, 1e-9);
+}
+
+TEST(Layout, WindowNotInItsNormalStateKeepsItsDesignWidth)
+{
+    // m = 155.28 from the design width 15528.
+    layout::MainWindow w = layout::design();
+    layout::lay_out_frames(w);
+    EXPECT_NEAR(w.controls["fr1"].width, 2 * 155.28 + 5460, 1e-9);
+    EXPECT_NEAR(w.controls["fr3"].height, 10320 - 7125 - 6 * 155.28, 1e-9);
+}
