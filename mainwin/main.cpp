@@ -3,8 +3,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/hooks.h"
-#include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
@@ -17,10 +15,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("korva_g");
     static controls::QtBridge bridge;
     controls::install(&bridge);
-    hooks::fill_main_window = [] {
-        fill::show_input_values();
-        fill::show_check_options();
-    };
 
     KorvaG window;
     startup::run(window, data_folder::delivered_beside_program());

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/sections.h"
@@ -76,6 +77,11 @@ void run_startup_batch()
 
 void run(KorvaG& window, const QString& delivered_from)
 {
+    // The batch loader and the file commands fill the window through this.
+    hooks::fill_main_window = [] {
+        fill::show_input_values();
+        fill::show_check_options();
+    };
     QString program = QCoreApplication::applicationDirPath() + "/";
     app_settings.app_folder = Variant(program.toStdString());
     app_settings.last_folder = program.toStdString();

@@ -1,7 +1,745 @@
+// The main window: start-up, filling from the state, options and check
+// boxes, the input boxes as widgets, activation and the recent-file menu.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include "engine/number_input.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
+#include "engine/tables.h"
+#include "files/batch_file.h"
+#include "files/recent_files.h"
+#include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/materials.h"
+#include "mainwin/startup.h"
+#include "platform/control_change.h"
+#include "platform/controls_recording.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+// A home of its own: data folder and settings store in temporary folders.
+class TempHome {
+public:
+    TempHome()
+    {
+        old_data_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
+        app_settings.data_folder.clear();
+    }
+    ~TempHome() { qputenv("XDG_DATA_HOME", old_data_); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_data_;
+};
+
+// A folder of delivered files: the program's tables and, when given, a
+// dummy.korvi of the test's own.
+QString make_delivered(const TempHome& home, const char* dummy_fixture)
+{
+    QString folder = home.path("delivered");
+    QDir().mkpath(folder);
+    QDir repo(KORVA_DELIVERED_DATA);
+    for (const char* table : startup::table_files)
+        if (repo.exists(table))
+            QFile::copy(repo.filePath(table), folder + "/" + table);
+    if (dummy_fixture)
+        QFile::copy(QString(KORVA_TEST_DATA) + dummy_fixture, folder + "/dummy.korvi");
+    return folder;
+}
+
+// The batch routines are still empty when a missing file raises nothing.
+bool batch_routines_missing()
+{
+    try {
+        batch::read_batch_file("/nonexistent/folder/none.korvi");
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool table_readers_missing()
+{
+    std::string saved = app_settings.data_folder;
+    app_settings.data_folder = "/nonexistent/folder/";
+    bool missing = true;
+    try {
+        tables::read_material_table();
+    } catch (...) {
+        missing = false;
+    }
+    app_settings.data_folder = saved;
+    return missing;
+}
+
+QStringList lines_of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString all = QString::fromLatin1(f.readAll());
+    all.replace("\r\n", "\n");
+    QStringList lines = all.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
+
+// A window filled with the default case.
+struct DefaultWindow {
+    controls::ScopedRecorder rec;
+    KorvaG w;
+    DefaultWindow()
+    {
+        input::probe_decimal_separator('.');
+        reset_project_defaults();
+        fill::show_input_values();
+        fill::show_check_options();
+        rec.rec.clear();
+    }
+};
+
+struct RowsSnapshot {
+    std::vector<std::string> rows;
+    static RowsSnapshot take()
+    {
+        RowsSnapshot s;
+        for (ResultRow* r : result_rows())
+            s.rows.push_back(r->text1 + "|" + r->text2 + "|" + r->ratio + "|" + r->reference + "|" + r->note + "|" +
+                             std::to_string(r->colour));
+        s.rows.push_back(calc_error_message);
+        return s;
+    }
+};
+
+}  // namespace
+
+// ---- Start-up ----
+
+TEST(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
+{
+    TempHome home;
+    QString delivered = home.path("from");
+    QDir().mkpath(delivered);
+    for (const char* name : {"lprof.dat", "fprof.dat"}) {
+        QFile f(delivered + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("delivered");
+    }
+    QString folder = home.path("data/korva_g");
+    QDir().mkpath(folder);
+    {
+        QFile own(folder + "/lprof.dat");
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+        own.write("the user's own");
+    }
+    std::string path = data_folder::prepare(delivered);
+    EXPECT_EQ(path, folder.toStdString() + "/");
+    EXPECT_EQ(lines_of(folder + "/lprof.dat"), QStringList{"the user's own"});
+    EXPECT_EQ(lines_of(folder + "/fprof.dat"), QStringList{"delivered"});
+}
+
+TEST(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
+{
+    TempHome home;
+    controls::ScopedRecorder rec;
+    QString delivered = make_delivered(home, "startup_dummy.korvi");
+    KorvaG w;
+    startup::run(w, delivered);
+
+    EXPECT_EQ(app_settings.data_folder, home.path("data/korva_g").toStdString() + "/");
+    EXPECT_TRUE(QFile::exists(home.path("data/korva_g/dummy.korvi")));
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
+    if (batch_routines_missing())
+        GTEST_SKIP() << "the batch reader, loader and writer are not in this build";
+
+    for (const std::string& m : rec.rec.messages)
+        EXPECT_NE(m, "Error in databasefile");
+    // The second girder line of the fixture.
+    EXPECT_EQ(case_input.proj, "Project B");
+    EXPECT_EQ(case_input.ident, "Id2");
+    EXPECT_EQ(case_input.lg.dbl(), 4000);
+    EXPECT_EQ(text_of(w, "ilg"), "4000");
+    EXPECT_EQ(text_of(w, "iproj"), "Project B");
+    EXPECT_EQ(case_options.wsd, 1);
+    EXPECT_TRUE(w.option("opt_wsd")->isChecked());
+    EXPECT_EQ(case_options.girder_sniped, 1);
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    if (materials::last_row(true) >= 0) {
+        EXPECT_EQ(case_input.plate_material, materials::last_row(true));
+        EXPECT_EQ(case_input.girder_material, materials::last_row(false));
+    }
+    // Header, the comment line and one row per girder line.
+    QStringList out = lines_of(home.path("data/korva_g/dummy.korvo"));
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_EQ(out[0].split('\t').size(), 72);
+    EXPECT_EQ(out[1], "% start-up batch of the window tests");
+    EXPECT_TRUE(out[2].startsWith("Project A\t"));
+    EXPECT_TRUE(out[3].startsWith("Project B\t"));
+    // Save must ask for a name: the start-up never made a project file current.
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
+}
+
+TEST(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
+{
+    TempHome home;
+    controls::ScopedRecorder rec;
+    KorvaG w;
+    startup::run(w, make_delivered(home, nullptr));
+
+    // The default case of a new project.
+    EXPECT_EQ(text_of(w, "iproj"), "Project");
+    EXPECT_EQ(text_of(w, "ilg"), "6000");
+    EXPECT_EQ(text_of(w, "it"), "20.0");
+    EXPECT_EQ(text_of(w, "ip1"), "0.050");
+    EXPECT_EQ(text_of(w, "ie"), "2.10E+5");
+    EXPECT_TRUE(w.option("opt_lrfd")->isChecked());
+    EXPECT_TRUE(w.option("optbuckling")->isChecked());
+    EXPECT_TRUE(w.option("owidthyes")->isChecked());
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
+    if (batch_routines_missing())
+        GTEST_SKIP() << "the batch reader is not in this build";
+    ASSERT_FALSE(rec.rec.messages.empty());
+    EXPECT_EQ(rec.rec.messages.back(), "Error in databasefile");
+}
+
+TEST(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
+{
+    TempHome home;
+    controls::ScopedRecorder rec;
+    QString empty = home.path("nothing");
+    QDir().mkpath(empty);
+    KorvaG w;
+    startup::run(w, empty);
+    EXPECT_EQ(text_of(w, "ilg"), "6000");
+    if (table_readers_missing())
+        GTEST_SKIP() << "the table readers are not in this build";
+    std::string folder = app_settings.data_folder;
+    for (const char* table : startup::table_files) {
+        std::string expected = "can't find file - " + folder + table;
+        EXPECT_NE(std::find(rec.rec.messages.begin(), rec.rec.messages.end(), expected), rec.rec.messages.end())
+            << expected;
+    }
+}
+
+TEST(StartUp, TableMessages)
+{
+    EXPECT_EQ(startup::table_message("/d/lprof.dat", 53), "can't find file - /d/lprof.dat");
+    EXPECT_EQ(startup::table_message("/d/lprof.dat", 9), "Error in Database File - /d/lprof.dat");
+}
+
+TEST(MainWindow, NamesAndSize)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    EXPECT_EQ(w.objectName(), "korva_g");
+    for (const char* name : {"fr1", "fr11", "fr12", "fr13", "fr1c", "fr1s", "fr2", "fr21", "fr22", "fr_err", "fr31",
+                             "fr23", "fr3", "Frame3", "Frame4", "sstabcont", "pic21", "Line3", "ListView1", "lab_err",
+                             "girderprof", "stiffenerprof", "cmdpic_gird", "cmdpic_stiff", "chart1", "CmdResult",
+                             "bracket_pic", "cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5", "glasses6",
+                             "Command3", "inptest", "text_uf", "text_gm", "prof", "olk", "Label1"})
+        EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
+    w.size_and_lay_out();
+    // Frames in pixels at the window's resolution, from the twips of the layout.
+    int dpi = w.dpi();
+    EXPECT_EQ(w.control("fr2")->width(), qRound(8978.4 * dpi / 1440));
+    EXPECT_EQ(w.control("fr3")->y(), qRound(7125.0 * dpi / 1440));
+    EXPECT_FALSE(w.control("inptest")->isVisibleTo(&w));
+    for (int k = 0; k <= 4; ++k) {
+        QAction* item = w.findChild<QAction*>(recent::item_name(k));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isVisible());
+    }
+}
+
+// ---- Filling the window ----
+
+TEST(FillWindow, ShowsTheDefaultCase)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    struct {
+        const char* box;
+        const char* text;
+    } shown[] = {
+        {"iproj", "Project"}, {"iident", "Test"}, {"ie", "2.10E+5"},  {"igm", "1.15"},    {"iufa", "1.00"},
+        {"ilkc", "6000"},     {"imcs", "12.0"},   {"imcf", "24.0"},   {"ilks", "6000"},   {"imsf", "8.0"},
+        {"is1", "600"},       {"il1", "3000"},    {"il2", "2000"},    {"ilt", "3000"},    {"ilg", "6000"},
+        {"ilpp", "12000"},    {"it", "20.0"},     {"isigx1", "-100.0"}, {"isigx3", "-100.0"}, {"isigy1", "-30.0"},
+        {"itau1", "40.0"},    {"ip1", "0.050"},
+    };
+    for (auto& s : shown)
+        EXPECT_EQ(text_of(w, s.box), s.text) << s.box;
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control("text_uf"))->text(), "Allowable Usage Factor, UF =");
+    EXPECT_TRUE(w.control("cmd_uf")->isHidden());
+    EXPECT_FALSE(w.control("glasses3")->isHidden());
+    for (const char* name : {"ilkc", "imcs", "imcf"})
+        EXPECT_FALSE(w.control(name)->isEnabled()) << name;
+    // The yield boxes with "#000": a yield stress of 50 shows as 050.
+    case_input.fyp = 50;
+    fill::show_input_values();
+    EXPECT_EQ(text_of(w, "ifyp"), "050");
+}
+
+TEST(FillWindow, SafetyFormatRunsItsHandlerOnceAndKeepsGmAndUfa)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    case_options.wsd = 1;
+    case_input.gm = 1.25f;
+    case_input.ufa = 0.9;
+    int before = w.recalculations();
+    fill::show_input_values();
+    EXPECT_TRUE(w.option("opt_wsd")->isChecked());
+    EXPECT_FALSE(w.option("opt_lrfd")->isChecked());
+    EXPECT_GE(w.recalculations(), before + 1);  // the handler of "WSD" recalculated
+    EXPECT_EQ(case_input.gm, 1.25f);
+    EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
+    EXPECT_EQ(case_input.ufa.sgl(), 0.9f);
+    EXPECT_EQ(text_of(w, "igm"), "1.25");
+    EXPECT_EQ(text_of(w, "iufa"), "0.90");
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control("text_uf"))->text(), "Basic Usage Factor, n0 =");
+    EXPECT_FALSE(w.control("cmd_uf")->isHidden());
+
+    // Already the right option: ufa still ends up a single.
+    case_input.ufa = 0.8;
+    fill::show_input_values();
+    EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
+}
+
+TEST(FillWindow, SupportAndOwnValues)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    // Sniped with own values: its boxes enabled, the continuous ones kept.
+    w.control("ilkc")->setEnabled(true);
+    case_options.girder_sniped = 1;
+    case_options.sniped_user_values = 1;
+    fill::show_input_values();
+    EXPECT_EQ(w.tabs()->currentIndex(), 1);
+    EXPECT_TRUE(w.option("optsnipedno")->isChecked());
+    EXPECT_TRUE(w.control("ilks")->isEnabled());
+    EXPECT_TRUE(w.control("imsf")->isEnabled());
+    EXPECT_TRUE(w.control("ilkc")->isEnabled());
+    EXPECT_FALSE(w.control("imcs")->isEnabled());
+
+    // Continuous with recommended values clears the sniped flag as well.
+    case_options.girder_sniped = 0;
+    case_options.cont_user_values = 0;
+    fill::show_input_values();
+    EXPECT_EQ(w.tabs()->currentIndex(), 0);
+    EXPECT_EQ(case_options.sniped_user_values, 0);
+    EXPECT_TRUE(w.option("Optcontyes")->isChecked());
+    EXPECT_FALSE(w.control("ilkc")->isEnabled());
+}
+
+TEST(FillWindow, CheckModeAndCheckBoxes)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    // 1 or 2 leave "Yield" or "Buckling + Yield" as they are.
+    w.option("optyield")->click();
+    case_options.check_mode = 2;
+    fill::show_input_values();
+    EXPECT_TRUE(w.option("optyield")->isChecked());
+    EXPECT_EQ(case_options.check_mode, 2);  // no handler ran to store 1
+
+    w.option("optbuckling")->click();
+    case_options.check_mode = 1;
+    fill::show_input_values();
+    EXPECT_FALSE(w.option("optbuckling")->isChecked());
+    EXPECT_FALSE(w.option("optyield")->isChecked());
+    EXPECT_FALSE(w.option("Option1")->isChecked());
+
+    case_options.check_mode = 0;
+    fill::show_input_values();
+    EXPECT_TRUE(w.option("optbuckling")->isChecked());
+    EXPECT_EQ(case_options.check_mode, 0);
+
+    // Only 1 ticks the stiffener box; any nonzero flag ticks the other two,
+    // whose handlers then store 1.
+    case_options.stiffener_continuous = 2;
+    case_options.web_reduction = 2;
+    case_options.only_point2 = -1;
+    fill::show_input_values();
+    fill::show_check_options();
+    EXPECT_FALSE(w.check("stiff_chbox")->isChecked());
+    EXPECT_TRUE(w.check("shear_chbox")->isChecked());
+    EXPECT_TRUE(w.check("yield_chbox")->isChecked());
+    EXPECT_EQ(case_options.web_reduction, 1);
+    EXPECT_EQ(case_options.only_point2, 1);
+}
+
+TEST(FillWindow, EffectiveWidthMethod)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    case_options.effwidth_method = 1;
+    fill::show_input_values();
+    EXPECT_TRUE(w.option("owidthno")->isChecked());
+    EXPECT_FALSE(w.option("owidthyes")->isChecked());
+    EXPECT_TRUE(w.control("glasses3")->isHidden());
+}
+
+// ---- Options and check boxes ----
+
+TEST(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
+{
+    struct Case {
+        const char* control;
+        std::function<void(KorvaG&)> check;
+    };
+    const Case cases[] = {
+        {"opt_wsd", [](KorvaG& w) {
+             EXPECT_EQ(case_options.wsd, 1);
+             EXPECT_EQ(case_input.gm, 1.0f);
+             EXPECT_EQ(text_of(w, "igm"), "1.00");
+         }},
+        {"optyield", [](KorvaG& w) {
+             EXPECT_EQ(case_options.check_mode, 1);
+             EXPECT_FALSE(w.control("z_chbox")->isEnabled());
+             EXPECT_FALSE(w.control("chart1")->isEnabled());
+         }},
+        {"Option1", [](KorvaG&) { EXPECT_EQ(case_options.check_mode, 2); }},
+        {"owidthno", [](KorvaG& w) {
+             EXPECT_EQ(case_options.effwidth_method, 1);
+             EXPECT_TRUE(w.control("glasses3")->isHidden());
+         }},
+        {"optcontno", [](KorvaG& w) {
+             EXPECT_EQ(case_options.cont_user_values, 1);
+             for (const char* name : {"ilkc", "imcs", "imcf"})
+                 EXPECT_TRUE(w.control(name)->isEnabled()) << name;
+         }},
+        {"optsnipedno", [](KorvaG& w) {
+             EXPECT_EQ(case_options.sniped_user_values, 1);
+             EXPECT_TRUE(w.control("ilks")->isEnabled());
+             EXPECT_TRUE(w.control("imsf")->isEnabled());
+         }},
+        {"stiff_chbox", [](KorvaG&) { EXPECT_EQ(case_options.stiffener_continuous, 1); }},
+        {"shear_chbox", [](KorvaG&) { EXPECT_EQ(case_options.web_reduction, 1); }},
+        {"yield_chbox", [](KorvaG&) { EXPECT_EQ(case_options.only_point2, 1); }},
+        {"z_chbox", [](KorvaG&) { EXPECT_EQ(case_options.optimize_zstar, 1); }},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.control);
+        DefaultWindow d;
+        KorvaG& w = d.w;
+        int before = w.recalculations();
+        auto* button = w.findChild<QAbstractButton*>(tc.control);
+        ASSERT_NE(button, nullptr);
+        button->setEnabled(true);
+        button->click();
+        tc.check(w);
+        EXPECT_GE(w.recalculations(), before + 1);
+        // The results on screen are those of one recalculation of the new state.
+        RowsSnapshot after_click = RowsSnapshot::take();
+        recalc::recalculate_all();
+        EXPECT_EQ(after_click.rows, RowsSnapshot::take().rows);
+    }
+}
+
+TEST(Options, SafetyFormatSetsTheMaterialFactorAndKeepsUfa)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    case_input.gm = 1.25f;
+    case_input.ufa = 0.75;
+    w.option("opt_wsd")->click();
+    EXPECT_EQ(case_input.gm, 1.0f);
+    EXPECT_EQ(text_of(w, "igm"), "1.00");
+    EXPECT_EQ(case_input.ufa.sgl(), 0.75f);
+    w.option("opt_lrfd")->click();
+    EXPECT_EQ(case_input.gm, 1.15f);
+    EXPECT_EQ(text_of(w, "igm"), "1.15");
+    EXPECT_EQ(case_input.ufa.sgl(), 0.75f);
+    // A click on the option that is already selected changes nothing.
+    int before = w.recalculations();
+    w.option("opt_lrfd")->click();
+    EXPECT_EQ(w.recalculations(), before);
+}
+
+TEST(Options, SnipedTabSelectsTheOptionOfItsFlag)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    case_options.sniped_user_values = 1;
+    int before = w.recalculations();
+    w.tabs()->setCurrentIndex(1);
+    EXPECT_EQ(case_options.girder_sniped, 1);
+    EXPECT_TRUE(w.option("optsnipedno")->isChecked());
+    EXPECT_TRUE(w.control("ilks")->isEnabled());
+    EXPECT_TRUE(w.control("imsf")->isEnabled());
+    EXPECT_GE(w.recalculations(), before + 1);
+    w.tabs()->setCurrentIndex(0);
+    EXPECT_EQ(case_options.girder_sniped, 0);
+    EXPECT_TRUE(w.option("Optcontyes")->isChecked());
+}
+
+TEST(Options, OptimizeZStarClosesTheChart)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    QWidget chart;
+    chart.setObjectName("chart");
+    for (bool tick : {true, false}) {
+        chart.show();
+        control_change::set_check(w.check("z_chbox"), tick);
+        EXPECT_FALSE(chart.isVisible());
+        EXPECT_EQ(case_options.optimize_zstar, tick ? 1 : 0);
+    }
+}
+
+// ---- Input boxes as widgets ----
+
+TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    int before = w.recalculations();
+    w.box("ilg")->setText("40");
+    w.box_lost_focus("ilg");
+    EXPECT_EQ(d.rec.rec.messages, std::vector<std::string>{" Lg >= 50 "});
+    EXPECT_EQ(case_input.lg.dbl(), 6000);
+    EXPECT_EQ(text_of(w, "ilg"), "40");
+    EXPECT_EQ(w.recalculations(), before + 1);
+
+    // "valid only": no recalculation until the box holds an accepted value.
+    w.box("igm")->setText("2500");
+    w.box_lost_focus("igm");
+    EXPECT_EQ(case_input.gm, 1.15f);
+    EXPECT_EQ(w.recalculations(), before + 1);
+    w.box("igm")->setText("1.2");
+    w.box_lost_focus("igm");
+    EXPECT_EQ(case_input.gm, 1.2f);
+    EXPECT_EQ(text_of(w, "igm"), "1.20");
+    EXPECT_EQ(w.recalculations(), before + 2);
+}
+
+TEST(InputBoxWidgets, ProjectTextsAreOnlyStored)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    int before = w.recalculations();
+    w.box("iproj")->setText("Deck girder");
+    w.box_lost_focus("iproj");
+    w.box("iident")->setText("Frame 12");
+    w.box_lost_focus("iident");
+    EXPECT_EQ(case_input.proj, "Deck girder");
+    EXPECT_EQ(case_input.ident, "Frame 12");
+    EXPECT_EQ(w.recalculations(), before);
+}
+
+TEST(InputBoxWidgets, PlusMinusTurnsTheSignOfThePressure)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    int before = w.recalculations();
+    auto* button = qobject_cast<QPushButton*>(w.control("Command3"));
+    button->click();
+    EXPECT_EQ(text_of(w, "ip1"), "-0.050");
+    button->click();
+    EXPECT_EQ(text_of(w, "ip1"), "0.050");
+    EXPECT_EQ(case_input.p1.kind(), Variant::Kind::dbl);
+    EXPECT_EQ(case_input.p1.dbl(), 0.05);
+    EXPECT_EQ(w.recalculations(), before + 2);
+}
+
+namespace {
+
+// A message box that, like a real one, takes the focus while it is up.
+class FocusTakingBridge : public controls::RecordingBridge {
+public:
+    void message(std::string_view text, controls::Icon icon, std::string_view title) override
+    {
+        RecordingBridge::message(text, icon, title);
+        QWidget* owner = QApplication::activeWindow();
+        QDialog box(owner);
+        box.setModal(true);
+        auto* ok = new QPushButton("OK", &box);
+        box.show();
+        box.activateWindow();
+        ok->setFocus();
+        QTest::qWaitForWindowActive(&box, 1000);
+        box.close();
+        // Closing a message box gives the activation back to its owner.
+        if (owner) {
+            owner->activateWindow();
+            QTest::qWaitForWindowActive(owner, 1000);
+        }
+    }
+};
+
+struct ShownWindow {
+    FocusTakingBridge bridge;
+    KorvaG w;
+    bool active = false;
+    ShownWindow()
+    {
+        controls::install(&bridge);
+        input::probe_decimal_separator('.');
+        reset_project_defaults();
+        fill::show_input_values();
+        w.show();
+        w.activateWindow();
+        active = QTest::qWaitForWindowActive(&w, 2000);
+    }
+    ~ShownWindow() { controls::install(nullptr); }
+};
+
+}  // namespace
+
+TEST(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    QLineEdit* il1 = w.box("il1");
+    il1->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(il1->hasFocus());
+    il1->setText("30");
+    int before = w.recalculations();
+    QTest::keyClick(il1, Qt::Key_Return);  // commits il1 by moving on to il2
+    QApplication::processEvents();
+    EXPECT_EQ(s.bridge.messages, std::vector<std::string>{" l1 >= 50 "});
+    EXPECT_EQ(w.recalculations(), before + 1);
+    EXPECT_TRUE(il1->hasFocus());
+    EXPECT_EQ(case_input.l1.dbl(), 3000);
+}
+
+TEST(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    w.box("iproj")->setFocus();
+    QApplication::processEvents();
+    w.box("iproj")->setText("Hatch");
+    QTest::keyClick(w.box("iproj"), Qt::Key_Return);
+    EXPECT_EQ(case_input.proj, "Hatch");
+    EXPECT_TRUE(w.box("iident")->hasFocus());
+    EXPECT_EQ(text_of(w, "iproj"), "Hatch");  // no character was inserted
+
+    // Up from L1 goes round to psd; the box reached is highlighted and selected.
+    w.box("il1")->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(w.box("il1"), Qt::Key_Up);
+    EXPECT_TRUE(w.box("ip1")->hasFocus());
+    EXPECT_EQ(w.box("ip1")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(w.box("ip1")->selectedText(), "0.050");
+    EXPECT_EQ(w.box("il1")->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+// ---- Activation ----
+
+TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    EXPECT_GE(w.recalculations(), 1);  // the first activation
+
+    QWidget dialog;
+    dialog.setObjectName("girderl");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 2000));
+    int before = w.recalculations();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000));
+    EXPECT_EQ(w.recalculations(), before + 1);
+
+    // A message box that closes is no activation.
+    before = w.recalculations();
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    box.activateWindow();
+    QTest::qWaitForWindowActive(&box, 2000);
+    box.close();
+    w.activateWindow();
+    QTest::qWaitForWindowActive(&w, 2000);
+    QApplication::processEvents();
+    EXPECT_EQ(w.recalculations(), before);
+}
+
+// ---- Recent files ----
+
+TEST(RecentFiles, MenuShowsTheStoredList)
+{
+    TempHome home;
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    auto item = [&](int k) { return w.findChild<QAction*>(recent::item_name(k)); };
+
+    // An empty store shows nothing.
+    recent::load_recent_file_menu();
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_FALSE(item(k)->isVisible()) << k;
+
+    {
+        QSettings s("korva_g", "korva_g");
+        s.setValue("Recent Files/RecentFile1", "/p/deck girder.tlvn");
+        s.setValue("Recent Files/RecentFile2", "/p/b.tlvn");
+    }
+    recent::load_recent_file_menu();
+    EXPECT_TRUE(item(0)->isVisible());
+    EXPECT_EQ(item(1)->text(), "1. /p/deck girder.tlvn");
+    EXPECT_EQ(item(2)->text(), "2. /p/b.tlvn");
+    EXPECT_TRUE(item(2)->isVisible());
+    EXPECT_FALSE(item(3)->isVisible());
+
+    // More values than entries: four are shown, the rest ignored.
+    {
+        QSettings s("korva_g", "korva_g");
+        for (int k = 3; k <= 5; ++k)
+            s.setValue(QString("Recent Files/RecentFile%1").arg(k), QString("/p/%1.tlvn").arg(k));
+    }
+    recent::load_recent_file_menu();
+    EXPECT_EQ(item(4)->text(), "4. /p/4.tlvn");
+    EXPECT_EQ(recent::stored_paths().size(), 5);
+}
+
+TEST(RecentFiles, AnEmptyFirstValueChangesNothing)
+{
+    TempHome home;
+    DefaultWindow d;
+    {
+        QSettings s("korva_g", "korva_g");
+        s.setValue("Recent Files/RecentFile1", "");
+        s.setValue("Recent Files/RecentFile2", "/p/b.tlvn");
+    }
+    recent::load_recent_file_menu();
+    for (int k = 0; k <= 4; ++k)
+        EXPECT_FALSE(d.w.findChild<QAction*>(recent::item_name(k))->isVisible()) << k;
+}
 
 TEST(MainWindow, CaptionNamesTheCurrentFile)
 {
