@@ -4,9 +4,15 @@
 
 namespace materials {
 
-// The material table's record is not part of engine/tables.h yet: until it
-// is, the lists stay empty and no row counts as user defined.
-QStringList names(bool) { return {}; }
-int last_row(bool) { return -1; }
+QStringList names(bool plate)
+{
+    const auto& rows = plate ? material_table.mat_names_plate : material_table.mat_names_girder;
+    QStringList out;
+    for (int i = 0; i <= last_row(plate) && i < int(rows.size()); ++i)
+        out << QString::fromLatin1(rows[i].c_str());
+    return out;
+}
+
+int last_row(bool plate) { return plate ? material_table.mat_last_plate : material_table.mat_last_girder; }
 
 }  // namespace materials

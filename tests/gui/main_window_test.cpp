@@ -751,3 +751,58 @@ TEST(MainWindow, CaptionNamesTheCurrentFile)
     w.update_caption();
     EXPECT_EQ(w.windowTitle(), "KORVA-G: /home/u/a.tlvn");
 }
+
+// ---- Material lists ----
+
+TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
+{
+    // The delivered table; at t = 20 mm S355 gives 345 MPa, S235 225 MPa
+    // (the band 16 < t <= 40).
+    std::string saved = app_settings.data_folder;
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    app_settings.data_folder = saved;
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    const int last = material_table.mat_last_plate;
+    ASSERT_GE(last, 2);
+    QComboBox* plate = w.list("cbofyp");
+    EXPECT_EQ(plate->count(), last + 1);
+    EXPECT_EQ(w.list("cbofys")->count(), last + 1);
+    EXPECT_EQ(plate->currentIndex(), 2);
+    EXPECT_EQ(plate->currentText().toStdString(), material_table.mat_names_plate[2]);
+    EXPECT_EQ(case_input.fyp, 345);
+    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+
+    // The user-defined row: the typed value stays and can be typed.
+    int before = w.recalculations();
+    plate->setCurrentIndex(last);
+    EXPECT_EQ(case_input.plate_material, last);
+    EXPECT_TRUE(w.box("ifyp")->isEnabled());
+    EXPECT_EQ(case_input.fyp, 345);
+    EXPECT_EQ(w.recalculations(), before + 1);
+
+    plate->setCurrentIndex(0);
+    EXPECT_EQ(case_input.plate_material, 0);
+    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+    EXPECT_EQ(case_input.fyp, 225);
+    EXPECT_EQ(d.rec.rec.texts["ifyp"], "225");
+
+    w.list("cbofys")->setCurrentIndex(last);
+    EXPECT_EQ(case_input.girder_material, last);
+    EXPECT_TRUE(w.box("ifys")->isEnabled());
+
+    // Filling: a table row shows and uses the table's value, the
+    // user-defined row keeps the stored one.
+    case_input.plate_material = 2;
+    case_input.fyp = 999;
+    fill::show_input_values();
+    EXPECT_EQ(case_input.fyp, 345);
+    EXPECT_EQ(d.rec.rec.texts["ifyp"], "345");
+    case_input.plate_material = static_cast<int16_t>(last);
+    case_input.fyp = 50;
+    fill::show_input_values();
+    EXPECT_EQ(case_input.fyp, 50);
+    EXPECT_TRUE(w.box("ifyp")->isEnabled());
+    EXPECT_EQ(text_of(w, "ifyp"), "050");
+}
