@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -291,7 +292,7 @@ void KorvaG::create_controls()
     QGroupBox* fr3 = b.frame(client, "fr3", "Result", 180, 7650, 13905, 3765);
     auto* list = b.add<QTreeWidget>(fr3, "ListView1", 135, 225, 11715, 1365);
     list->setRootIsDecorated(false);
-    list->setHeaderHidden(false);
+    list->setHeaderLabels({QString()});  // the result display sets its columns
 
     // Only the decimal-sign probe uses it.
     auto* inptest = b.box(client, "inptest", 45, 3060, 690, 285);
@@ -495,8 +496,14 @@ void KorvaG::box_got_focus(const QString& name)
 {
     QLineEdit* e = box(name);
     highlight(e, true);
-    if (name != "iproj" && name != "iident")
+    if (name != "iproj" && name != "iident") {
         e->selectAll();
+        // A mouse click that gave the focus places the cursor after this.
+        QTimer::singleShot(0, e, [e] {
+            if (e->hasFocus())
+                e->selectAll();
+        });
+    }
 }
 
 void KorvaG::box_lost_focus(const QString& name)
