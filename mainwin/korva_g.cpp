@@ -34,6 +34,7 @@
 #include "platform/control_change.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/picture_box.h"
 #include "platform/screen.h"
 
 namespace {
@@ -261,9 +262,8 @@ void KorvaG::create_controls()
 
     QGroupBox* fr31 = b.frame(fr2, "fr31", "Stiffened plate", 3510, 225, 5115, 5775);
     // The panel figure's picture box; the drawing surface paints into it.
-    auto* pic21 = b.add<QLabel>(fr31, "pic21", 120, 240, 4860, 3850);
-    pic21->setAutoFillBackground(true);
-    pic21->setAlignment(Qt::AlignCenter);
+    auto* pic21 = new PictureBox("pic21", fr31);
+    named_["pic21"] = pic21;
     auto* line3 = b.add<QFrame>(fr31, "Line3", 120, 4140, 4860, 15);
     line3->setFrameShape(QFrame::HLine);
     b.label(fr31, "prof", "Girder:", 120, 4365, 900);
@@ -301,12 +301,6 @@ void KorvaG::create_controls()
     // Blue captions of the three main frames, red of the error frame.
     client->setStyleSheet("QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: #0000ff; }"
                           "QGroupBox#fr_err::title { color: #ff0000; }");
-    for (const char* name : {"ListView1", "pic21"}) {
-        QPalette p = named_[name]->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::Base, Qt::white);
-        named_[name]->setPalette(p);
-    }
 
     // Every input box starts white.
     for (const boxes::NumericBox& nb : boxes::numeric_boxes())
@@ -364,6 +358,8 @@ void KorvaG::apply_geometry()
         if (QWidget* w = control(QString::fromStdString(name)))
             w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
     }
+    // x from 0 at the left to 100, y from 75 at the top down to 0.
+    static_cast<PictureBox*>(control("pic21"))->set_scale(0, 75, 100, 0);
     if (QWidget* line = control("Line3")) {
         const layout::Rect& r = geometry_.controls.at("Line3");
         line->setGeometry(px(r.left), px(r.top), px(geometry_.line3_x2 - r.left), px(r.height) + 1);

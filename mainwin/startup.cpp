@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "display/panel_figure.h"
+#include "display/picture_art.h"
 #include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
@@ -77,6 +79,9 @@ void run_startup_batch()
 
 void run(KorvaG& window, const QString& delivered_from)
 {
+    // The pictures of the buttons and figures, and the panel figure's hook.
+    pictures_art::draw_all();
+    figures::install_hooks();
     // The batch loader and the file commands fill the window through this.
     hooks::fill_main_window = [] {
         fill::show_input_values();
