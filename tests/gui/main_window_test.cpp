@@ -539,6 +539,22 @@ TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
     EXPECT_EQ(w.recalculations(), before + 2);
 }
 
+TEST(InputBoxWidgets, TextThatIsNoNumber)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    input::probe_decimal_separator(',');
+    int before = w.recalculations();
+    w.box("il1")->setText("12 mm");
+    w.box_lost_focus("il1");
+    input::probe_decimal_separator('.');
+    EXPECT_EQ(d.rec.rec.messages, std::vector<std::string>{"Input string mismatch "});
+    EXPECT_EQ(case_input.l1.dbl(), 3000);
+    EXPECT_EQ(text_of(w, "il1"), "12 mm");
+    EXPECT_EQ(w.box("il1")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(w.recalculations(), before);
+}
+
 TEST(InputBoxWidgets, ProjectTextsAreOnlyStored)
 {
     DefaultWindow d;
