@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -143,7 +144,6 @@ struct Builder {
     {
         auto* b = add<QPushButton>(parent, name, l, t, w, h);
         b->setText(caption);
-        b->setFocusPolicy(Qt::TabFocus);
         return b;
     }
 };
@@ -193,6 +193,8 @@ void KorvaG::create_controls()
     snip->setObjectName("tab_sniped");
     sstabcont_->addTab(cont, "Continuous girder");
     sstabcont_->addTab(snip, "Sniped girder");
+    // A click on a tab takes the focus, so the box left is committed first.
+    sstabcont_->tabBar()->setFocusPolicy(Qt::StrongFocus);
 
     QGroupBox* frame3 = b.frame(cont, "Frame3", "", 90, 60, 5160, 870);
     QLabel* l52 = b.label(frame3, "Label52", "Use recommended values for moment factor and buckling length:", 120,

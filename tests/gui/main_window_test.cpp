@@ -672,6 +672,20 @@ TEST(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
     EXPECT_EQ(w.box("il1")->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
+TEST(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    w.box("ip1")->setFocus();
+    QApplication::processEvents();
+    w.box("ip1")->setText("0.2");
+    QTest::mouseClick(w.control("Command3"), Qt::LeftButton);
+    EXPECT_EQ(case_input.p1.sgl(), -0.2f);
+    EXPECT_EQ(text_of(w, "ip1"), "-0.200");
+}
+
 // ---- Activation ----
 
 TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
