@@ -8,8 +8,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -269,6 +271,22 @@ TEST(MainWindow, NamesAndSize)
     EXPECT_EQ(w.control("fr2")->width(), qRound(8978.4 * dpi / 1440));
     EXPECT_EQ(w.control("fr3")->y(), qRound(7125.0 * dpi / 1440));
     EXPECT_FALSE(w.control("inptest")->isVisibleTo(&w));
+    // Every control of a frame lies inside it, and the frames inside the
+    // client area (one pixel of rounding allowed).
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        QWidget* parent = c->parentWidget();
+        if (c->objectName().isEmpty() || !parent || c->isHidden())
+            continue;
+        if (!qobject_cast<QGroupBox*>(parent) && parent->objectName() != "client")
+            continue;
+        // The client area is the window below its menu bar.
+        QRect area = qobject_cast<QGroupBox*>(parent)
+                         ? parent->rect()
+                         : QRect(0, 0, w.width(), w.height() - w.menuBar()->sizeHint().height());
+        QRect inside = area.adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(inside.contains(c->geometry())) << c->objectName().toStdString() << " in "
+                                                    << parent->objectName().toStdString();
+    }
     for (int k = 0; k <= 4; ++k) {
         QAction* item = w.findChild<QAction*>(recent::item_name(k));
         ASSERT_NE(item, nullptr);
