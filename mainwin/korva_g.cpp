@@ -470,7 +470,7 @@ bool KorvaG::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
             if (!boxes::arrow_target(name.toStdString(), true).empty()) {
                 guard::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
-                return true;
+                break;  // the key goes on to the box, which does nothing with it
             }
         }
         break;
