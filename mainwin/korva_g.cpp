@@ -91,7 +91,6 @@ void KorvaG::update_caption()
 namespace {
 
 struct Builder {
-    KorvaG* window;
     std::map<QString, QWidget*>& named;
     layout::MainWindow& geometry;
 
@@ -155,7 +154,7 @@ void KorvaG::create_controls()
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);
-    Builder b{this, named_, geometry_};
+    Builder b{named_, geometry_};
 
     // General input.
     QGroupBox* fr1 = b.frame(client, "fr1", "General Input", 45, 0, 6090, 7125);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <map>
 
@@ -85,5 +86,5 @@ private:
     // A commit that is running: the focus moves of its own message boxes and
     // of the calculation do not commit again.
     bool committing_ = false;
-    QWidget* last_active_ = nullptr;
+    QPointer<QWidget> last_active_;  // the program's window that was active last
 };

@@ -617,12 +617,12 @@ public:
         box.show();
         box.activateWindow();
         ok->setFocus();
-        QTest::qWaitForWindowActive(&box, 1000);
+        (void)QTest::qWaitForWindowActive(&box, 1000);
         box.close();
         // Closing a message box gives the activation back to its owner.
         if (owner) {
             owner->activateWindow();
-            QTest::qWaitForWindowActive(owner, 1000);
+            (void)QTest::qWaitForWindowActive(owner, 1000);
         }
     }
 };
@@ -730,10 +730,10 @@ TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
     box.setModal(true);
     box.show();
     box.activateWindow();
-    QTest::qWaitForWindowActive(&box, 2000);
+    (void)QTest::qWaitForWindowActive(&box, 2000);
     box.close();
     w.activateWindow();
-    QTest::qWaitForWindowActive(&w, 2000);
+    (void)QTest::qWaitForWindowActive(&w, 2000);
     QApplication::processEvents();
     EXPECT_EQ(w.recalculations(), before);
 }
