@@ -736,6 +736,11 @@ TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
     (void)QTest::qWaitForWindowActive(&w, 2000);
     QApplication::processEvents();
     EXPECT_EQ(w.recalculations(), before);
+
+    // Another program in between (no window of ours has the focus) is none either.
+    emit qApp->focusWindowChanged(nullptr);
+    emit qApp->focusWindowChanged(w.windowHandle());
+    EXPECT_EQ(w.recalculations(), before);
 }
 
 // ---- Recent files ----
