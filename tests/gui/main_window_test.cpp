@@ -22,6 +22,7 @@
 
 #include "engine/number_input.h"
 #include "engine/recalc.h"
+#include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
@@ -110,14 +111,32 @@ QStringList lines_of(const QString& path)
 
 QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
 
-// A window filled with the default case.
+// The delivered tables, as the start-up reads them.
+void read_delivered_tables()
+{
+    std::string saved = app_settings.data_folder;
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    tables::read_bulb_table();
+    tables::read_l_table();
+    tables::read_t_table();
+    tables::read_flat_table();
+    app_settings.data_folder = saved;
+}
+
+// A window filled with the default case, calculated from the delivered tables.
 struct DefaultWindow {
     controls::ScopedRecorder rec;
     KorvaG w;
     DefaultWindow()
     {
         input::probe_decimal_separator('.');
+        read_delivered_tables();
         reset_project_defaults();
+        tables::set_plate_yield(case_input.plate_material);
+        tables::set_girder_yield(case_input.girder_material);
+        sections::calc_girder_profile(girder_profile.girder_type);
+        sections::calc_stiffener_section(stiffener_profile.stiff_type);
         fill::show_input_values();
         fill::show_check_options();
         rec.rec.clear();
@@ -635,8 +654,12 @@ struct ShownWindow {
     {
         controls::install(&bridge);
         input::probe_decimal_separator('.');
+        read_delivered_tables();
         reset_project_defaults();
+        sections::calc_girder_profile(girder_profile.girder_type);
+        sections::calc_stiffener_section(stiffener_profile.stiff_type);
         fill::show_input_values();
+        bridge.clear();
         w.show();
         w.activateWindow();
         active = QTest::qWaitForWindowActive(&w, 2000);
@@ -811,10 +834,6 @@ TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
 {
     // The delivered table; at t = 20 mm S355 gives 345 MPa, S235 225 MPa
     // (the band 16 < t <= 40).
-    std::string saved = app_settings.data_folder;
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    app_settings.data_folder = saved;
     DefaultWindow d;
     KorvaG& w = d.w;
     const int last = material_table.mat_last_plate;
