@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "display/display_hooks.h"
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
 #include "engine/hooks.h"
@@ -79,9 +80,11 @@ void run_startup_batch()
 
 void run(KorvaG& window, const QString& delivered_from)
 {
-    // The pictures of the buttons and figures, and the panel figure's hook.
+    // The pictures of the buttons and figures; the result display and the
+    // panel figure as the engine's display entry points.
     pictures_art::draw_all();
     figures::install_hooks();
+    result_display::install_hooks();
     // The batch loader and the file commands fill the window through this.
     hooks::fill_main_window = [] {
         fill::show_input_values();
