@@ -83,8 +83,9 @@ TEST(InputBoxes, CommitTable)
             box->store(c.value);
         EXPECT_EQ(c.store, tc.stored);
         EXPECT_FLOAT_EQ(box->stored(), tc.stored ? tc.value : sentinel);
-        if (c.converted)
+        if (c.converted) {
             EXPECT_FLOAT_EQ(c.value, tc.value);
+        }
         EXPECT_EQ(c.shown, tc.shown);
         EXPECT_EQ(c.message, tc.message);
         EXPECT_EQ(c.recalculate, tc.recalculated);
