@@ -1,9 +1,139 @@
 #include "engine/recalc.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/effective_width.h"
+#include "engine/girder_check.h"
+#include "engine/girder_plate.h"
+#include "engine/girder_yield.h"
+#include "engine/hooks.h"
+#include "engine/number_input.h"
+#include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/tables.h"
+#include "engine/zstar.h"
+#include "platform/controls.h"
 
 namespace recalc {
 
-void recalculate_all() {}
+namespace {
+
+// The stages whose results a failure invalidates, in their order.
+enum class Stage { sections, yield, buckling, zstar, display };
+
+void clear_row(ResultRow& row)
+{
+    row.text1.clear();
+    row.text2.clear();
+    row.ratio.clear();
+    row.reference.clear();
+    row.note.clear();
+}
+
+void clear_rows_from(Stage failed)
+{
+    if (failed <= Stage::yield)
+        for (ResultRow* row : {&row_ufyg, &row_ufyp, &row_ufzp, &row_ufzg, &row_ufaw})
+            clear_row(*row);
+    // The z* optimisation rewrites the buckling rows: they are not current
+    // until it has finished.
+    if (failed <= Stage::zstar)
+        for (ResultRow* row : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
+            clear_row(*row);
+}
+
+void show_result_list()
+{
+    switch (case_options.check_mode) {
+    case 0: hooks::call(hooks::show_buckling_results); break;
+    case 1: hooks::call(hooks::show_yield_results); break;
+    default: hooks::call(hooks::show_buckling_yield_results); break;
+    }
+}
+
+void show_results()
+{
+    switch (case_options.check_mode) {
+    case 0:
+        hooks::call(hooks::show_buckling_results);
+        hooks::call(hooks::redraw_panel_figure);
+        if (hooks::refresh_chart)
+            hooks::refresh_chart(true);
+        break;
+    case 1:
+        hooks::call(hooks::show_yield_results);
+        break;
+    default:
+        hooks::call(hooks::show_buckling_yield_results);
+        if (hooks::refresh_chart)
+            hooks::refresh_chart(false);
+        break;
+    }
+}
+
+void report_failure(Stage failed, const std::string& what)
+{
+    calc_failed = true;
+    calc_error_message = "Calculation failed: " + what;
+    clear_rows_from(failed);
+    if (failed != Stage::display) {
+        // The list drops the lines of the stages that did not finish. The
+        // failure being reported is the first one: a second is not raised.
+        try {
+            show_result_list();
+        } catch (...) {
+        }
+    }
+    controls::set_visible("fr_err", true);
+    controls::set_text("lab_err", calc_error_message);
+}
+
+}  // namespace
+
+void recalculate_all()
+{
+    Stage stage = Stage::sections;
+    try {
+        calc_error_message.clear();
+        calc_failed = false;
+        controls::set_visible("fr_err", false);
+
+        input::correct_geometry();
+        tables::set_plate_yield(case_input.plate_material);
+        tables::set_girder_yield(case_input.girder_material);
+        sections::calc_girder_profile(girder_profile.girder_type);
+        sections::calc_stiffener_section(stiffener_profile.stiff_type);
+        effective_width::calc_quarter_point_stress();
+        if (case_options.effwidth_method == 0)
+            effective_width::calc_effective_width_method1();
+        else
+            effective_width::calc_effective_width_method2();
+        effective_width::calc_le_yield();
+        girder_plate::analyse_girder_with_plate();
+
+        stage = Stage::yield;
+        // The recommended buckling lengths and moment factors are settled
+        // before the yield check reads them, so one recalculation suffices.
+        girder_check::settle_recommended_values();
+        girder_yield::check_girder_yield();
+
+        stage = Stage::buckling;
+        girder_check::check_girder_buckling();
+
+        stage = Stage::zstar;
+        if (case_options.girder_sniped == 0 && case_options.optimize_zstar == 1)
+            zstar::find_optimal_zstar();
+
+        stage = Stage::display;
+        show_results();
+    } catch (const std::exception& e) {
+        report_failure(stage, e.what());
+        throw;
+    } catch (...) {
+        report_failure(stage, "unknown error");
+        throw;
+    }
+}
 
 }  // namespace recalc

@@ -15,6 +15,7 @@ ZStarScan zstar_scan;
 ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
 ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
 std::string calc_error_message;
+bool calc_failed = false;
 Lgt0Line lgt0_line;
 
 std::array<ResultRow*, 10> result_rows()

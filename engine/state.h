@@ -300,6 +300,10 @@ extern ZStarScan zstar_scan;
 extern ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
 extern ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
 extern std::string calc_error_message;
+// True when the last recalculation raised an error: the results of the stages
+// that did not finish are cleared, calc_error_message holds the failure, and
+// nothing else of the computed records is current.
+extern bool calc_failed;
 extern Lgt0Line lgt0_line;
 
 // The ten rows in their order.
