@@ -319,14 +319,35 @@ ScanTerms prepare_scan(bool plate_side)
     }
     t.factor = Variant(1) - t.nsd / check_results.ne;
     t.unbounded = t.factor <= Variant(0);
+    t.all_double = t.nsd.kind() == Variant::Kind::dbl;
+    t.nsd_d = t.nsd.dbl();
+    t.factor_d = t.factor.dbl();
+    for (int k = 0; k < 4; ++k) {
+        t.axial_d[k] = t.axial[k].dbl();
+        t.m_d[k] = t.m[k].dbl();
+        t.mr_d[k] = t.mr[k].dbl();
+    }
     return t;
 }
 
-std::array<Variant, 4> scan_factors(const ScanTerms& t, const Variant& z)
+std::array<double, 4> scan_factors(const ScanTerms& t, float z)
 {
-    std::array<Variant, 4> uf;
+    std::array<double, 4> uf;
+    if (t.all_double) {
+        const double nz = num::finite(t.nsd_d * z);
+        for (int k = 0; k < 4; ++k) {
+            const double m = t.m_d[k];
+            const double mp = num::finite(t.form[k] == m_minus_nz ? m - nz
+                                          : t.form[k] == m_plus_nz ? m + nz
+                                                                   : nz - m);
+            const double q = num::div(mp, t.mr_d[k]);
+            uf[k] = t.unbounded ? HUGE_VAL : num::finite(t.axial_d[k] + num::div(q, t.factor_d));
+        }
+        return uf;
+    }
+    const Variant zv = z;
     for (int k = 0; k < 4; ++k)
-        uf[k] = combine(t.axial[k], moment_term(t.form[k], t.m[k], t.nsd, z) / t.mr[k], t.factor);
+        uf[k] = combine(t.axial[k], moment_term(t.form[k], t.m[k], t.nsd, zv) / t.mr[k], t.factor).dbl();
     return uf;
 }
 

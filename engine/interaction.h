@@ -41,10 +41,15 @@ struct ScanTerms {
     std::array<num::Variant, 4> m;      // kNm, design moment of each equation
     std::array<num::Variant, 4> mr;     // kNm, moment resistance of each equation
     std::array<int, 4> form{};          // how the moment meets nsd z
+    // nsd holds a double, so every step of the z terms is a double: the scan
+    // may use plain checked doubles, which give the same numbers.
+    bool all_double = false;
+    std::array<double, 4> axial_d{}, m_d{}, mr_d{};
+    double nsd_d = 0, factor_d = 0;
 };
 
 ScanTerms prepare_scan(bool plate_side);
 // UF1g, UF1p, UF2g, UF2p at z (metres); nothing is written.
-std::array<num::Variant, 4> scan_factors(const ScanTerms& terms, const num::Variant& z);
+std::array<double, 4> scan_factors(const ScanTerms& terms, float z);
 
 }  // namespace interaction

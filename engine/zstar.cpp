@@ -41,15 +41,15 @@ Variant scan(bool plate_side)
     for (int16_t i = static_cast<int16_t>(first); i <= to; ++i) {
         // z in metres, formed in double and held as a single.
         const float z = num::to_single(i * 0.001 + 0.001);
-        const auto uf = interaction::scan_factors(terms, Variant(z));
-        s.at(s.zscan_uf1g, i) = single_of(uf[0].dbl());
-        s.at(s.zscan_uf1p, i) = single_of(uf[1].dbl());
-        s.at(s.zscan_uf2g, i) = single_of(uf[2].dbl());
-        s.at(s.zscan_uf2p, i) = single_of(uf[3].dbl());
-        s.zscan_max_uf = single_of(uf[0].dbl());
+        const auto uf = interaction::scan_factors(terms, z);
+        s.at(s.zscan_uf1g, i) = single_of(uf[0]);
+        s.at(s.zscan_uf1p, i) = single_of(uf[1]);
+        s.at(s.zscan_uf2g, i) = single_of(uf[2]);
+        s.at(s.zscan_uf2p, i) = single_of(uf[3]);
+        s.zscan_max_uf = single_of(uf[0]);
         for (int k = 1; k < 4; ++k)
-            if (uf[k].dbl() > s.zscan_max_uf)
-                s.zscan_max_uf = single_of(uf[k].dbl());
+            if (uf[k] > s.zscan_max_uf)
+                s.zscan_max_uf = single_of(uf[k]);
         // Strictly smaller only: on a tie the lowest z* stays.
         if (s.zscan_max_uf < s.zscan_best_uf.dbl()) {
             s.zscan_best_uf = s.zscan_max_uf;

@@ -140,6 +140,29 @@ TEST_F(ZStar, RangeBeyondTheArraysRaisesSubscriptError)
     EXPECT_NE(element(zstar_scan.zscan_uf1g, -3000), 0);
 }
 
+// What the scan stores at a z* is what the check writes with that z*, for an
+// axial force held as a double (the usual kind) and as a single.
+TEST_F(ZStar, ScanValuesEqualTheCheckAtThatZ)
+{
+    for (num::Variant nsd : {num::Variant(123.456), num::Variant(123.456f)}) {
+        for (bool plate : {true, false}) {
+            SCOPED_TRACE(plate);
+            check_results.nsd = nsd;
+            check_results.m2sdmin = 7.3f;
+            girder_section.zstar = int16_t(0);
+            plate ? zstar::scan_zstar_plate_side() : zstar::scan_zstar_girder_side();
+            const int i = 3;  // z* = 4 mm
+            girder_section.zstar = num::to_single(i * 0.001 + 0.001);
+            plate ? interaction::check_interaction_cont_plate_side()
+                  : interaction::check_interaction_cont_girder_side();
+            EXPECT_EQ(element(zstar_scan.zscan_uf1g, i), num::to_single(check_results.uf1g.dbl()));
+            EXPECT_EQ(element(zstar_scan.zscan_uf1p, i), num::to_single(check_results.uf1p.dbl()));
+            EXPECT_EQ(element(zstar_scan.zscan_uf2g, i), check_results.uf2g);
+            EXPECT_EQ(element(zstar_scan.zscan_uf2p, i), num::to_single(check_results.uf2p.dbl()));
+        }
+    }
+}
+
 // NSd past Ne: every factor is infinite, none is below 2, z* stays.
 TEST_F(ZStar, UnboundedFactorsAreStoredAndNeverChosen)
 {
