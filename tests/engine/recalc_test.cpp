@@ -5,7 +5,9 @@
 
 #include "engine/hooks.h"
 #include "engine/recalc.h"
+#include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/tables.h"
 #include "platform/controls_recording.h"
 
 namespace {
@@ -15,7 +17,19 @@ class Recalc : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // As at start-up: the defaults, the delivered tables, yield and sections.
         reset_project_defaults();
+        app_settings.data_folder = KORVA_DELIVERED_DATA;
+        tables::read_material_table();
+        tables::read_bulb_table();
+        tables::read_l_table();
+        tables::read_t_table();
+        tables::read_flat_table();
+        tables::set_plate_yield(case_input.plate_material);
+        tables::set_girder_yield(case_input.girder_material);
+        sections::calc_girder_profile(girder_profile.girder_type);
+        sections::calc_stiffener_section(stiffener_profile.stiff_type);
+        recorder.rec.clear();
         calls.clear();
         hooks::show_buckling_results = [this] { calls.push_back("buckling"); };
         hooks::show_yield_results = [this] { calls.push_back("yield"); };
@@ -72,6 +86,10 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
     EXPECT_EQ(recorder.rec.calls.front().what, "visible");
     EXPECT_EQ(recorder.rec.calls.front().control, "fr_err");
     EXPECT_EQ(recorder.rec.calls.front().value, "0");
+    // Then the yield stresses of plate and girder, in that order.
+    ASSERT_GE(recorder.rec.calls.size(), 3u);
+    EXPECT_EQ(recorder.rec.calls[1].control, "ifyp");
+    EXPECT_EQ(recorder.rec.calls[2].control, "ifys");
     EXPECT_FALSE(calc_failed);
     EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
 }
