@@ -3,9 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/girder_check.h"
 #include "engine/interaction.h"
+#include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/controls_recording.h"
+#include "tests/engine/girder_default_case.h"
 
 namespace {
 
@@ -361,6 +364,84 @@ TEST_F(Interaction, ShearRow)
     EXPECT_EQ(row_uflv.text1, "");
     EXPECT_EQ(row_uflv.colour, 7);
     EXPECT_FALSE(recorder.rec.enabled.at("shear_chbox"));
+}
+
+// The girder check of the default case set by hand (S355, see
+// girder_default_case.h), through to the interaction checks it dispatches.
+// Its forces and resistances as worked by hand for that case:
+//   nsd = 1828.8, ne = 110386.966 -> 1 - nsd/ne = 0.9834328
+//   nksrd1 = 13049.9979, nksrd2 = 13049.9979, nkprd1 = nkprd2 = 16271.6062,
+//   nrd1 = nrd2 = 17977.1365, m1sdmax = 538.470422, m2sdmax = 269.235211,
+//   ms1rd = 1045.30309, ms2rd = 900.675320, mst2rd = 1100.49017, mp1rd = mp2rd = 5923.61883
+// p_plus = 0.0717961 > 0 and p_minus = 0.0282039 > 0: only psd + p0 is present,
+// so the plate side runs and, its result above 0, runs again last. With z* = 0:
+//   7.50 1828.8/13049.9979 + 538.470422/(1045.30309 x 0.9834328)             = 0.6639493
+//   7.51 1828.8/16271.6062 - 2 x 1828.8/17977.1365 + 538.470422/(5923.61883 x 0.9834328)
+//                                                                            = 0.0013673
+//   7.52 1828.8/13049.9979 - 2 x 1828.8/17977.1365 + 269.235211/(1100.49017 x 0.9834328)
+//                                                                            = 0.1854512
+//   7.53 1828.8/16271.6062 + 269.235211/(5923.61883 x 0.9834328)             = 0.1586089
+TEST(InteractionDefaultCase, ContinuousGirderByHand)
+{
+    controls::ScopedRecorder recorder;
+    num::set_decimal_sign('.');
+    set_default_case_by_hand();
+    girder_check::check_girder_buckling();
+    const CheckResults& r = check_results;
+    const double tol = 2e-6;
+    EXPECT_NEAR(r.uf1g.dbl(), 0.6639493203968281, tol);
+    EXPECT_NEAR(r.uf1p.dbl(), 0.0013673093823783483, tol);
+    EXPECT_NEAR(r.uf2g, 0.18545123018916485, tol);
+    EXPECT_NEAR(r.uf2p.dbl(), 0.1586089193759395, tol);
+    EXPECT_EQ(row_uf1g.text2, "1828.8/13050.0+(538.5-1828.8*0.000)/(1045.3*(1-1828.8/110387.0)) = ");
+    EXPECT_EQ(row_uf1g.ratio, "0.66");
+    EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.53)");
+    for (ResultRow* row : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p})
+        EXPECT_EQ(row->colour, colour_green);
+    // No shear ratio in this case: no shear row, the check box disabled.
+    EXPECT_EQ(row_uflv.text1, "");
+    EXPECT_FALSE(recorder.rec.enabled.at("shear_chbox"));
+}
+
+// The same case on a sniped girder: z* = zp/1000 = 0.0770660 m, km2 = msf = 8,
+// the resistances as above (lk = lks = Lg as for the continuous girder).
+//   m2sdmax = 0.0717961 x 2500 x 6000^2/8/1e6 = 807.705633; nsd z = 140.938312
+//   7.59 1828.8/13049.9979 - 2 x 1828.8/17977.1365 + (807.705633 + 140.938312)/(1100.49017 x 0.9834328)
+//                                                                            = 0.8132208
+//   7.60 1828.8/16271.6062 + (807.705633 + 140.938312)/(5923.61883 x 0.9834328) = 0.2752360
+// With psd = -0.05 both loads act the other way: p_plus = -0.0282039,
+// p_minus = -0.0717961, so only the girder side runs; m2sdmin = 807.705633 is
+// above nsd z, which gives
+//   7.61 1828.8/13049.9979 + (807.705633 - 140.938312)/(900.675320 x 0.9834328) = 0.8929063
+//   7.62 1828.8/16271.6062 - 2 x 1828.8/17977.1365 + (807.705633 - 140.938312)/(5923.61883 x 0.9834328)
+//                                                                            = 0.0233907
+TEST(InteractionDefaultCase, SnipedGirderByHand)
+{
+    controls::ScopedRecorder recorder;
+    num::set_decimal_sign('.');
+    set_default_case_by_hand();
+    case_options.girder_sniped = 1;
+    girder_section.zstar = girder_section.zp / Variant(1000);
+    girder_check::check_girder_buckling();
+    const CheckResults& r = check_results;
+    const double tol = 2e-6;
+    EXPECT_NEAR(r.uf2g, 0.8132207970400505, tol);
+    EXPECT_NEAR(r.uf2p.dbl(), 0.2752359773629404, tol);
+    EXPECT_EQ(r.uf1g.dbl(), -2);
+    EXPECT_EQ(r.uf1p.dbl(), -2);
+    EXPECT_EQ(row_uf1g.text1, "");
+    EXPECT_EQ(row_uf2g.reference, "  < 1.00 (Eq 7.59)");
+    EXPECT_EQ(row_uf2p.text2, "1828.8/16271.6+(807.7+1828.8*0.077)/(5923.6*(1-1828.8/110387.0)) = ");
+
+    set_default_case_by_hand();
+    case_options.girder_sniped = 1;
+    case_input.p1 = -0.05;
+    girder_section.zstar = girder_section.zp / Variant(1000);
+    girder_check::check_girder_buckling();
+    EXPECT_NEAR(r.uf2g, 0.892906289632465, tol);
+    EXPECT_NEAR(r.uf2p.dbl(), 0.02339070594390301, tol);
+    EXPECT_EQ(row_uf2g.reference, "  < 1.00 (Eq 7.61)");
+    EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.62)");
 }
 
 }  // namespace
