@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/hooks.h"
+#include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
@@ -18,7 +21,11 @@ protected:
     void SetUp() override
     {
         // As at start-up: the defaults, the delivered tables, yield and sections.
+        num::set_decimal_sign('.');
         reset_project_defaults();
+        girder_section = GirderSection{};
+        check_results = CheckResults{};
+        zstar_scan = ZStarScan{};
         app_settings.data_folder = KORVA_DELIVERED_DATA;
         tables::read_material_table();
         tables::read_bulb_table();
@@ -94,30 +101,44 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
     EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
 }
 
-// A failure in the first stages (here a length that is no number, read by the
-// geometry correction) leaves none of the earlier rows: all ten are cleared,
-// the error frame shows the failure, the list is shown again, the error goes on.
+// A failure in the first stages leaves none of the previous case's rows: all
+// ten are cleared, the error frame shows the failure, the list is shown again
+// (without the figure) and the error goes on to the caller. Here a length that
+// is no number, read by the geometry correction, and a shear stress above
+// fyp/sqrt(3), which Method 1 reports and raises again.
 TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
 {
-    mark_rows_stale();
-    case_input.l1 = "abc";
-    try {
+    struct Case { const char* name; void (*breakage)(); int error; };
+    const Case cases[] = {
+        {"length no number", [] { case_input.l1 = "abc"; }, num::err_type_mismatch},
+        {"Method 1", [] { case_input.tau1 = 300; }, num::err_invalid_call},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
         recalc::recalculate_all();
-        FAIL() << "no error";
-    } catch (const num::RuntimeError& e) {
-        EXPECT_EQ(e.number(), num::err_type_mismatch);
+        ASSERT_NE(row_uf1g.text1, "");
+        ASSERT_NE(row_ufyg.text1, "");
+        calls.clear();
+        c.breakage();
+        try {
+            recalc::recalculate_all();
+            ADD_FAILURE() << "no error";
+        } catch (const num::RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.error);
+        }
+        for (ResultRow* row : result_rows()) {
+            EXPECT_EQ(row->text1, "");
+            EXPECT_EQ(row->text2, "");
+            EXPECT_EQ(row->ratio, "");
+            EXPECT_EQ(row->note, "");
+        }
+        EXPECT_TRUE(calc_failed);
+        EXPECT_EQ(calc_error_message.rfind("Calculation failed: ", 0), 0u);
+        EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
+        EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
+        EXPECT_EQ(calls, std::vector<std::string>{"buckling"});
     }
-    for (ResultRow* row : result_rows()) {
-        EXPECT_EQ(row->text1, "");
-        EXPECT_EQ(row->text2, "");
-        EXPECT_EQ(row->ratio, "");
-        EXPECT_EQ(row->note, "");
-    }
-    EXPECT_TRUE(calc_failed);
-    EXPECT_EQ(calc_error_message.rfind("Calculation failed: Type mismatch", 0), 0u);
-    EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
-    EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
-    EXPECT_EQ(calls, std::vector<std::string>{"buckling"});  // the list only, no figure
 }
 
 // A girder too deep for the z* scan fails in the optimisation: the buckling
@@ -126,10 +147,6 @@ TEST_F(Recalc, FailingZStarScanClearsTheBucklingRowsOnly)
 {
     girder_profile.girder_type = 3;
     girder_profile.girder_tb_h = int16_t(9000);
-    // Until the section analysis computes them, the range is set by hand as it
-    // would come out for such a girder.
-    zstar_scan.zp_int = 2000.0;
-    zstar_scan.zt_int = 7000;
     case_options.optimize_zstar = 1;
     case_options.check_mode = 1;
     mark_rows_stale();
@@ -139,6 +156,7 @@ TEST_F(Recalc, FailingZStarScanClearsTheBucklingRowsOnly)
     } catch (const num::RuntimeError& e) {
         EXPECT_EQ(e.number(), num::err_subscript);
     }
+    EXPECT_GT(zstar_scan.zt_int, 3000);
     for (ResultRow* row : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
         EXPECT_EQ(row->text1, "");
     for (ResultRow* row : {&row_ufyg, &row_ufyp, &row_ufzp, &row_ufzg, &row_ufaw})
@@ -165,6 +183,141 @@ TEST_F(Recalc, FailingDisplayKeepsTheRowsAndShowsTheFailure)
     EXPECT_EQ(calls, std::vector<std::string>{"buckling"});  // not shown a second time
     EXPECT_NE(row_uf2g.text1, "");
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
+}
+
+// The four continuous-girder factors of one load case at z (metres), written
+// out from the rules in double with the forces of the state, for comparison.
+// The check keeps the variant kinds of its operands (nsd of the default case is
+// a single, so some quotients are rounded to single): agreement is to 1e-7.
+std::array<double, 4> continuous_factors(bool plate_side, double z)
+{
+    const CheckResults& r = check_results;
+    const double nsd = r.nsd.dbl();
+    const double f = 1 - nsd / r.ne.dbl();
+    if (plate_side)
+        return {nsd / r.nksrd1.dbl() + (r.m1sdmax.dbl() - nsd * z) / (r.ms1rd.dbl() * f),
+                nsd / r.nkprd1.dbl() - 2 * nsd / r.nrd1 + (r.m1sdmax.dbl() - nsd * z) / (r.mp1rd.dbl() * f),
+                nsd / r.nksrd2.dbl() - 2 * nsd / r.nrd2.dbl() + (r.m2sdmax.dbl() + nsd * z) / (r.mst2rd * f),
+                nsd / r.nkprd2.dbl() + (r.m2sdmax.dbl() + nsd * z) / (r.mp2rd * f)};
+    return {nsd / r.nksrd1.dbl() - 2 * nsd / r.nrd1 + (r.m1sdmin.dbl() + nsd * z) / (r.mst1rd.dbl() * f),
+            nsd / r.nkprd1.dbl() + (r.m1sdmin.dbl() + nsd * z) / (r.mp1rd.dbl() * f),
+            nsd / r.nksrd2.dbl() + (r.m2sdmin - nsd * z) / (r.ms2rd.dbl() * f),
+            nsd / r.nkprd2.dbl() - 2 * nsd / r.nrd2.dbl() + (r.m2sdmin - nsd * z) / (r.mp2rd * f)};
+}
+
+double largest(const std::array<double, 4>& uf) { return *std::max_element(uf.begin(), uf.end()); }
+
+// The default case from the delivered tables (S355 at 345 MPa). Both loads
+// point the same way (p_plus 0.0717 and p_minus 0.0283 above 0), so only the
+// plate side is checked. With the forces worked by hand for this case
+// (nsd 1828.8, nksrd1 12475.894, m1sdmax 537.85841, ms1rd 1022.56574,
+// ne 110332.758) the governing factor is
+//   UF1g = 1828.8/12475.894 + 537.85841/(1022.56574 (1 - 1828.8/110332.758)) = 0.6814411
+TEST_F(Recalc, DefaultCaseEndToEnd)
+{
+    recalc::recalculate_all();
+    EXPECT_FALSE(calc_failed);
+    EXPECT_EQ(calc_error_message, "");
+    EXPECT_EQ(girder_section.zstar.dbl(), 0);
+    const CheckResults& r = check_results;
+    EXPECT_NEAR(r.uf1g.dbl(), 0.6814411384371137, 2e-6);
+    const auto expected = continuous_factors(true, 0);
+    EXPECT_NEAR(r.uf1p.dbl(), expected[1], 1e-7);
+    EXPECT_NEAR(r.uf2g, expected[2], 1e-6);
+    EXPECT_NEAR(r.uf2p.dbl(), expected[3], 1e-7);
+    EXPECT_EQ(row_uf1g.reference, "  < 1.00 (Eq 7.50)");
+    EXPECT_EQ(row_uf1g.ratio, "0.68");
+    EXPECT_EQ(row_uf1g.colour, colour_green);
+    EXPECT_NE(row_ufyg.text1, "");  // the yield rows as well
+    EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
+}
+
+// With z* optimised, the plate side is scanned over -531 mm to 77 mm and
+// checked with the z* whose largest factor is smallest (the first on a tie).
+// The rule's formulas, evaluated here at every millimetre, must find the same
+// z* and a largest factor no greater than the one at z* = 0.
+TEST_F(Recalc, DefaultCaseWithOptimisedZStar)
+{
+    case_options.optimize_zstar = 1;
+    recalc::recalculate_all();
+    ASSERT_FALSE(calc_failed);
+    const ZStarScan& s = zstar_scan;
+    ASSERT_EQ(s.zt_int, 532);
+    ASSERT_EQ(s.zp_int.dbl(), 77);
+
+    int best_i = 0;
+    double best = 2;
+    for (int i = -532; i <= 76; ++i) {
+        const double m = largest(continuous_factors(true, num::to_single(i * 0.001 + 0.001)));
+        if (num::to_single(m) < best) {
+            best = num::to_single(m);
+            best_i = i;
+        }
+    }
+    EXPECT_EQ(girder_section.zstar.dbl(), double(num::to_single(best_i * 0.001 + 0.001)));
+    EXPECT_NEAR(s.zscan_best_uf.dbl(), best, 1e-6);
+    EXPECT_LT(best, largest(continuous_factors(true, 0)));
+    // The rows are those of the plate side at that z*.
+    EXPECT_EQ(row_uf1g.reference, "  < 1.00 (Eq 7.50)");
+    const auto at_best = continuous_factors(true, girder_section.zstar.dbl());
+    EXPECT_NEAR(check_results.uf1g.dbl(), at_best[0], 1e-7);
+    EXPECT_NEAR(check_results.uf2g, at_best[2], 1e-6);
+    EXPECT_NE(row_uf1g.text2.find("*" + num::format(girder_section.zstar, "0.000") + ")"),
+              std::string::npos);
+    // The scan stored what the check computed at that z*.
+    EXPECT_EQ(s.zscan_uf1g[static_cast<size_t>(best_i - ZStarScan::lo)],
+              num::to_single(check_results.uf1g.dbl()));
+}
+
+// A sniped girder: z* = zp/1000 and no optimisation, whatever the option says;
+// the plate side (Eq 7.59, 7.60) with the moment factor 8.
+TEST_F(Recalc, SnipedVariantEndToEnd)
+{
+    case_options.girder_sniped = 1;
+    case_options.optimize_zstar = 1;
+    recalc::recalculate_all();
+    ASSERT_FALSE(calc_failed);
+    const CheckResults& r = check_results;
+    const double z = girder_section.zp.dbl() / 1000;
+    EXPECT_NEAR(girder_section.zstar.dbl(), z, 1e-12);
+    EXPECT_EQ(zstar_scan.zscan_uf1g[static_cast<size_t>(0 - ZStarScan::lo)], 0);  // not scanned
+    // m2sdmax with km2 = 8: p_plus x 2500 x 6000^2 / 8 / 1e6
+    EXPECT_NEAR(r.m2sdmax.dbl(), r.p_plus.dbl() * 2500 * 36e6 / 8 / 1e6, 1e-9);
+    const double nsd = r.nsd.dbl();
+    const double f = 1 - nsd / r.ne.dbl();
+    EXPECT_NEAR(r.uf2g, nsd / r.nksrd2.dbl() - 2 * nsd / r.nrd2.dbl() + (r.m2sdmax.dbl() + nsd * z) / (r.mst2rd * f), 1e-6);
+    EXPECT_NEAR(r.uf2p.dbl(), nsd / r.nkprd2.dbl() + (r.m2sdmax.dbl() + nsd * z) / (r.mp2rd * f), 1e-7);
+    EXPECT_EQ(row_uf2g.reference, "  < 1.00 (Eq 7.59)");
+    EXPECT_EQ(row_uf1g.text1, "");
+    EXPECT_EQ(r.uf1g.dbl(), -2);
+}
+
+// Every girder and stiffener type, continuous and sniped, with z* optimised
+// and not: the whole calculation runs and the buckling rows are written.
+TEST_F(Recalc, EveryProfileTypeAndSupport)
+{
+    for (int16_t g = 0; g <= 8; ++g)
+        for (int16_t st = 0; st <= 9; ++st)
+            for (int16_t sniped : {0, 1})
+                for (int16_t opt : {0, 1}) {
+                    SCOPED_TRACE("girder " + std::to_string(g) + " stiffener " + std::to_string(st) +
+                                 " sniped " + std::to_string(sniped) + " opt " + std::to_string(opt));
+                    girder_profile.girder_type = g;
+                    stiffener_profile.stiff_type = st;
+                    case_options.girder_sniped = sniped;
+                    case_options.optimize_zstar = opt;
+                    try {
+                        recalc::recalculate_all();
+                    } catch (const std::exception& e) {
+                        ADD_FAILURE() << e.what();
+                        continue;
+                    }
+                    EXPECT_FALSE(calc_failed);
+                    EXPECT_NE(row_uf2g.text1, "");
+                    EXPECT_NE(row_uf2p.text1, "");
+                    EXPECT_EQ(row_uf1g.text1.empty(), sniped == 1);
+                    EXPECT_FALSE(std::isnan(check_results.uf2g));
+                }
 }
 
 }  // namespace
