@@ -108,9 +108,9 @@ Variant axial_term(const Variant& nsd, const Variant& nr, Field nrd)
     return a;
 }
 
-Variant moment_term(int form, const Variant& m, const Variant& nsd, const Variant& z)
+// M' from the design moment m and the moment nz = nsd z of the axial force.
+Variant moment_term(int form, const Variant& m, const Variant& nz)
 {
-    Variant nz = nsd * z;
     switch (form) {
     case m_minus_nz: return m - nz;
     case m_plus_nz: return m + nz;
@@ -132,7 +132,7 @@ Variant usage_factor(const Equation& q)
 {
     const Variant& nsd = check_results.nsd;
     Variant a = axial_term(nsd, value(q.nr), q.nrd);
-    Variant mm = moment_term(q.form, value(q.m), nsd, girder_section.zstar) / value(q.mr);
+    Variant mm = moment_term(q.form, value(q.m), nsd * girder_section.zstar) / value(q.mr);
     Variant factor = Variant(1) - nsd / check_results.ne;
     return combine(a, mm, factor);
 }
@@ -345,9 +345,9 @@ std::array<double, 4> scan_factors(const ScanTerms& t, float z)
         }
         return uf;
     }
-    const Variant zv = z;
+    const Variant nz = t.nsd * Variant(z);
     for (int k = 0; k < 4; ++k)
-        uf[k] = combine(t.axial[k], moment_term(t.form[k], t.m[k], t.nsd, zv) / t.mr[k], t.factor).dbl();
+        uf[k] = combine(t.axial[k], moment_term(t.form[k], t.m[k], nz) / t.mr[k], t.factor).dbl();
     return uf;
 }
 
