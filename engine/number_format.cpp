@@ -50,6 +50,7 @@ struct Pattern {
     bool exponent = false;
     bool exp_plus = false;  // "E+": the sign is always written
     int exp_min = 1;       // digits of the exponent
+    std::string tail;      // literal text after the number, written as it stands
 };
 
 Pattern parse_pattern(std::string_view p)
@@ -77,6 +78,7 @@ Pattern parse_pattern(std::string_view p)
             if (p[i] == '0')
                 ++pat.exp_min;
     }
+    pat.tail = std::string(p.substr(i));
     return pat;
 }
 
@@ -126,7 +128,7 @@ std::string format(double value, std::string_view pattern)
         size_t dot = s.find('.');
         std::string int_part = dot == std::string::npos ? s : s.substr(0, dot);
         std::string frac = dot == std::string::npos ? std::string() : s.substr(dot + 1);
-        return join(negative, int_part, pat.int_min, pat, trim_fraction(frac, pat.frac_min));
+        return join(negative, int_part, pat.int_min, pat, trim_fraction(frac, pat.frac_min)) + pat.tail;
     }
     // Scientific: one digit before the decimal sign, as the patterns in use have.
     std::string s = scientific(a, pat.frac_max);
@@ -147,7 +149,7 @@ std::string format(double value, std::string_view pattern)
     else if (pat.exp_plus)
         out += '+';
     out += digits;
-    return out;
+    return out + pat.tail;
 }
 
 std::string format(const Variant& value, std::string_view pattern)

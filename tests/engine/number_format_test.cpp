@@ -60,6 +60,7 @@ TEST(Format, Patterns)
         {12, "###.0", "12.0", "12,0"},
         {1.15f, "#.00", "1.15", "1,15"},
         {0.5, "#0.0000", "0.5000", "0,5000"},
+        {1269, "0.0 ", "1269.0 ", "1269,0 "},  // literal text after the pattern stays
     };
     for (const Case& c : cases) {
         {

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/number_input.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "files/batch_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A girder line of 35 fields: a continuous built-up T girder, a built-up
+// flat bar stiffener, recommended values. Fields are replaced by index.
+std::vector<std::string> girder_fields()
+{
+    return {"Proj", "Id", "0", "1", "355", "355", "210000", "1.15", "0", "0", "0", "0", "6000", "12",
+            "24", "0", "0", "0", "TG", "600x200x12x20", "0", "FB", "200x10", "3000", "2000", "6000",
+            "12000", "3000", "600", "20", "-100", "-100", "-30", "40", "0.05"};
+}
+
+std::string join(const std::vector<std::string>& f)
+{
+    std::string s;
+    for (size_t i = 0; i < f.size(); ++i)
+        s += (i ? "\t" : "") + f[i];
+    return s;
+}
+
+std::vector<std::string> split_tabs(const std::string& s)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == '\t') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+std::vector<std::string> file_lines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
+        lines.push_back(text.substr(start, p - start));
+    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
+    return lines;
+}
+
+int error_of(auto&& f)
+{
+    try {
+        f();
+    } catch (const num::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class Batch : public ::testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override
+    {
+        input::probe_decimal_separator('.');
+        reset_project_defaults();
+        batch_table = BatchTable();
+        dir = fs::temp_directory_path() / ("korva_batch_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        // A small L table: two rows of equal H, B and tw, so the later one is found.
+        profile_tables = ProfileTables();
+        profile_tables.l_table[0] = {0, 100, 75, 7, 7};
+        profile_tables.l_table[1] = {0, 200, 90, 9, 14};
+        profile_tables.l_table[2] = {0, 200, 90, 9, 16};
+        profile_tables.l_table_last = 2;
+        profile_tables.bulb_table[0] = {0, 200, 10, 28, 7, 2840};
+        profile_tables.bulb_table[1] = {0, 240, 10, 32, 8, 3370};
+        profile_tables.bulb_table_last = 1;
+        material_table = MaterialTable();
+        material_table.mat_last_plate = 3;
+        material_table.mat_last_girder = 3;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::string& text)
+    {
+        std::string p = (dir / name).string();
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+    std::string file(const std::vector<std::string>& lines)
+    {
+        std::string t;
+        for (auto& l : lines)
+            t += l + "\r\n";
+        return write("in.korvi", t);
+    }
+};
+
+}  // namespace
+
+TEST_F(Batch, ReaderTable)
+{
+    auto with = [](std::initializer_list<std::pair<int, const char*>> changes) {
+        auto f = girder_fields();
+        for (auto [i, v] : changes)
+            f[static_cast<size_t>(i)] = v;
+        return join(f);
+    };
+    auto g = join(girder_fields());
+    auto f34 = girder_fields();
+    f34.pop_back();
+    auto f40 = girder_fields();
+    for (int i = 0; i < 5; ++i)
+        f40.push_back("junk");
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int error;       // 0: the read succeeds
+        int line_count;  // batch_line_count after a successful read
+    };
+    const Case cases[] = {
+        {"End first", {"End"}, 0, 0},
+        {"END in capitals", {g, "END"}, 0, 1},
+        {"end after blanks", {g, "   end"}, 0, 1},
+        {"End with more fields", {g, "End\tx\ty"}, 0, 1},
+        {"nothing after End is read", {"End", "garbage"}, 0, 0},
+        {"comment of one word", {"%note", g, "End"}, 0, 2},
+        {"percent inside a field is a girder line", {with({{0, "A%b"}}), "End"}, 0, 1},
+        {"empty line between girders", {g, "", g, "End"}, num::err_subscript, 0},
+        {"blank line", {g, "   ", "End"}, num::err_subscript, 0},
+        {"34 fields", {join(f34), "End"}, num::err_subscript, 0},
+        {"40 fields", {join(f40), "End"}, 0, 1},
+        {"dimension field with capital X", {with({{18, "LR"}, {19, "200X90X9X14"}}), "End"}, num::err_subscript, 0},
+        {"no End line", {g}, num::err_input_past_end, 0},
+        {"flag beyond 16 bits", {with({{2, "40000"}}), "End"}, num::err_overflow, 0},
+    };
+    for (const Case& c : cases) {
+        batch_table = BatchTable();
+        batch_table.batch_line_count = 77;
+        std::string p = file(c.lines);
+        EXPECT_EQ(error_of([&] { batch::read_batch_file(p); }), c.error) << c.name;
+        EXPECT_EQ(batch_table.batch_line_count, c.error ? 77 : c.line_count) << c.name;
+    }
+    EXPECT_EQ(error_of([&] { batch::read_batch_file((dir / "missing.korvi").string()); }),
+              num::err_file_not_found);
+}
+
+TEST_F(Batch, CommentAndGirderLinesAreStoredAsRead)
+{
+    batch::read_batch_file(file({"%note\tmore", join(girder_fields()), "End"}));
+    EXPECT_TRUE(batch_table.lines[0].batch_is_comment);
+    EXPECT_EQ(batch_table.lines[0].batch_text, "%note");
+    const BatchLine& l = batch_table.lines[1];
+    EXPECT_FALSE(l.batch_is_comment);
+    EXPECT_EQ(l.batch_text, "Proj");
+    EXPECT_EQ(l.batch_girder_type, 3);
+    EXPECT_EQ(l.batch_girder_h, 600);
+    EXPECT_EQ(l.batch_girder_tf, 20);
+    EXPECT_EQ(l.batch_stiff_type, 5);
+    EXPECT_EQ(l.batch_stiff_tw, 10);
+    EXPECT_EQ(l.batch_gm, 1.15f);
+    EXPECT_EQ(l.batch_p1, 0.05f);
+    EXPECT_TRUE(l.batch_error.empty());
+}
+
+TEST_F(Batch, LineEndsCrLfLfAndCrReadAlike)
+{
+    for (const char* name : {"comment_cont_sniped.korvi", "lf_only.korvi", "cr_only.korvi"}) {
+        batch_table = BatchTable();
+        batch::read_batch_file(std::string(KORVA_TEST_DATA) + name);
+        EXPECT_EQ(batch_table.batch_line_count, 3) << name;
+        EXPECT_EQ(batch_table.lines[0].batch_text, "% batch of three") << name;
+        EXPECT_EQ(batch_table.lines[2].batch_text, "G2") << name;
+        EXPECT_EQ(batch_table.lines[2].batch_stiff_type, 9) << name;
+    }
+    EXPECT_EQ(error_of([] { batch::read_batch_file(std::string(KORVA_TEST_DATA) + "no_end.korvi"); }),
+              num::err_input_past_end);
+}
+
+TEST_F(Batch, TenThousandLinesButNotOneMore)
+{
+    std::vector<std::string> lines(10000, "%c");
+    lines.push_back("End");
+    batch::read_batch_file(file(lines));
+    EXPECT_EQ(batch_table.batch_line_count, 10000);
+    lines.insert(lines.begin(), "%c");
+    EXPECT_EQ(error_of([&] { batch::read_batch_file(file(lines)); }), num::err_subscript);
+    EXPECT_EQ(batch_table.batch_line_count, 10000);  // the last complete file stands
+}
+
+TEST_F(Batch, OwnValuesFieldGoesToTheSupportOfTheLine)
+{
+    auto cont = girder_fields();
+    cont[11] = "1";
+    cont[12] = "5500";
+    cont[13] = "10";
+    cont[14] = "20";
+    auto cont_rec = girder_fields();
+    cont_rec[12] = cont_rec[13] = cont_rec[14] = "junk";  // not read
+    auto sniped = girder_fields();
+    sniped[10] = "1";
+    sniped[11] = "1";
+    sniped[12] = "4000";
+    sniped[13] = "99";  // not read for a sniped girder
+    sniped[14] = "9";
+    batch::read_batch_file(file({join(cont), join(cont_rec), join(sniped), "End"}));
+    const BatchLine& c = batch_table.lines[0];
+    EXPECT_EQ(c.batch_cont_user_values, 1);
+    EXPECT_EQ(c.batch_sniped_user_values, 0);
+    EXPECT_EQ(c.batch_lk, 5500);
+    EXPECT_EQ(c.batch_mcs, 10);
+    EXPECT_EQ(c.batch_mcf, 20);
+    const BatchLine& r = batch_table.lines[1];
+    EXPECT_EQ(r.batch_cont_user_values, 0);
+    EXPECT_EQ(r.batch_lk, 0);
+    const BatchLine& s = batch_table.lines[2];
+    EXPECT_EQ(s.batch_girder_sniped, 1);
+    EXPECT_EQ(s.batch_sniped_user_values, 1);
+    EXPECT_EQ(s.batch_cont_user_values, 0);
+    EXPECT_EQ(s.batch_lk, 4000);
+    EXPECT_EQ(s.batch_mcs, 0);
+    EXPECT_EQ(s.batch_msf, 9);
+}
+
+TEST_F(Batch, FlagsAreZeroOrOneAsTheyAreRead)
+{
+    auto f = girder_fields();
+    f[2] = "2";     // WSD
+    f[10] = "-3";   // sniped
+    f[15] = "0.4";  // rounds to 0
+    f[16] = "1.5";  // rounds to 2, stored as 1
+    f[17] = "2.5";  // rounds to 2 (half to even), stored as 1
+    f[20] = "7";
+    batch::read_batch_file(file({join(f), "End"}));
+    const BatchLine& l = batch_table.lines[0];
+    EXPECT_EQ(l.batch_wsd, 1);
+    EXPECT_EQ(l.batch_girder_sniped, 1);
+    EXPECT_EQ(l.batch_stiffener_continuous, 0);
+    EXPECT_EQ(l.batch_web_reduction, 1);
+    EXPECT_EQ(l.batch_only_point2, 1);
+    EXPECT_EQ(l.batch_class4_web_ignored, 1);
+}
+
+TEST_F(Batch, ProfileCodesAndRowFinders)
+{
+    auto f = [](const char* gcode, const char* gdims, const char* scode, const char* sdims) {
+        auto v = girder_fields();
+        v[18] = gcode;
+        v[19] = gdims;
+        v[21] = scode;
+        v[22] = sdims;
+        return join(v);
+    };
+    batch::read_batch_file(file({
+        f("LR", "200x90x9x14", "BF", "240x10"),       // two L rows match: the later (2)
+        f("LR", "123x45x6x7", "FB", "200x10"),        // no L row
+        f("lr", "200x90x9x14", "FB", "200x10"),       // lower case: no code
+        f("TPZ", "400x200x50x10", "IG", "200x90x9x12"),
+        f("LW", "600x200x12x20x5", "XX", "1x2"),      // unknown stiffener code
+        "End",
+    }));
+    const auto& L = batch_table.lines;
+    EXPECT_EQ(L[0].batch_girder_type, 0);
+    EXPECT_EQ(L[0].batch_girder_l_row, 2);
+    EXPECT_EQ(L[0].batch_stiff_type, 6);
+    EXPECT_EQ(L[0].batch_stiff_bulb_row, 1);
+    EXPECT_TRUE(L[0].batch_error.empty());
+    EXPECT_EQ(L[1].batch_girder_l_row, 0);
+    EXPECT_NE(L[1].batch_error.find("123x45x6"), std::string::npos) << L[1].batch_error;
+    EXPECT_NE(L[2].batch_error.find("'lr'"), std::string::npos) << L[2].batch_error;
+    EXPECT_EQ(L[3].batch_girder_type, 8);
+    EXPECT_EQ(L[3].batch_girder_usp_a, 50);
+    EXPECT_EQ(L[3].batch_girder_tw, 10);
+    EXPECT_EQ(L[3].batch_stiff_type, 9);
+    EXPECT_EQ(L[4].batch_girder_lb_a, 5);
+    EXPECT_NE(L[4].batch_error.find("'XX'"), std::string::npos) << L[4].batch_error;
+
+    // A line that could not be resolved is not loaded.
+    int err = error_of([] { batch::load_batch_girder(1); });
+    EXPECT_NE(err, 0);
+}
+
+TEST_F(Batch, EveryReadStartsFromAnEmptyTable)
+{
+    auto lw = girder_fields();
+    lw[18] = "LW";
+    lw[19] = "600x200x12x20x9";
+    batch::read_batch_file(file({join(lw), "End"}));
+    EXPECT_EQ(batch_table.lines[0].batch_girder_lb_a, 9);
+    auto unknown = girder_fields();
+    unknown[18] = "QQ";
+    batch::read_batch_file(file({join(unknown), "End"}));
+    // Nothing of the first file's line stays behind the unknown code.
+    EXPECT_EQ(batch_table.lines[0].batch_girder_type, 0);
+    EXPECT_EQ(batch_table.lines[0].batch_girder_h, 0);
+    EXPECT_FALSE(batch_table.lines[0].batch_error.empty());
+}
+
+TEST_F(Batch, LoaderCopiesTheLineIntoTheCase)
+{
+    auto tpz = girder_fields();
+    tpz[2] = "1";
+    tpz[18] = "TPZ";
+    tpz[19] = "400x200x50x10";
+    tpz[4] = "300";
+    batch::read_batch_file(file({join(girder_fields()), join(tpz), "End"}));
+    batch::load_batch_girder(0);
+    EXPECT_EQ(case_options.wsd, 0);
+    EXPECT_EQ(case_input.plate_material, 3);
+    EXPECT_EQ(case_input.girder_material, 3);
+    batch::load_batch_girder(1);
+    EXPECT_EQ(case_options.wsd, 1);
+    EXPECT_EQ(girder_profile.girder_type, 8);
+    EXPECT_EQ(girder_profile.girder_usp_a.dbl(), 50);
+    EXPECT_EQ(case_input.fyp, 300);
+    EXPECT_EQ(case_input.lg.kind(), num::Variant::Kind::single);
+    EXPECT_EQ(case_input.m_support_add.dbl(), 0);
+}
+
+TEST_F(Batch, HeaderLine)
+{
+    const std::string expected =
+        "Project:\tIdentification:\tDesign-method:\tAllow/Basic Usage Factor\tMaterial-plate:\t"
+        "Material-stiff:\tE-modulus:\tMaterialfactor:\tz*-optimize:\tEffective width of plate:\t"
+        "Cont Girder:\tRec lk/m-values:\t Lk\t ms\t mf\tStiffener cont through girder:\t"
+        "Webreduction Vsd>0.5*Vrd:\tOnly control point 2:\tGirder\tStiffener\tL1\tL2\tLg\tLp\tLt\ts\tt\t"
+        "Sigx1\tSigx3\tSigy\tTau\tpd\tle\tp0\tz*\tSigxs\tNSd\tNRd1\tNRd2\tNksRd1\tNksRd2\tNkpRd1\t"
+        "NkpRd2\tNe\tM1Sdmax\tM1Sdmin\tM2Sdmax\tM2Sdmin\tMs1Rd\tMs2Rd\tMst1Rd\tMst2Rd\tMp1Rd\tMp2Rd\t"
+        "u\tUF1g\tUF1p\tUF2g\tUF2p\tUFlv \tYield\tUFyp\tUFyg\tUFzp\tUFzg\tUFaw\tComment\t le_yield\t"
+        "Ae_yield\tIy_yield\tWyp_yield\tWyg_yield";
+    EXPECT_EQ(batch::result_header(), expected);
+    EXPECT_EQ(split_tabs(expected).size(), 72u);
+}
+
+TEST_F(Batch, ResultFileOfACommentAContinuousAndASnipedGirder)
+{
+    batch::read_batch_file(std::string(KORVA_TEST_DATA) + "comment_cont_sniped.korvi");
+    std::string out = (dir / "out.korvo").string();
+    batch::write_batch_results(out);
+    auto lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], batch::result_header());
+    EXPECT_EQ(lines[1], "% batch of three");
+    auto c = split_tabs(lines[2]);
+    auto s = split_tabs(lines[3]);
+    ASSERT_EQ(c.size(), 72u);
+    ASSERT_EQ(s.size(), 72u);
+    // Columns that follow from the inputs alone.
+    EXPECT_EQ(c[0], "G1");
+    EXPECT_EQ(c[2], "LRFD");
+    EXPECT_EQ(c[3], "1.");  // "0.##" always writes the decimal sign
+    EXPECT_EQ(c[4], "355.");
+    EXPECT_EQ(c[5], "355.00");
+    EXPECT_EQ(c[6], "2.10E+5");
+    EXPECT_EQ(c[7], "1.15");
+    EXPECT_EQ(c[8], "No");
+    EXPECT_EQ(c[9], "Method 1");
+    EXPECT_EQ(c[10], "Yes");
+    EXPECT_EQ(c[11], "Yes");
+    EXPECT_EQ(c[18], "TG600x200x12.0x20.0");
+    EXPECT_EQ(c[19], "FB200x10.0");
+    EXPECT_EQ(c[20], "3000");
+    EXPECT_EQ(c[31], "0.05");
+    EXPECT_EQ(c[60], " Yield");
+    EXPECT_EQ(s[0], "G2");
+    EXPECT_EQ(s[2], "WSD");
+    EXPECT_EQ(s[3], "0.8");
+    EXPECT_EQ(s[10], "No");
+    EXPECT_EQ(s[11], "No");  // own values
+    EXPECT_EQ(s[12], "5000");
+    EXPECT_EQ(s[14], "8.0");
+    EXPECT_EQ(s[18], "LW600x200x12.0x20.0x5.0");
+    EXPECT_EQ(s[19], "IG200x90x9.0x12.0");
+    EXPECT_EQ(s[28], "-90");
+    // A sniped girder has dashes where only a continuous one has values.
+    for (int col : {14, 18, 45, 46, 49, 51, 53, 56, 57}) {
+        EXPECT_EQ(s[static_cast<size_t>(col - 1)], " - ") << "column " << col;
+        EXPECT_NE(c[static_cast<size_t>(col - 1)], " - ") << "column " << col;
+    }
+    EXPECT_EQ(batch_table.batch_selected, 0);
+    EXPECT_EQ(case_input.proj, "G2");  // the case holds the last girder line
+}
+
+TEST_F(Batch, AFailingLineDoesNotCutTheFileShort)
+{
+    auto bad = girder_fields();
+    bad[0] = "Bad";
+    bad[18] = "LR";
+    bad[19] = "123x45x6x7";
+    batch::read_batch_file(file({join(girder_fields()), join(bad), "%after", join(girder_fields()), "End"}));
+    std::string out = (dir / "out.korvo").string();
+    std::ofstream(out) << "old result";
+    int err = error_of([&] { batch::write_batch_results(out); });
+    EXPECT_NE(err, 0);  // the caller still hears of the failure
+    auto lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 5u);
+    auto b = split_tabs(lines[2]);
+    ASSERT_EQ(b.size(), 72u);
+    EXPECT_EQ(b[0], "Bad");
+    EXPECT_EQ(b[18], "LR123x45x6x7");  // as the file gave it
+    EXPECT_EQ(b[32], " - ");
+    EXPECT_EQ(b[57], " - ");
+    EXPECT_EQ(b[60], " Yield");
+    EXPECT_EQ(b[66].rfind("Calc Error, ", 0), 0u) << b[66];
+    EXPECT_NE(b[66].find("123x45x6"), std::string::npos) << b[66];
+    EXPECT_EQ(lines[3], "%after");
+    EXPECT_EQ(split_tabs(lines[4]).size(), 72u);
+    EXPECT_FALSE(fs::exists(out + ".part"));
+}
+
+TEST_F(Batch, UnwritableTargetLeavesNothingBehind)
+{
+    batch::read_batch_file(file({join(girder_fields()), "End"}));
+    std::string out = (dir / "no_such_folder" / "out.korvo").string();
+    EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(out + ".part"));
+}
+
+TEST_F(Batch, UnboundedUsageFactorIsWrittenInf)
+{
+    check_results.uf2g = HUGE_VALF;
+    check_results.uf1g = HUGE_VAL;
+    auto c = split_tabs(batch::result_row());
+    EXPECT_EQ(c[57], "inf");
+    EXPECT_EQ(c[55], "inf");
+}
