@@ -443,3 +443,25 @@ TEST_F(Batch, UnboundedUsageFactorIsWrittenInf)
     EXPECT_EQ(c[57], "inf");
     EXPECT_EQ(c[55], "inf");
 }
+
+TEST_F(Batch, DeliveredStartUpFileHoldsTheDefaultCase)
+{
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    tables::read_material_table();
+    tables::read_l_table();
+    tables::read_bulb_table();
+    batch::read_batch_file(std::string(KORVA_DELIVERED_DATA) + "dummy.korvi");
+    ASSERT_EQ(batch_table.batch_line_count, 2);
+    EXPECT_TRUE(batch_table.lines[0].batch_is_comment);
+    const BatchLine& l = batch_table.lines[1];
+    EXPECT_TRUE(l.batch_error.empty()) << l.batch_error;
+    EXPECT_EQ(l.batch_stiff_type, 0);
+    EXPECT_EQ(l.batch_stiff_l_row, 0);  // the default stiffener row
+    EXPECT_EQ(l.batch_girder_type, 3);
+    // The default grade gives 345 MPa for the 20 mm plate and the 20 mm flange.
+    reset_project_defaults();
+    app_settings.data_folder = KORVA_DELIVERED_DATA;
+    case_input.t = int16_t(20);
+    tables::set_plate_yield(2);
+    EXPECT_EQ(l.batch_fyp, case_input.fyp);
+}
