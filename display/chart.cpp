@@ -12,7 +12,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "display/twips.h"
+#include "platform/screen.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/guard.h"
@@ -69,7 +69,7 @@ ChartWindow::ChartWindow(QWidget* owner)
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
-    setFixedSize(twips::px(6732), twips::px(6636));
+    setFixedSize(screen::px(6732), screen::px(6636));
 
     chart_ = new QChart;
     chart_->setTitle("USAGE FACTORS / Z*");
@@ -97,7 +97,7 @@ ChartWindow::ChartWindow(QWidget* owner)
     view_ = new QChartView(chart_, this);
     view_->setObjectName("MSChart1");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setGeometry(0, 0, twips::px(6720), twips::px(6630));
+    view_->setGeometry(0, 0, screen::px(6720), screen::px(6630));
 }
 
 void ChartWindow::set_table(const ChartTable& table)

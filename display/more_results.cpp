@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 
-#include "display/twips.h"
+#include "platform/screen.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/guard.h"
@@ -61,11 +61,11 @@ DetailedResult::DetailedResult(QWidget* owner)
     setWindowTitle("More Results");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
-    setFixedSize(twips::px(6408), twips::px(4620));
+    setFixedSize(screen::px(6408), screen::px(4620));
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MSFlexGrid1");
-    grid_->setGeometry(twips::px(45), twips::px(135), twips::px(6270), twips::px(3885));
+    grid_->setGeometry(screen::px(45), screen::px(135), screen::px(6270), screen::px(3885));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid_->verticalHeader()->hide();
@@ -76,7 +76,7 @@ DetailedResult::DetailedResult(QWidget* owner)
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
-    ok->setGeometry(twips::px(4905), twips::px(4095), twips::px(1050), twips::px(405));
+    ok->setGeometry(screen::px(4905), screen::px(4095), screen::px(1050), screen::px(405));
     connect(ok, &QPushButton::clicked, this, [this] { guard::run([this] { close(); }); });
 }
 

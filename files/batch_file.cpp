@@ -380,6 +380,14 @@ void write_whole(const std::string& path, const std::string& text)
 
 }  // namespace
 
+int first_girder_line()
+{
+    for (int g = 0; g < batch_table.batch_line_count; ++g)
+        if (!batch_table.lines[static_cast<size_t>(g)].batch_is_comment)
+            return g;
+    return -1;
+}
+
 int find_l_profile_index(float h, float b, float tw)
 {
     int found = -1;

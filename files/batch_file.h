@@ -70,6 +70,9 @@ void load_batch_girder(int16_t index);
 // such error is raised once the whole file is in place.
 void write_batch_results(const std::string& path);
 
+// The first girder line of the table, or -1 when it holds none.
+int first_girder_line();
+
 // The last row of the L table whose H, B and tw equal these, or -1.
 int find_l_profile_index(float h, float b, float tw);
 // The last row of the bulb flat table whose H and tw equal these, or -1.

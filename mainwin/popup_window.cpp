@@ -1,5 +1,7 @@
 #include "mainwin/popup_window.h"
 
+#include "platform/screen.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
@@ -7,12 +9,7 @@
 
 namespace popup_window {
 
-int twips_to_pixels(int twips)
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
+int twips_to_pixels(int twips) { return screen::px(twips); }
 
 QRect twips_rect(int left, int top, int width, int height)
 {

@@ -65,9 +65,11 @@ void run_startup_batch()
         std::string input = app_settings.data_folder + "dummy.korvi";
         app_settings.current_file = input;
         batch::read_batch_file(input);
-        // The writer loads and calculates every girder line in turn, which
-        // leaves the last one loaded. (Loading the first girder line before it
-        // waits for the batch table to be readable from here.)
+        // The first girder line is shown even if writing the results fails;
+        // the writer then loads every line in turn and leaves the last one.
+        int first = batch::first_girder_line();
+        if (first >= 0)
+            batch::load_batch_girder(static_cast<int16_t>(first));
         std::string output = app_settings.data_folder + "dummy.korvo";
         app_settings.current_file = output;
         batch::write_batch_results(output);

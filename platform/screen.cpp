@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <cmath>
 
@@ -12,5 +14,12 @@ int dpi(const QWidget* window)
 }
 
 int px(double twips, int dpi) { return static_cast<int>(std::lround(twips * dpi / 1440.0)); }
+
+int px(double twips)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    int d = s ? static_cast<int>(std::lround(s->logicalDotsPerInchX())) : 96;
+    return px(twips, d > 0 ? d : 96);
+}
 
 }  // namespace screen

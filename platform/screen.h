@@ -15,5 +15,7 @@ inline double twips_per_pixel(int dpi) { return 1440.0 / dpi; }
 
 // A length in twips as whole pixels at a resolution (nearest pixel).
 int px(double twips, int dpi);
+// The same at the resolution of the primary screen.
+int px(double twips);
 
 }  // namespace screen

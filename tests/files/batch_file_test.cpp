@@ -465,3 +465,11 @@ TEST_F(Batch, DeliveredStartUpFileHoldsTheDefaultCase)
     tables::set_plate_yield(2);
     EXPECT_EQ(l.batch_fyp, case_input.fyp);
 }
+
+TEST_F(Batch, FirstGirderLineSkipsComments)
+{
+    batch::read_batch_file(file({"%a", "%b", join(girder_fields()), join(girder_fields()), "End"}));
+    EXPECT_EQ(batch::first_girder_line(), 2);
+    batch::read_batch_file(file({"%only comments", "End"}));
+    EXPECT_EQ(batch::first_girder_line(), -1);
+}
