@@ -8,6 +8,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "tests/common/delivered_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +16,7 @@ static void BM_batch_read_and_write_10000(benchmark::State& state)
 {
     input::probe_decimal_separator('.');
     reset_project_defaults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     fs::path dir = fs::temp_directory_path() / "korva_batch_bench";
     fs::create_directories(dir);
     std::string in = (dir / "big.korvi").string();

@@ -6,19 +6,15 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 
 // As at start-up: the defaults, the tables, the yield stresses and sections.
 void load_default_case(int16_t optimize_zstar)
 {
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
     reset_project_defaults();
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     tables::set_plate_yield(case_input.plate_material);
     tables::set_girder_yield(case_input.girder_material);
     sections::calc_girder_profile(girder_profile.girder_type);

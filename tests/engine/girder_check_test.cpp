@@ -12,6 +12,7 @@
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
 #include "tests/engine/girder_default_case.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 
@@ -374,12 +375,7 @@ TEST(GirderChain, DefaultCaseFromTheTables)
     reset_project_defaults();
     girder_section = GirderSection();
     check_results = CheckResults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     calc_error_message.clear();
     tables::set_plate_yield(case_input.plate_material);
     tables::set_girder_yield(case_input.girder_material);

@@ -7,6 +7,7 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
+#include "tests/common/delivered_tables.h"
 
 using K = num::Variant::Kind;
 using num::Variant;
@@ -661,12 +662,7 @@ namespace {
 TEST(DefaultCaseChain, FromTheTablesToTheFigure)
 {
     reset_project_defaults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     calc_error_message.clear();
     tables::set_plate_yield(case_input.plate_material);
     tables::set_girder_yield(case_input.girder_material);

@@ -12,6 +12,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ protected:
         girder_section = GirderSection{};
         check_results = CheckResults{};
         zstar_scan = ZStarScan{};
-        app_settings.data_folder = KORVA_DELIVERED_DATA;
-        tables::read_material_table();
-        tables::read_bulb_table();
-        tables::read_l_table();
-        tables::read_t_table();
-        tables::read_flat_table();
+        read_delivered_tables();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
         sections::calc_girder_profile(girder_profile.girder_type);

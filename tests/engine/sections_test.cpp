@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/delivered_tables.h"
 
 using K = num::Variant::Kind;
 
@@ -372,12 +373,7 @@ TEST(SectionsWithDeliveredTables, DefaultCaseShowsItsProfiles)
 {
     controls::ScopedRecorder rec;
     reset_project_defaults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     tables::set_plate_yield(case_input.plate_material);
     sections::calc_girder_profile(girder_profile.girder_type);
     sections::calc_stiffener_section(stiffener_profile.stiff_type);

@@ -13,6 +13,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/delivered_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -356,12 +357,7 @@ class DeliveredTables : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app_settings.data_folder = KORVA_DELIVERED_DATA;
-        tables::read_material_table();
-        tables::read_bulb_table();
-        tables::read_l_table();
-        tables::read_t_table();
-        tables::read_flat_table();
+        read_delivered_tables();
     }
 };
 

@@ -34,6 +34,7 @@
 #include "platform/control_change.h"
 #include "platform/controls_recording.h"
 #include "platform/data_folder.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 
@@ -111,16 +112,11 @@ QStringList lines_of(const QString& path)
 
 QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
 
-// The delivered tables, as the start-up reads them.
-void read_delivered_tables()
+// The delivered tables, leaving the data folder as the test set it.
+void read_tables_keeping_folder()
 {
     std::string saved = app_settings.data_folder;
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
+    read_delivered_tables();
     app_settings.data_folder = saved;
 }
 
@@ -131,7 +127,7 @@ struct DefaultWindow {
     DefaultWindow()
     {
         input::probe_decimal_separator('.');
-        read_delivered_tables();
+        read_tables_keeping_folder();
         reset_project_defaults();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
@@ -654,7 +650,7 @@ struct ShownWindow {
     {
         controls::install(&bridge);
         input::probe_decimal_separator('.');
-        read_delivered_tables();
+        read_tables_keeping_folder();
         reset_project_defaults();
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);

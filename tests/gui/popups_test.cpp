@@ -25,6 +25,8 @@
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
+#include "engine/recalc.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 
@@ -169,30 +171,14 @@ TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
     EXPECT_EQ(info_popups::lgt0_value_text(), "");
 }
 
-// The default case calculated from the delivered tables, up to the girder
-// check that computes Lgt0.
+// The default case calculated from the delivered tables.
 void calculate_default_case()
 {
     reset_project_defaults();
     girder_section = GirderSection();
     check_results = CheckResults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
-    tables::read_material_table();
-    tables::read_bulb_table();
-    tables::read_l_table();
-    tables::read_t_table();
-    tables::read_flat_table();
-    tables::set_plate_yield(case_input.plate_material);
-    tables::set_girder_yield(case_input.girder_material);
-    sections::calc_girder_profile(girder_profile.girder_type);
-    sections::calc_stiffener_section(stiffener_profile.stiff_type);
-    effective_width::calc_quarter_point_stress();
-    effective_width::calc_effective_width_method1();
-    effective_width::calc_le_yield();
-    girder_plate::analyse_girder_with_plate();
-    girder_check::settle_recommended_values();
-    girder_yield::check_girder_yield();
-    girder_check::check_girder_buckling();
+    read_delivered_tables();
+    recalc::recalculate_all();
 }
 
 TEST_F(PopupsTest, Lgt0ShowsTheRecommendedDistanceOfTheCurrentCase)
