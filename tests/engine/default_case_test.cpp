@@ -14,7 +14,9 @@
 #include <string>
 
 #include "engine/effective_width.h"
+#include "engine/girder_check.h"
 #include "engine/girder_plate.h"
+#include "engine/girder_yield.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
@@ -70,6 +72,15 @@ protected:
             effective_width::calc_effective_width_method2();
         effective_width::calc_le_yield();
         girder_plate::analyse_girder_with_plate();
+    }
+
+    // The checks after it: the recommended values first, then the yield and
+    // the buckling check.
+    void run_check_stages()
+    {
+        girder_check::settle_recommended_values();
+        girder_yield::check_girder_yield();
+        girder_check::check_girder_buckling();
     }
 };
 
@@ -251,9 +262,8 @@ TEST_F(DefaultCase, RecalculationGivesTheSameSectionsAndWidths)
 // Yield, section-modulus and web-area checks. Ms = 0.05*2500*6000^2/12 = 3.75e8,
 // Mf = 1.875e8 N mm.
 
-TEST_F(DefaultCase, YieldChecks)
+void expect_default_yield()
 {
-    recalc::recalculate_all();
     const CheckResults& cr = check_results;
     // point 1: s = -30 + 3.75e8/13831727 = -2.8886, sx = -100:
     //   sigj1 = sqrt(s^2 + 100^2 - 100 s... ) = sqrt(s^2 + sx^2 - s sx + 3*40^2) = 120.4969
@@ -293,9 +303,8 @@ TEST_F(DefaultCase, YieldChecks)
 // ---------------------------------------------------------------------------
 // Buckling check: forces and resistances.
 
-TEST_F(DefaultCase, BucklingForcesAndResistances)
+void expect_default_buckling()
 {
-    recalc::recalculate_all();
     const CheckResults& cr = check_results;
     // ige = sqrt(ie/a_tot) = sqrt(1.916407e9/58078.567)
     EXPECT_REL(cr.ige, 181.6502387737558);
@@ -364,6 +373,21 @@ TEST_F(DefaultCase, BucklingForcesAndResistances)
     // tauRd = 345/(sqrt(3)*1.15) = 173.205 (taucrl/gm = 180, tau_el/gm larger);
     // u = (40/173.205)^2
     EXPECT_REL(cr.u, 0.0533333346247673);
+}
+
+TEST_F(DefaultCase, YieldAndBucklingChecksByStages)
+{
+    run_section_stages();
+    run_check_stages();
+    expect_default_yield();
+    expect_default_buckling();
+}
+
+TEST_F(DefaultCase, YieldAndBucklingChecks)
+{
+    recalc::recalculate_all();
+    expect_default_yield();
+    expect_default_buckling();
 }
 
 // ---------------------------------------------------------------------------
