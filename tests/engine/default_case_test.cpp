@@ -581,4 +581,54 @@ TEST_F(DefaultCase, EffectiveWidthMethod2)
     EXPECT_EQ(row_uf1g.ratio, "0.86");
 }
 
+// ---------------------------------------------------------------------------
+// psd = -0.05 (pressure on the girder side): p_plus = -0.05 + 0.021714 < 0, so
+// only the girder side runs (Eq 7.54 to 7.57, sniped 7.61/7.62). The widths,
+// sections and resistances are those of the default case (kp = 1 for a
+// negative psd, le_yield the same for any psd <> 0); m1sdmin and m2sdmin now
+// come from |p_minus| = 0.071714.
+
+TEST_F(DefaultCase, PressureOnTheGirderSide)
+{
+    case_input.p1 = Variant(-0.05);
+    recalc::recalculate_all();
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.p_plus, -0.028285545595338416);
+    EXPECT_REL(cr.p_minus, -0.07171445339918137);
+    EXPECT_REL(cr.m1sdmin, 537.8584004938602);  // 0.071714*2500*36e6/12/1e6
+    EXPECT_REL(cr.m2sdmin, 268.92919921875);    // /24, single
+    // 1828.8/12475.894 - 2*1828.8/16928.596 + 537.858/(1069.490*0.983425)
+    EXPECT_REL(cr.uf1g, 0.4419135394505225);
+    // 1828.8/15371.582 + 537.858/(5756.756*0.983425)
+    EXPECT_REL(cr.uf1p, 0.21397834606203098);
+    // 1828.8/12475.894 + 268.929/(886.477*0.983425)   (Ms2Rd: weg1*fT2)
+    EXPECT_REL(cr.uf2g, 0.45506852865219116);
+    // 1828.8/15371.582 - 2*1828.8/16928.596 + 268.929/(5756.756*0.983425)
+    EXPECT_NEAR(num::dbl(cr.uf2p), -0.049584875881341486, 1e-6);
+    EXPECT_EQ(row_uf1g.text1, "UF1g=Nsd/NksRd-2*NSd/NRd+(M1Sd+NSd*z)/(Mst1Rd*(1-Nsd/Ne)) = ");
+    EXPECT_EQ(row_uf1g.text2,
+              "1828.8/12475.9-2*1828.8/16928.6+(537.9+1828.8*0.000)/(1069.5*(1-1828.8/110332.8)) = ");
+    EXPECT_EQ(row_uf1g.reference, "  < 1.00 (Eq 7.54)");
+    EXPECT_EQ(row_uf1p.text1, "UF1p=Nsd/NkpRd+(M1Sd+NSd*z)/(Mp1Rd*(1-Nsd/Ne))= ");
+    EXPECT_EQ(row_uf2g.text2, "1828.8/12475.9+(268.9-1828.8*0.000)/(886.5*(1-1828.8/110332.8)) = ");
+    EXPECT_EQ(row_uf2g.ratio, "0.46");
+    EXPECT_EQ(row_uf2g.reference, "  < 1.00 (Eq 7.56)");
+    EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.57)");
+
+    // Sniped: m2sdmin = 0.071714*2500*36e6/8/1e6 = 806.788 >= z nsd = 141.32 -> Eq 7.61, 7.62
+    SetUp();
+    case_input.p1 = Variant(-0.05);
+    case_options.girder_sniped = 1;
+    recalc::recalculate_all();
+    EXPECT_REL(cr.m2sdmin, 806.78759765625);
+    // 1828.8/12475.894 + (806.788 - 1828.8*0.0772746)/(894.532*0.983425)
+    EXPECT_REL(cr.uf2g, 0.9030534029006958);
+    // 1828.8/15371.582 - 2*1828.8/16928.596 + 665.467/(7439.986*0.983425)
+    EXPECT_NEAR(num::dbl(cr.uf2p), -0.006135336246304524, 1e-6);
+    EXPECT_EQ(row_uf2g.text1, "UF2g=Nsd/NksRd+(MSd-NSd*z)/(Ms2Rd*(1-Nsd/Ne))  = ");
+    EXPECT_EQ(row_uf2g.text2, "1828.8/12475.9+(806.8-1828.8*0.077)/(894.5*(1-1828.8/110332.8)) = ");
+    EXPECT_EQ(row_uf2g.ratio, "0.90");
+    EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.62)");
+}
+
 }  // namespace
