@@ -390,6 +390,29 @@ TEST_F(DefaultCase, YieldAndBucklingChecks)
     expect_default_buckling();
 }
 
+// Stale moment factors and buckling length with the recommended values chosen
+// (as a file may bring them): one recalculation settles them before the yield
+// check, so it gives the default case's numbers at once.
+TEST_F(DefaultCase, RecommendedValuesSettledBeforeTheYieldCheck)
+{
+    case_input.mcs = Variant(10);
+    case_input.mcf = 20;
+    case_input.lkc = Variant(5000);
+    case_input.msf = 6;
+    case_input.lks = Variant(4000);
+    recalc::recalculate_all();
+    EXPECT_EQ(num::dbl(case_input.mcs), 12.0);
+    EXPECT_EQ(case_input.mcf, 24.0f);
+    EXPECT_EQ(num::dbl(case_input.lkc), 6000.0);
+    EXPECT_EQ(case_input.msf, 8.0f);
+    EXPECT_EQ(num::dbl(case_input.lks), 6000.0);
+    EXPECT_EQ(recorder.rec.texts["imcs"], "12.0");
+    EXPECT_EQ(recorder.rec.texts["imcf"], "24.0");
+    EXPECT_EQ(recorder.rec.texts["ilkc"], "6000");
+    expect_default_yield();
+    expect_default_buckling();
+}
+
 // ---------------------------------------------------------------------------
 // Interaction: p_plus = 0.0717 > 0 runs the plate side (Eq 7.50 to 7.53);
 // p_minus = 0.0283 >= 0 leaves the girder side out; rP > rG = 0 runs it last.
