@@ -654,4 +654,112 @@ TEST_F(DefaultCase, PressureOnTheGirderSide)
     EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.62)");
 }
 
+// ---------------------------------------------------------------------------
+// psd = 0.1 with "Consider Vsd/Vrd > 0.5": vsd = 0.1*2500*6000/2/1000 = 750,
+// uflv = 750/1205.507 = 0.62214 > 0.5, so the web is reduced at point 1.
+// The widths are those of the default case (0.1 <= 0.7667 keeps kp = 1).
+
+TEST_F(DefaultCase, HighShearWithWebReduction)
+{
+    case_input.p1 = Variant(0.1);
+    case_options.web_reduction = 1;
+    recalc::recalculate_all();
+    const GirderSection& gs = girder_section;
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.vsd, 750.0);
+    EXPECT_REL(cr.uflv, 0.6221446394920349);
+    // rho_v = (2*750/1205.507 - 1)^2 = 0.0596773; strip modulus rho_v*12*580^2/6 = 40150.9
+    EXPECT_REL(cr.web_reduction_pct, 5.96772575378418);
+    EXPECT_REL(gs.wep1, 19149036.498470753);     // 19189187.356 - 40150.9
+    EXPECT_REL(gs.weg1, 3524817.221065387);      // 3564968.079 - 40150.9
+    EXPECT_REL(gs.wyp_yield, 13791576.204353109);
+    EXPECT_REL(gs.wyg_yield, 3471099.142558693);
+    EXPECT_REL(gs.wep2, 19189187.35591206);      // point 2 not reduced
+    EXPECT_REL(gs.ae1, 56013.30078125);          // ae - rho_v*12*580, single
+    EXPECT_REL(gs.ae, 56428.65321783208);
+    // yield at point 1 with the reduced moduli: Ms = 7.5e8
+    // s = -30 + 7.5e8/13791576 = 24.381, sx = -100: sigj = 133.49
+    EXPECT_REL(cr.ufyp, 0.4451283909347366);
+    // |-30 - 7.5e8/3471099| = 246.07
+    EXPECT_REL(cr.ufyg, 0.8202329401431959);
+    EXPECT_REL(cr.ufzp, 0.29033293734221866);    // (7.5e8/187.3057)/13791576
+    EXPECT_REL(cr.ufzg, 0.8002588228414449);     // (7.5e8/270)/3471099
+    EXPECT_REL(cr.ufaw, 0.7183908224105835);     // 0.5*6000*2500*0.1/150/580/12
+    // point 1 resistances from the reduced section
+    EXPECT_REL(cr.nksrd1, 12384.063567168832);   // fks*ae1/gm/1000
+    EXPECT_REL(cr.nrd1, 16803.990234375);
+    EXPECT_REL(cr.ms1rd, 1011.0489800247997);    // weg1*fT1/gm/1e6
+    EXPECT_REL(cr.mp1rd, 5744.711068640865);
+    // p_plus = 0.1 + 0.021714; m1sdmax = 0.121714*2500*36e6/12/1e6 = 912.858
+    // uf1g = 1828.8/12384.064 + 912.858/(1011.049*0.983425) = 1.06577: red
+    EXPECT_REL(cr.uf1g, 1.0657739376870592);
+    EXPECT_EQ(row_uf1g.text2, "1828.8/12384.1+(912.9-1828.8*0.000)/(1011.0*(1-1828.8/110332.8)) = ");
+    EXPECT_EQ(row_uf1g.ratio, "1.07");
+    EXPECT_EQ(row_uf1g.colour, colour_red);
+    EXPECT_REL(cr.uf1p, 0.06377483876271806);
+    EXPECT_REL(cr.uf2g, 0.36449193954467773);
+    EXPECT_REL(cr.uf2p, 0.19959495590861343);
+    // shear row against ufa*1.0, with the note; the check box enabled
+    EXPECT_EQ(row_uflv.text2, "750.0/1205.5 = ");
+    EXPECT_EQ(row_uflv.ratio, "0.62");
+    EXPECT_EQ(row_uflv.reference, "  < 1.00  (Ch 7.8)");
+    EXPECT_EQ(row_uflv.colour, colour_green);
+    EXPECT_EQ(row_uflv.note, " (Webarea reduced by 6.0 %)");
+    EXPECT_TRUE(recorder.rec.enabled["shear_chbox"]);
+}
+
+// Stiffener continuous through the girder: tau_el,g = 72.104 (either side),
+// lambda = sqrt(207/72.104) = 1.694 -> taucrg = 207/lambda^2 = 72.104 (single);
+// |tau1| = 40 is below it, so C = 0 and S = |sigxs| = 100 on both sides.
+
+TEST_F(DefaultCase, ContinuousStiffener)
+{
+    case_options.stiffener_continuous = 1;
+    recalc::recalculate_all();
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.taucrg, 72.1037826538086);
+    EXPECT_EQ(num::dbl(cr.c_factor), 0.0);
+    // side 1: term1 = 0.012534 < term2 = 100*0.02*24.89/3000 = 0.016593
+    EXPECT_REL(cr.p01, 0.016593333333333335);
+    // side 2: term1 = 0.028200 > term2 = 0.02489
+    EXPECT_REL(cr.p02, 0.028200492610837437);
+    EXPECT_REL(cr.p0, 0.02123619704433498);      // (3000 p01/2 + 2000 p02/2)/2500
+    EXPECT_REL(cr.m1sdmax, 534.2714778325123);
+    EXPECT_REL(cr.uf1g, 0.6778742432992843);
+    EXPECT_REL(cr.uf2g, 0.18451468646526337);
+    EXPECT_REL(cr.uf2p, 0.1661587749840465);
+}
+
+// "Only point 2": the support values count as 0 in the yield checks, the
+// point-1 interaction rows and the web-area and shear rows are hidden.
+
+TEST_F(DefaultCase, OnlyPointTwo)
+{
+    case_options.only_point2 = 1;
+    recalc::recalculate_all();
+    const CheckResults& cr = check_results;
+    // sigj2 = 111.0924 (see YieldChecks)
+    EXPECT_REL(cr.ufyp, 0.3703080897343146);
+    EXPECT_EQ(row_ufyp.text1, "Point 2p: UF = Sigjd/fyd  = ");
+    EXPECT_EQ(row_ufyp.text2, "111.1/300.0 = ");
+    EXPECT_REL(cr.ufyg, 0.07799928503452619);    // 23.39979/345*1.15
+    // Zs_f = 1.875e8/187.3057 = 1.001037e6 > 0 -> point 2, / wyp_field
+    EXPECT_REL(cr.ufzp, 0.07237253764680154);
+    EXPECT_EQ(row_ufzp.text2, "1.001E+6/1.383E+7 = ");
+    EXPECT_REL(cr.ufzg, 0.19777698211391728);    // (1.875e8/270)/3511250
+    EXPECT_EQ(row_ufzg.text2, "6.944E+5/3.511E+6 = ");
+    EXPECT_REL(cr.ufaw, 0.35919541120529175);
+    EXPECT_EQ(row_ufaw.text1, "");
+    // the point-1 factors are still computed, their rows hidden
+    EXPECT_REL(cr.uf1g, 0.6814411403972752);
+    EXPECT_EQ(row_uf1g.text1, "");
+    EXPECT_EQ(row_uf1p.text1, "");
+    EXPECT_EQ(row_uf2g.text1, "UF2g=Nsd/NksRd-2*NSd/NRd+(M2Sd+NSd*z)/(Mst2Rd*(1-Nsd/Ne)) = ");
+    EXPECT_REL(cr.uf2g, 0.18621988594532013);
+    EXPECT_EQ(row_uflv.text1, "");
+    EXPECT_EQ(row_uflv.text2, "375.0/1205.5 = ");
+    EXPECT_EQ(cr.uflv, 0.0f);
+    EXPECT_FALSE(recorder.rec.enabled["shear_chbox"]);
+}
+
 }  // namespace
