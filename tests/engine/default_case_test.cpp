@@ -762,4 +762,51 @@ TEST_F(DefaultCase, OnlyPointTwo)
     EXPECT_FALSE(recorder.rec.enabled["shear_chbox"]);
 }
 
+// ---------------------------------------------------------------------------
+// A slender web, T 1000 x 200 x 10 x 20 (hw = 980, hw/tw = 98): class 4 in
+// compression and with the plate in tension, so the effective web replaces
+// the section at point 1. Widths as in the default case (le 2355.93,
+// le_bending 1800, le_yield 1269).
+
+TEST_F(DefaultCase, SlenderWebOfClassFour)
+{
+    girder_profile.girder_tb_h = Variant(1000);
+    girder_profile.girder_tb_tw = Variant(10);
+    recalc::recalculate_all();
+    const GirderSection& gs = girder_section;
+    const CheckResults& cr = check_results;
+    // A = 980*10 + 4000 = 13800; zna = (10*980^2/2 + 4000*990)/13800 = 634.9275
+    EXPECT_REL(gs.girder_area, 13800.0);
+    EXPECT_REL(gs.girder_zna, 634.927536231884);
+    // a_tot = 13800 + 20*2355.928 = 60918.567; zp = 13800*644.9275/a_tot
+    EXPECT_REL(gs.a_tot, 60918.56695776275);
+    EXPECT_REL(gs.zp, 146.09667371477602);
+    EXPECT_REL(gs.ie, 5935770222.837085);
+    // e_el = 136.0967; psi = -136.0967/843.9033 = -0.16127;
+    // 98 > 42 eps/(0.67 + 0.33 psi) = 56.20 -> 4
+    EXPECT_EQ(num::dbl(gs.webclass1), 4.0);
+    EXPECT_EQ(num::dbl(gs.webclass2), 1.0);   // plastic axis in the plate
+    EXPECT_EQ(num::dbl(gs.webclassn), 4.0);
+    // axial: lambda_p = 98/(56.8 eps) = 2.090515; rho = (lp - 0.22)/lp^2 = 0.428011;
+    // ae = a_tot - 9800*(1 - rho)
+    EXPECT_REL(gs.ae, 55313.07116651902);
+    // plate in tension: bc = 980 - 136.0967 = 843.9033; k = 7.81 - 6.29 psi +
+    // 9.78 psi^2 = 9.07875; lambda_p = 98/(28.4 eps sqrt(k)) = 1.387619;
+    // rho = (lp - 0.055*(3 + psi))/lp^2 = 0.639573; hole = 0.360427*bc = 304.1657;
+    // A_eff = a_tot - 10*hole = 57876.91; S = 4000*1000 + 9800*500 - 10*hole*(980
+    // - 0.4*rho*bc - hole/2 + 10) = 7008021.9; z_eff = S/A_eff = 121.0849;
+    // I (plate 1800 wide) = 5.023776e9
+    EXPECT_REL(gs.wep1, 41489686.28210095);   // I/z_eff
+    EXPECT_REL(gs.weg1, 5651581.740486721);   // I/(1010 - z_eff)
+    // point 2 keeps the gross moduli with le_bending (webclass2 = 1)
+    EXPECT_REL(gs.wep2, 31587176.17977527);
+    EXPECT_REL(gs.weg2, 6790807.961737281);
+    EXPECT_REL(cr.ms1rd, 1565.4023340272336);   // weg1*fT1/gm/1e6
+    EXPECT_REL(cr.mp1rd, 12446.906142680173);   // wep1*345/gm/1e6
+    EXPECT_REL(cr.mst2rd, 2037.242431640625);
+    EXPECT_REL(cr.uf1g, 0.4876599192765321);
+    EXPECT_REL(cr.uf2p, 0.14542698487347128);
+    EXPECT_EQ(row_uf1g.text2, "1914.0/12729.5+(525.1-1914.0*0.000)/(1565.4*(1-1914.0/341738.3)) = ");
+}
+
 }  // namespace
