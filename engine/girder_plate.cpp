@@ -145,14 +145,17 @@ void effective_class4_web(double eps)
         gs.ae1 = gs.ae.sgl();
     }
 
-    const double a_tot = gs.a_tot.dbl();
+    // The bending section takes the plate width of bending in its area as in
+    // its inertia: with the wider buckling width in the area alone, the axis
+    // would sit too near the plate and overstate the modulus at the plate.
+    const double a_bending = gs.girder_area.dbl() + t * le_b;
     const double s_gross = af * (h + t / 2 - tf / 2) + hw * tw * (hw / 2 + t / 2);
 
     if (gs.webclass1 == Variant(4)) {  // plate in tension: compression at the flange end
         double bc = hw - e_el;
         double psi = num::div(-e_el, bc);
         WebParts w = effective_web_parts(bc, psi, eps);
-        double a_eff = a_tot - tw * w.hole;
+        double a_eff = a_bending - tw * w.hole;
         double s = s_gross - tw * w.hole * (hw - w.b_e1 - w.hole / 2 + t / 2);
         double z = num::div(s, a_eff);
         double lower = w.rest + w.b_e2;
@@ -168,7 +171,7 @@ void effective_class4_web(double eps)
         double bc = e_el;
         double psi = num::div(-(hw - bc), bc);
         WebParts w = effective_web_parts(bc, psi, eps);
-        double a_eff = a_tot - tw * w.hole;
+        double a_eff = a_bending - tw * w.hole;
         double s = s_gross - tw * w.hole * (t / 2 + w.b_e1 + w.hole / 2);
         double z = num::div(s, a_eff);
         double upper = w.rest + w.b_e2;

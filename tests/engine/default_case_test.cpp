@@ -793,20 +793,21 @@ TEST_F(DefaultCase, SlenderWebOfClassFour)
     // plate in tension: bc = 980 - 136.0967 = 843.9033; k = 7.81 - 6.29 psi +
     // 9.78 psi^2 = 9.07875; lambda_p = 98/(28.4 eps sqrt(k)) = 1.387619;
     // rho = (lp - 0.055*(3 + psi))/lp^2 = 0.639573; hole = 0.360427*bc = 304.1657;
-    // A_eff = a_tot - 10*hole = 57876.91; S = 4000*1000 + 9800*500 - 10*hole*(980
-    // - 0.4*rho*bc - hole/2 + 10) = 7008021.9; z_eff = S/A_eff = 121.0849;
-    // I (plate 1800 wide) = 5.023776e9
-    EXPECT_REL(gs.wep1, 41489686.28210095);   // I/z_eff
-    EXPECT_REL(gs.weg1, 5651581.740486721);   // I/(1010 - z_eff)
+    // The bending section takes the plate width 1800 in its area as in its
+    // inertia: A_eff = 13800 + 20*1800 - 10*hole = 46758.34; S = 4000*1000 +
+    // 9800*500 - 10*hole*(980 - 0.4*rho*bc - hole/2 + 10) = 7008021.9;
+    // z_eff = S/A_eff = 149.8775; I (plate 1800 wide) = 4.985013e9
+    EXPECT_REL(gs.wep1, 33260589.652567722);  // I/z_eff
+    EXPECT_REL(gs.weg1, 5795700.660507053);   // I/(1010 - z_eff)
     // point 2 keeps the gross moduli with le_bending (webclass2 = 1)
     EXPECT_REL(gs.wep2, 31587176.17977527);
     EXPECT_REL(gs.weg2, 6790807.961737281);
-    EXPECT_REL(cr.ms1rd, 1565.4023340272336);   // weg1*fT1/gm/1e6
-    EXPECT_REL(cr.mp1rd, 12446.906142680173);   // wep1*345/gm/1e6
+    EXPECT_REL(cr.ms1rd, 1605.3210867121913);   // weg1*fT1/gm/1e6
+    EXPECT_REL(cr.mp1rd, 9978.177102638389);   // wep1*345/gm/1e6
     EXPECT_REL(cr.mst2rd, 2037.242431640625);
-    EXPECT_REL(cr.uf1g, 0.4876599192765321);
+    EXPECT_REL(cr.uf1g, 0.4792724155148438);
     EXPECT_REL(cr.uf2p, 0.14542698487347128);
-    EXPECT_EQ(row_uf1g.text2, "1914.0/12729.5+(525.1-1914.0*0.000)/(1565.4*(1-1914.0/341738.3)) = ");
+    EXPECT_EQ(row_uf1g.text2, "1914.0/12729.5+(525.1-1914.0*0.000)/(1605.3*(1-1914.0/341738.3)) = ");
 }
 
 }  // namespace

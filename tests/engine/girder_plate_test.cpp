@@ -266,8 +266,9 @@ TEST_F(GirderPlate, AxialClassFourExample)
 // Plate in tension, class-4 web: T 600 x 100 x 6 x 10, t = 10, le = 300, le_bending = 250,
 // fy = 235. A = 4540, zna = 361.079; zp = 220.424, e_el = 215.424; bc = 374.576,
 // psi = -0.575116, k = 14.6623, lambda_p = 98.333/(28.4 * 3.82914) = 0.904235,
-// rho = 0.942793; hole = 21.428, b_e1 = 141.258; z_eff = 216.5628; I = 3.85036E+8:
-// Wep1 = I/z_eff = 1777947.37, Weg1 = I/(605 - z_eff) = 991247.16.
+// rho = 0.942793; hole = 21.428, b_e1 = 141.258; the area takes the bending width:
+// A_eff = 4540 + 10*250 - 6*hole = 6911.430; S = 1605040.1; z_eff = 232.2298;
+// I = 3.833408E+8: Wep1 = I/z_eff = 1650696.04, Weg1 = I/(605 - z_eff) = 1028356.93.
 TEST_F(GirderPlate, ClassFourWebPlateInTension)
 {
     case_input.fys = 235;
@@ -277,14 +278,15 @@ TEST_F(GirderPlate, ClassFourWebPlateInTension)
     set_widths(300, 250, 300);
     gpl::analyse_girder_with_plate();
     ASSERT_EQ(girder_section.webclass1.dbl(), 4);
-    EXPECT_NEAR(girder_section.wep1.dbl(), 1777947.373, 1e-2);
-    EXPECT_NEAR(girder_section.weg1.dbl(), 991247.157, 1e-2);
+    EXPECT_NEAR(girder_section.wep1.dbl(), 1650696.036, 1e-2);
+    EXPECT_NEAR(girder_section.weg1.dbl(), 1028356.926, 1e-2);
 }
 
 // Plate in compression, class-4 web: T 600 x 200 x 4 x 20, t = 10, le = 100, le_bending = 80,
 // fy = 235. A = 6320, zna = 479.873; zp = 418.634, bc = e_el = 413.634, psi = -0.402206,
-// k = 11.9220, lambda_p = 1.478684, rho = 0.610931, hole = 160.932; z_eff = 441.0118;
-// Wep2 = 730159.06, Weg2 = 1963609.02.
+// k = 11.9220, lambda_p = 1.478684, rho = 0.610931, hole = 160.932;
+// A_eff = 6320 + 10*80 - 4*hole = 6476.272; S = 2944314.7; z_eff = 454.6311;
+// I = 3.208075E+8: Wep2 = 705643.55, Weg2 = 2133469.54.
 TEST_F(GirderPlate, ClassFourWebPlateInCompression)
 {
     case_input.fys = 235;
@@ -294,8 +296,8 @@ TEST_F(GirderPlate, ClassFourWebPlateInCompression)
     set_widths(100, 80, 100);
     gpl::analyse_girder_with_plate();
     ASSERT_EQ(girder_section.webclass2.dbl(), 4);
-    EXPECT_NEAR(girder_section.wep2.dbl(), 730159.065, 1e-2);
-    EXPECT_NEAR(girder_section.weg2.dbl(), 1963609.017, 1e-2);
+    EXPECT_NEAR(girder_section.wep2.dbl(), 705643.545, 1e-2);
+    EXPECT_NEAR(girder_section.weg2.dbl(), 2133469.538, 1e-2);
 }
 
 // rho limited to 1: T 600 x 100 x 7 x 10, t = 10, le = le_bending = 400, fy = 235.
