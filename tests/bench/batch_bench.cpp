@@ -22,7 +22,6 @@ static void BM_batch_read_and_write_10000(benchmark::State& state)
     std::string in = (dir / "big.korvi").string();
     {
         std::ofstream f(in, std::ios::binary);
-        f << "% 10000 girders\r\n";
         for (int i = 0; i < 10000; ++i)
             f << "P" << i << "\tI\t0\t1\t355\t355\t210000\t1.15\t0\t0\t" << (i % 2)
               << "\t0\t6000\t12\t24\t0\t0\t0\tTG\t" << 500 + i % 200
