@@ -120,129 +120,69 @@ std::string dims_text(const std::vector<float>& d)
     return s;
 }
 
-void read_girder_profile(BatchLine& line, const std::string& code, const std::string& field,
-                         const std::string& class4)
-{
-    line.batch_girder_lb_a = 0;
-    line.girder_code = code;
-    line.girder_dims = field;
-    auto set4 = [&](const std::vector<float>& d) {
-        line.batch_girder_h = d[0];
-        line.batch_girder_b = d[1];
-        line.batch_girder_tw = d[2];
-        line.batch_girder_tf = d[3];
-    };
-    bool reads_class4 = false;
-    if (code == "LR") {
-        auto d = dimensions(field, 4);
-        line.batch_girder_type = 0;
-        set4(d);
-        int row = find_l_profile_index(d[0], d[1], d[2]);
-        line.batch_girder_l_row = static_cast<int16_t>(row < 0 ? 0 : row);
-        if (row < 0 && line.batch_error.empty())
-            line.batch_error = "no L profile " + dims_text({d[0], d[1], d[2]}) + " in the table";
-        reads_class4 = true;
-    } else if (code == "LW") {
-        auto d = dimensions(field, 5);
-        line.batch_girder_type = 1;
-        set4(d);
-        line.batch_girder_lb_a = d[4];
-        reads_class4 = true;
-    } else if (code == "TG") {
-        auto d = dimensions(field, 4);
-        line.batch_girder_type = 3;
-        set4(d);
-        reads_class4 = true;
-    } else if (code == "FB") {
-        auto d = dimensions(field, 2);
-        line.batch_girder_type = 5;
-        line.batch_girder_h = d[0];
-        line.batch_girder_tw = d[1];
-    } else if (code == "BF") {
-        auto d = dimensions(field, 2);
-        line.batch_girder_type = 6;
-        line.batch_girder_h = d[0];
-        line.batch_girder_tw = d[1];
-        int row = find_bulb_profile_index(d[0], d[1]);
-        line.batch_girder_bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
-        if (row < 0 && line.batch_error.empty())
-            line.batch_error = "no bulb flat " + dims_text(d) + " in the table";
-    } else if (code == "RHS") {
-        auto d = dimensions(field, 3);
-        line.batch_girder_type = 7;
-        line.batch_girder_h = d[0];
-        line.batch_girder_b = d[1];
-        line.batch_girder_tw = d[2];
-    } else if (code == "TPZ") {
-        auto d = dimensions(field, 4);
-        line.batch_girder_type = 8;
-        line.batch_girder_h = d[0];
-        line.batch_girder_b = d[1];
-        line.batch_girder_usp_a = d[2];
-        line.batch_girder_tw = d[3];
-    } else {
-        split(field, 'x');
-        if (line.batch_error.empty())
-            line.batch_error = "unknown girder profile code '" + code + "'";
-    }
-    if (reads_class4)
-        line.batch_class4_web_ignored = flag(class4);
-}
+// The fields of one of the two profiles of a line.
+struct ProfileFields {
+    bool girder;
+    int16_t& type;
+    float &h, &b, &tw, &tf, &usp_a;
+    int16_t &l_row, &bulb_row;
+};
 
-void read_stiffener_profile(BatchLine& line, const std::string& code, const std::string& field)
+// Reads a profile code and its dimension field. Returns whether the code is
+// one whose class-4 field the line carries.
+bool read_profile(BatchLine& line, ProfileFields p, const std::string& code, const std::string& field)
 {
-    line.stiff_code = code;
-    line.stiff_dims = field;
-    auto set4 = [&](const std::vector<float>& d) {
-        line.batch_stiff_h = d[0];
-        line.batch_stiff_b = d[1];
-        line.batch_stiff_tw = d[2];
-        line.batch_stiff_tf = d[3];
+    auto fail = [&](const std::string& why) {
+        if (line.batch_error.empty())
+            line.batch_error = why;
     };
-    if (code == "LR") {
-        auto d = dimensions(field, 4);
-        line.batch_stiff_type = 0;
-        set4(d);
-        int row = find_l_profile_index(d[0], d[1], d[2]);
-        line.batch_stiff_l_row = static_cast<int16_t>(row < 0 ? 0 : row);
-        if (row < 0 && line.batch_error.empty())
-            line.batch_error = "no L profile " + dims_text({d[0], d[1], d[2]}) + " in the table";
-    } else if (code == "LW" || code == "TG" || code == "IG") {
-        auto d = dimensions(field, 4);
-        line.batch_stiff_type = code == "LW" ? 1 : code == "TG" ? 3 : 9;
-        set4(d);
-    } else if (code == "FB") {
+    if (code == "LR" || code == "LW" || code == "TG" || (code == "IG" && !p.girder)) {
+        // H x B x tw x tf, and the overhang a of a built-up L girder
+        bool overhang = code == "LW" && p.girder;
+        auto d = dimensions(field, overhang ? 5 : 4);
+        p.type = code == "LR" ? 0 : code == "LW" ? 1 : code == "TG" ? 3 : 9;
+        p.h = d[0];
+        p.b = d[1];
+        p.tw = d[2];
+        p.tf = d[3];
+        if (overhang)
+            line.batch_girder_lb_a = d[4];
+        if (code == "LR") {
+            int row = find_l_profile_index(d[0], d[1], d[2]);
+            p.l_row = static_cast<int16_t>(row < 0 ? 0 : row);
+            if (row < 0)
+                fail("no L profile " + dims_text({d[0], d[1], d[2]}) + " in the table");
+        }
+        return p.girder && code != "IG";
+    }
+    if (code == "FB" || code == "BF") {
         auto d = dimensions(field, 2);
-        line.batch_stiff_type = 5;
-        line.batch_stiff_h = d[0];
-        line.batch_stiff_tw = d[1];
-    } else if (code == "BF") {
-        auto d = dimensions(field, 2);
-        line.batch_stiff_type = 6;
-        line.batch_stiff_h = d[0];
-        line.batch_stiff_tw = d[1];
-        int row = find_bulb_profile_index(d[0], d[1]);
-        line.batch_stiff_bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
-        if (row < 0 && line.batch_error.empty())
-            line.batch_error = "no bulb flat " + dims_text(d) + " in the table";
+        p.type = code == "FB" ? 5 : 6;
+        p.h = d[0];
+        p.tw = d[1];
+        if (code == "BF") {
+            int row = find_bulb_profile_index(d[0], d[1]);
+            p.bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
+            if (row < 0)
+                fail("no bulb flat " + dims_text(d) + " in the table");
+        }
     } else if (code == "RHS") {
         auto d = dimensions(field, 3);
-        line.batch_stiff_type = 7;
-        line.batch_stiff_h = d[0];
-        line.batch_stiff_b = d[1];
-        line.batch_stiff_tw = d[2];
+        p.type = 7;
+        p.h = d[0];
+        p.b = d[1];
+        p.tw = d[2];
     } else if (code == "TPZ") {
         auto d = dimensions(field, 4);
-        line.batch_stiff_type = 8;
-        line.batch_stiff_h = d[0];
-        line.batch_stiff_b = d[1];
-        line.batch_stiff_usp_a = d[2];
-        line.batch_stiff_tw = d[3];
+        p.type = 8;
+        p.h = d[0];
+        p.b = d[1];
+        p.usp_a = d[2];
+        p.tw = d[3];
     } else {
-        split(field, 'x');
-        if (line.batch_error.empty())
-            line.batch_error = "unknown stiffener profile code '" + code + "'";
+        fail(std::string("unknown ") + (p.girder ? "girder" : "stiffener") + " profile code '" + code + "'");
     }
+    return false;
 }
 
 void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
@@ -280,8 +220,20 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     line.batch_stiffener_continuous = flag(f[15]);
     line.batch_web_reduction = flag(f[16]);
     line.batch_only_point2 = flag(f[17]);
-    read_girder_profile(line, f[18], f[19], f[20]);
-    read_stiffener_profile(line, f[21], f[22]);
+    line.batch_girder_lb_a = 0;
+    line.girder_code = f[18];
+    line.girder_dims = f[19];
+    ProfileFields girder{true, line.batch_girder_type, line.batch_girder_h, line.batch_girder_b,
+                         line.batch_girder_tw, line.batch_girder_tf, line.batch_girder_usp_a,
+                         line.batch_girder_l_row, line.batch_girder_bulb_row};
+    if (read_profile(line, girder, f[18], f[19]))
+        line.batch_class4_web_ignored = flag(f[20]);
+    line.stiff_code = f[21];
+    line.stiff_dims = f[22];
+    ProfileFields stiffener{false, line.batch_stiff_type, line.batch_stiff_h, line.batch_stiff_b,
+                            line.batch_stiff_tw, line.batch_stiff_tf, line.batch_stiff_usp_a,
+                            line.batch_stiff_l_row, line.batch_stiff_bulb_row};
+    read_profile(line, stiffener, f[21], f[22]);
     line.batch_l1 = number(f[23]);
     line.batch_l2 = number(f[24]);
     line.batch_lg = number(f[25]);
