@@ -126,6 +126,11 @@ void ChartWindow::fill()
 {
     ++g_fills;
     ChartTable table;
+    if (calc_failed) {  // the scan of a failed calculation is not this case's
+        set_table({});
+        redraw();
+        return;
+    }
     try {
         table = build_chart_table();
     } catch (...) {

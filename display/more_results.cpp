@@ -180,7 +180,9 @@ bool DetailedResult::eventFilter(QObject* watched, QEvent* e)
 
 }  // namespace
 
-std::array<GridRow, grid_rows> grid_rows_of_state()
+namespace {
+
+std::array<GridRow, grid_rows> rows_of_state()
 {
     const CheckResults& c = check_results;
     const GirderSection& g = girder_section;
@@ -217,6 +219,19 @@ std::array<GridRow, grid_rows> grid_rows_of_state()
         GridRow{},
         GridRow{},
     }};
+}
+
+}  // namespace
+
+std::array<GridRow, grid_rows> grid_rows_of_state()
+{
+    std::array<GridRow, grid_rows> rows = rows_of_state();
+    // A failed calculation leaves no value standing as if it were this case's.
+    if (calc_failed)
+        for (size_t r = 1; r < rows.size(); ++r)
+            if (!rows[r].chapter)
+                rows[r].cells[1].clear();
+    return rows;
 }
 
 std::array<int, grid_columns> column_widths(int grid_width)

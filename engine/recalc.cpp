@@ -82,6 +82,8 @@ void report_failure(Stage failed, const std::string& what)
         // failure being reported is the first one: a second is not raised.
         try {
             show_result_list();
+            if (hooks::refresh_chart)
+                hooks::refresh_chart(true);  // an open chart drops the old scan
         } catch (...) {
         }
     }

@@ -133,7 +133,8 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
         EXPECT_EQ(calc_error_message.rfind("Calculation failed: ", 0), 0u);
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
-        EXPECT_EQ(calls, std::vector<std::string>{"buckling"});
+        // The list shows the failure, and an open chart drops the old scan.
+        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill"}));
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(Recalc, FailingZStarScanClearsTheBucklingRowsOnly)
     EXPECT_TRUE(calc_failed);
     EXPECT_NE(calc_error_message.find("too deep"), std::string::npos);
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
-    EXPECT_EQ(calls, std::vector<std::string>{"yield"});
+    EXPECT_EQ(calls, (std::vector<std::string>{"yield", "chart refill"}));
 
     // The next recalculation that succeeds clears the failure.
     case_options.optimize_zstar = 0;

@@ -220,6 +220,21 @@ TEST(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
     EXPECT_EQ(series(2)->count(), 0);
 }
 
+TEST(ChartWindow, FailedCalculationEmptiesTheChart)
+{
+    StandInMain main;
+    set_scan(420, 190);
+    usage_chart::show();
+    settle();
+    ASSERT_EQ(series(0)->count(), 610);
+    calc_failed = true;
+    usage_chart::refresh(true);
+    EXPECT_EQ(series(0)->count(), 0) << "the scan of a failed calculation must not stay on show";
+    calc_failed = false;
+    usage_chart::refresh(true);
+    EXPECT_EQ(series(0)->count(), 610);
+}
+
 TEST(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)
 {
     StandInMain main;

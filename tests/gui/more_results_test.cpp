@@ -142,6 +142,19 @@ TEST(MoreResultsRows, UnderBothDecimalSigns)
     num::set_decimal_sign('.');
 }
 
+TEST(MoreResultsRows, FailedCalculationShowsNoValues)
+{
+    set_values();
+    calc_failed = true;
+    auto rows = more_results::grid_rows_of_state();
+    calc_failed = false;
+    EXPECT_EQ(rows[0].cells[1], "Value");
+    for (int r = 1; r < more_results::grid_rows; ++r) {
+        EXPECT_EQ(rows[r].cells[1], "") << "row " << r;
+        EXPECT_EQ(rows[r].cells[0], expected_rows[r][0]) << "row " << r;  // the names stay
+    }
+}
+
 TEST(MoreResultsRows, ColumnWidths)
 {
     // 0.35, 0.2, 0.1 and 0.35 of 418: 146.3, 83.6, 41.8, 146.3.
