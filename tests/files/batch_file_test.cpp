@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "tests/common/delivered_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -472,4 +473,73 @@ TEST_F(Batch, FirstGirderLineSkipsComments)
     EXPECT_EQ(batch::first_girder_line(), 2);
     batch::read_batch_file(file({"%only comments", "End"}));
     EXPECT_EQ(batch::first_girder_line(), -1);
+}
+
+TEST_F(Batch, EveryProfileCodeContinuousAndSniped)
+{
+    read_delivered_tables();
+    struct Code {
+        const char* code;
+        const char* dims;
+        const char* girder_text;  // column 19 when used for the girder, or null
+        const char* stiff_text;   // column 20 when used for the stiffener
+    };
+    // The L and the bulb flat are rows of the delivered tables (200x90x9/14, 140x7).
+    const Code codes[] = {
+        {"LR", "200x90x9x14", "LR200x90x9.0x14.0", "LR200x90x9.0x14.0"},
+        {"LW", "600x200x12x20x5", "LW600x200x12.0x20.0x5.0", nullptr},
+        {"LW", "200x90x9x12", nullptr, "LW200x90x9.0x12.0"},
+        {"TG", "600x200x12x20", "TG600x200x12.0x20.0", nullptr},
+        {"TG", "200x90x9x12", nullptr, "TG200x90x9.0x12.0"},
+        {"FB", "600x20", "FB600x20.0", nullptr},
+        {"FB", "200x10", nullptr, "FB200x10.0"},
+        {"BF", "140x7", "BF 140x7.0", "BF 140x7.0"},
+        {"RHS", "600x200x12", "RHS600x200x12.0", nullptr},
+        {"RHS", "200x90x9", nullptr, "RHS200x90x9.0"},
+        {"TPZ", "600x200x50x12", "TPZ600x200x12.0", nullptr},
+        {"TPZ", "200x90x50x9", nullptr, "TPZ200x90x9.0"},
+        {"IG", "200x90x9x12", nullptr, "IG200x90x9.0x12.0"},
+    };
+    std::vector<std::string> lines, girder_want, stiff_want;
+    for (const Code& g : codes) {
+        if (!g.girder_text)
+            continue;
+        for (const Code& s : codes) {
+            if (!s.stiff_text)
+                continue;
+            for (const char* sniped : {"0", "1"}) {
+                auto f = girder_fields();
+                f[10] = sniped;
+                f[18] = g.code;
+                f[19] = g.dims;
+                f[21] = s.code;
+                f[22] = s.dims;
+                lines.push_back(join(f));
+                girder_want.push_back(g.girder_text);
+                stiff_want.push_back(s.stiff_text);
+            }
+        }
+    }
+    lines.push_back("End");
+    batch::read_batch_file(file(lines));
+    std::string out = (dir / "every.korvo").string();
+    batch::write_batch_results(out);
+    auto rows = file_lines(out);
+    ASSERT_EQ(rows.size(), girder_want.size() + 1);
+    for (size_t i = 0; i < girder_want.size(); ++i) {
+        auto c = split_tabs(rows[i + 1]);
+        ASSERT_EQ(c.size(), 72u) << "line " << i;
+        EXPECT_EQ(c[18], girder_want[i]) << "line " << i;
+        EXPECT_EQ(c[19], stiff_want[i]) << "line " << i;
+        EXPECT_EQ(c[66], "Calc OK") << "line " << i << " " << c[18] << " " << c[19];
+        bool sniped = i % 2 == 1;
+        EXPECT_EQ(c[10], sniped ? "No" : "Yes") << "line " << i;
+        for (int col : {14, 18, 45, 46, 49, 51, 53, 56, 57})
+            EXPECT_EQ(c[static_cast<size_t>(col - 1)] == " - ", sniped) << "line " << i << " column " << col;
+        for (int col = 33; col <= 72; ++col) {
+            if (col != 61 && col != 67) {
+                EXPECT_NE(c[static_cast<size_t>(col - 1)], "") << "line " << i << " column " << col;
+            }
+        }
+    }
 }
