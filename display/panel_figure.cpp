@@ -218,29 +218,22 @@ void draw_psd(Sketch& k, double p1)
 {
     Surface& s = k.s_;
     s.set_foreground(blue);
-    if (p1 > 0) {  // from the plate side, tips right
-        k.line(77, 50, 77, 15);
-        k.line(81, 50, 81, 15);
-        for (int i = 0; i <= 10; ++i)
-            k.line(77, 50 - 3.5 * i, 81, 50 - 3.5 * i);
-        k.line(81, 50, 79, 52);
-        k.line(81, 50, 79, 48);
-        k.line(81, 15, 79, 17);
-        k.line(81, 15, 79, 13);
-        s.set_foreground(black);
-        k.label("psd", 77, 14);
-    } else {  // from the flange side, tips left
-        k.line(92, 50, 92, 15);
-        k.line(96, 50, 96, 15);
-        for (int i = 0; i <= 10; ++i)
-            k.line(92, 50 - 3.5 * i, 96, 50 - 3.5 * i);
-        k.line(92, 50, 94, 52);
-        k.line(92, 50, 94, 48);
-        k.line(92, 15, 94, 17);
-        k.line(92, 15, 94, 13);
-        s.set_foreground(black);
-        k.label("psd", 92, 14);
-    }
+    // From the plate side the arrows stand at x 77 to 81 with their tips to
+    // the right; from the flange side at 92 to 96 with their tips to the left.
+    const bool plate_side = p1 > 0;
+    const double left = plate_side ? 77 : 92;
+    const double tip = plate_side ? left + 4 : left;
+    const double barb = plate_side ? tip - 2 : tip + 2;
+    k.line(left, 50, left, 15);
+    k.line(left + 4, 50, left + 4, 15);
+    for (int i = 0; i <= 10; ++i)
+        k.line(left, 50 - 3.5 * i, left + 4, 50 - 3.5 * i);
+    k.line(tip, 50, barb, 52);
+    k.line(tip, 50, barb, 48);
+    k.line(tip, 15, barb, 17);
+    k.line(tip, 15, barb, 13);
+    s.set_foreground(black);
+    k.label("psd", left, 14);
 }
 
 }  // namespace

@@ -12,20 +12,14 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/effective_width.h"
-#include "engine/girder_check.h"
-#include "engine/girder_plate.h"
-#include "engine/girder_yield.h"
 #include "engine/number_format.h"
-#include "engine/sections.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
-#include "engine/tables.h"
 #include "platform/controls_recording.h"
 #include "mainwin/about.h"
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
-#include "engine/recalc.h"
 #include "tests/common/delivered_tables.h"
 
 namespace {
