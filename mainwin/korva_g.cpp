@@ -503,23 +503,23 @@ void KorvaG::box_got_focus(const QString& name)
     }
 }
 
-void KorvaG::box_lost_focus(const QString& name)
+bool KorvaG::box_lost_focus(const QString& name)
 {
     QLineEdit* e = box(name);
     if (committing_) {
         // Moved by the commit that is running (its message box, the focus
         // given back): this box was not left by the user.
         highlight(e, false);
-        return;
+        return false;
     }
     if (name == "iproj" || name == "iident") {
         (name == "iproj" ? case_input.proj : case_input.ident) = e->text().toStdString();
         highlight(e, false);
-        return;
+        return false;
     }
     const boxes::NumericBox* nb = boxes::find_box(name.toStdString());
     if (!nb)
-        return;
+        return false;
     committing_ = true;
     struct Reset {
         bool& flag;
@@ -533,7 +533,7 @@ void KorvaG::box_lost_focus(const QString& name)
             e->setFocus(Qt::OtherFocusReason);
             highlight(e, true);
         }
-        return;
+        return !c.message.empty();
     }
     if (c.store)
         nb->store(c.value);
@@ -544,7 +544,7 @@ void KorvaG::box_lost_focus(const QString& name)
         highlight(e, true);
     }
     if (!c.recalculate)
-        return;
+        return !c.message.empty();
     highlight(e, false);
     try {
         recalculate();
@@ -555,8 +555,20 @@ void KorvaG::box_lost_focus(const QString& name)
             controls::message("Input string mismatch ", controls::Icon::warning);
             e->setFocus(Qt::OtherFocusReason);
             highlight(e, true);
+            return true;
         }
     }
+    return !c.message.empty();
+}
+
+bool KorvaG::commit_typed_input()
+{
+    case_input.proj = box("iproj")->text().toStdString();
+    case_input.ident = box("iident")->text().toStdString();
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!e || e->window() != this || !boxes::find_box(e->objectName().toStdString()))
+        return true;
+    return !box_lost_focus(e->objectName());
 }
 
 void KorvaG::enter_pressed(const QString& name)

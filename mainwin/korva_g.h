@@ -51,11 +51,18 @@ public:
 
     // The handlers of the input boxes (also called by the key and focus events).
     void box_got_focus(const QString& name);
-    void box_lost_focus(const QString& name);
+    // True when leaving the box showed a message.
+    bool box_lost_focus(const QString& name);
     void enter_pressed(const QString& name);
     void arrow_pressed(const QString& name, bool down);
     void material_chosen(bool plate, int index);
     void toggle_pressure_sign();
+
+    // Before a command that reads the case without the box being left (a
+    // menu item does not take the focus): stores iproj and iident and commits
+    // the focused numeric box as leaving it would. False when that showed a
+    // message, which ends the command.
+    bool commit_typed_input();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,8 +16,10 @@
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/menus.h"
 #include "platform/controls.h"
 #include "platform/data_folder.h"
+#include "report/print_command.h"
 
 namespace startup {
 
@@ -80,6 +82,16 @@ void run_startup_batch()
 
 }  // namespace
 
+void install_print_command(KorvaG& window)
+{
+    KorvaG* w = &window;
+    menus::print_report_copies = [w] {
+        if (w->commit_typed_input())
+            report::print_report_copies(w);
+    };
+    menus::enable_commands(window);
+}
+
 void run(KorvaG& window, const QString& delivered_from)
 {
     // The pictures of the buttons and figures; the result display and the
@@ -92,6 +104,7 @@ void run(KorvaG& window, const QString& delivered_from)
         fill::show_input_values();
         fill::show_check_options();
     };
+    install_print_command(window);
     QString program = QCoreApplication::applicationDirPath() + "/";
     app_settings.app_folder = Variant(program.toStdString());
     app_settings.last_folder = program.toStdString();

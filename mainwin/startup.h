@@ -19,6 +19,10 @@ inline constexpr const char* table_files[] = {"ZeltorMat.csv", "bfprof.dat", "lp
 // program goes on; a failing start-up batch shows "Error in databasefile".
 void run(KorvaG& window, const QString& delivered_from);
 
+// The Print items' command, with the window as the printer dialog's owner:
+// what is typed but not yet left is committed first, as leaving its box would.
+void install_print_command(KorvaG& window);
+
 // The message for a table that could not be read.
 std::string table_message(const std::string& path, int error_number);
 

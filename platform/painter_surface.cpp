@@ -29,13 +29,16 @@ QColor to_qcolor(Colour c)
 
 QString installed_family(const std::string& name)
 {
-    if (name == "MS Sans Serif" || name == "Arial" || name == "Microsoft Sans Serif" || name.empty())
+    // Font names are matched without regard to case, as the platform does.
+    const QString n = QString::fromStdString(name);
+    auto is = [&](const char* known) { return n.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; };
+    if (is("MS Sans Serif") || is("Arial") || is("Microsoft Sans Serif") || n.isEmpty())
         return QStringLiteral("Liberation Sans");
-    if (name == "Times New Roman")
+    if (is("Times New Roman"))
         return QStringLiteral("Liberation Serif");
-    if (name == "Courier New")
+    if (is("Courier New"))
         return QStringLiteral("Liberation Mono");
-    return QString::fromStdString(name);
+    return n;
 }
 
 PainterSurface::PainterSurface()
@@ -86,7 +89,7 @@ void PainterSurface::line(double x1, double y1, double x2, double y2)
 {
     QPointF a = map(x1, y1), b = map(x2, y2);
     QPen p = pen();
-    paint([&](QPainter& g) {
+    paint(QRectF(a, b).normalized(), [&](QPainter& g) {
         g.setPen(p);
         g.drawLine(a, b);
     });
@@ -98,7 +101,7 @@ void PainterSurface::box(double x1, double y1, double x2, double y2)
     QRectF r = QRectF(map(x1, y1), map(x2, y2)).normalized();
     QPen p = pen();
     QBrush b = brush();
-    paint([&](QPainter& g) {
+    paint(r, [&](QPainter& g) {
         g.setPen(p);
         g.setBrush(b);
         g.drawRect(r);
@@ -112,7 +115,7 @@ void PainterSurface::circle(double x, double y, double radius)
     double r = std::abs(radius * sx());
     QPen p = pen();
     QBrush b = brush();
-    paint([&](QPainter& g) {
+    paint(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), [&](QPainter& g) {
         g.setPen(p);
         g.setBrush(b);
         g.drawEllipse(c, r, r);
@@ -126,7 +129,7 @@ void PainterSurface::paint_picture(const std::string& name, double x, double y, 
     if (pm.isNull())
         return;
     QRectF r = QRectF(map(x, y), map(x + width, y + height)).normalized();
-    paint([&](QPainter& g) { g.drawPixmap(r, pm, QRectF(pm.rect())); });
+    paint(r, [&](QPainter& g) { g.drawPixmap(r, pm, QRectF(pm.rect())); });
 }
 
 void PainterSurface::print(std::string_view text, bool end_line)
@@ -136,7 +139,8 @@ void PainterSurface::print(std::string_view text, bool end_line)
     QFont f(font_, device());
     QFontMetricsF fm(f, device());
     QColor colour = to_qcolor(fore_);
-    paint([&](QPainter& g) {
+    QRectF covered(at, QSizeF(fm.horizontalAdvance(s), fm.height()));
+    paint(covered, [&](QPainter& g) {
         g.setFont(f);
         g.setPen(colour);
         g.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <functional>
 
@@ -74,8 +75,10 @@ protected:
     virtual QSizeF device_size() const = 0;
     // The device whose resolution sizes the fonts.
     virtual const QPaintDevice* device() const = 0;
-    // Runs a painting step with a painter whose origin is the area's top-left corner.
-    virtual void paint(const std::function<void(QPainter&)>& step) = 0;
+    // Runs a painting step with a painter whose origin is the area's top-left
+    // corner; covered is the device rectangle the step paints (a text by its
+    // measured box).
+    virtual void paint(const QRectF& covered, const std::function<void(QPainter&)>& step) = 0;
     // Clears the drawable area.
     virtual void clear_area() = 0;
 

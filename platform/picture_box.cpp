@@ -101,7 +101,7 @@ void PictureBox::fit_image() const
     const_cast<PictureBox*>(this)->update();
 }
 
-void PictureBox::paint(const std::function<void(QPainter&)>& step)
+void PictureBox::paint(const QRectF&, const std::function<void(QPainter&)>& step)
 {
     fit_image();
     QPainter g(&image_);

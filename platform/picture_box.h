@@ -51,7 +51,7 @@ protected:
 
     QSizeF device_size() const override;
     const QPaintDevice* device() const override { return &image_; }
-    void paint(const std::function<void(QPainter&)>& step) override;
+    void paint(const QRectF& covered, const std::function<void(QPainter&)>& step) override;
     void clear_area() override;
 
 private:

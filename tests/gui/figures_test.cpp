@@ -299,6 +299,7 @@ TEST(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
     set_stresses(-100, -100, -30, 0.05);
     {
         surface::PrinterSurface printer(page);
+        ASSERT_TRUE(printer.begin());
         printer.set_scale_by_size(0, 370, 260, -370);
         printer.set_font_size(8);
         figures::draw_panel_figure(printer, 100, 200);
@@ -314,10 +315,11 @@ TEST(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
     {
         QPdfWriter writer(pdf);
         surface::PrinterSurface printer(writer);
+        ASSERT_TRUE(printer.begin());
         printer.set_scale_by_size(0, 370, 260, -370);
         figures::draw_panel_figure(printer, 20, 200);
         EXPECT_TRUE(printer.new_page());
-        printer.end_document();
+        EXPECT_TRUE(printer.end());
         EXPECT_FALSE(printer.is_active());
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
@@ -374,6 +376,7 @@ TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
     page.setDotsPerMeterY(3780);
     page.fill(Qt::white);
     surface::PrinterSurface printer(page);
+    ASSERT_TRUE(printer.begin());
     printer.set_scale_millimetres();
     EXPECT_NEAR(printer.scale_width(), 100.0125, 1e-9);
     EXPECT_NEAR(printer.scale_height(), 200.025, 1e-9);
@@ -382,7 +385,7 @@ TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
     printer.set_foreground(surface::black);
     printer.set_draw_width(3);
     printer.line(10, 50, 90, 50);  // 3 pixels wide about row 50 * 96 / 25.4 = 189
-    printer.end_document();
+    printer.end();
     EXPECT_EQ(page.pixelColor(189, 189), QColor(Qt::black));
     EXPECT_EQ(page.pixelColor(189, 193), QColor(Qt::white));
 }
