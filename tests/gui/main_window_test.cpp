@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -30,10 +31,12 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/materials.h"
+#include "mainwin/menus.h"
 #include "mainwin/startup.h"
 #include "platform/control_change.h"
 #include "platform/controls_recording.h"
 #include "platform/data_folder.h"
+#include "report/print_command.h"
 #include "tests/common/delivered_tables.h"
 
 namespace {
@@ -721,6 +724,41 @@ TEST(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
     QTest::mouseClick(w.control("Command3"), Qt::LeftButton);
     EXPECT_EQ(case_input.p1.sgl(), -0.2f);
     EXPECT_EQ(text_of(w, "ip1"), "-0.200");
+}
+
+TEST(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    startup::install_print_command(w);
+    std::vector<std::string> seen;
+    report::seams.dialog = [&](QPrinter&, QWidget* owner) -> std::optional<int> {
+        EXPECT_EQ(owner, &w);
+        seen.push_back(case_input.proj + "|" + case_input.ident + "|" + std::to_string(case_input.lg.dbl()));
+        return std::nullopt;
+    };
+    QAction* print = w.findChild<QAction*>("mnuprbu");
+    ASSERT_TRUE(print->isEnabled());
+    w.box("iproj")->setText("Typed name");  // neither box is left
+    w.box("iident")->setText("Frame 7");
+    w.box("ilg")->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.box("ilg")->hasFocus());
+    w.box("ilg")->setText("7000");
+    print->trigger();
+    EXPECT_EQ(seen, std::vector<std::string>{"Typed name|Frame 7|7000.000000"});
+    EXPECT_TRUE(s.bridge.messages.empty());
+
+    // A value that its box rejects shows the box's message, and the command ends.
+    w.box("ilg")->setText("40");
+    print->trigger();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(s.bridge.messages, std::vector<std::string>{" Lg >= 50 "});
+    EXPECT_EQ(case_input.lg.dbl(), 7000);
+    report::seams = report::PrintSeams{};
+    menus::print_report_copies = nullptr;
 }
 
 // ---- Activation ----
