@@ -5,11 +5,12 @@
 #include <algorithm>
 
 #include "engine/numeric.h"
+#include "platform/screen.h"
 
 namespace surface {
 
 namespace {
-constexpr double twips_per_inch = 1440;
+constexpr double twips_per_point = 20;
 }
 
 PrinterSurface::PrinterSurface(QPaintDevice& device, Mode mode) : device_(device), mode_(mode)
@@ -53,19 +54,15 @@ void PrinterSurface::abort()
 
 QSizeF PrinterSurface::paper_twips() const
 {
-    QSizeF paper;
     if (auto* paged = dynamic_cast<const QPagedPaintDevice*>(&device_))
-        paper = paged->pageLayout().fullRect(QPageLayout::Point).size() * (twips_per_inch / 72);
-    else
-        paper = QSizeF(device_.width() * twips_per_inch / device_.logicalDpiX(),
-                       device_.height() * twips_per_inch / device_.logicalDpiY());
-    return paper / fit_;
+        return paged->pageLayout().fullRect(QPageLayout::Point).size() * twips_per_point / fit_;
+    return printable_twips();  // a single page: the device is the sheet
 }
 
 QSizeF PrinterSurface::printable_twips() const
 {
-    return QSizeF(device_.width() * twips_per_inch / device_.logicalDpiX(),
-                  device_.height() * twips_per_inch / device_.logicalDpiY()) /
+    return QSizeF(device_.width() * screen::twips_per_pixel(device_.logicalDpiX()),
+                  device_.height() * screen::twips_per_pixel(device_.logicalDpiY())) /
            fit_;
 }
 

@@ -6,8 +6,8 @@
 // A dry surface starts no job and paints nothing, but measures and keeps the
 // extent of what would be painted, so a page can be tried before it is printed.
 // A fit factor k < 1 prints a page smaller: the painter is scaled by k and the
-// device and the paper are seen k times larger, so a page laid out from their
-// sizes gains room without stretching anything.
+// device and the paper are seen 1/k times as large, so a page laid out from
+// their sizes gains room without stretching anything.
 #pragma once
 
 #include <QPainter>
@@ -47,12 +47,10 @@ public:
     // 0 < k <= 1. Set before the page: the coordinate systems set after it
     // cover the enlarged area.
     void set_fit(double k);
-    double fit() const { return fit_; }
 
     // The union of the device rectangles painted (or, dry, that would have
     // been) since the last reset, in device pixels; empty when none.
     QRectF extent() const { return extent_; }
-    bool has_extent() const { return has_extent_; }
     void reset_extent() { extent_ = QRectF(), has_extent_ = false; }
 
 protected:

@@ -390,6 +390,45 @@ TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
     EXPECT_EQ(page.pixelColor(189, 193), QColor(Qt::white));
 }
 
+TEST(DrawingSurface, PrinterDryRunPaintsNothingAndKeepsTheExtent)
+{
+    QImage page(200, 100, QImage::Format_RGB32);  // 96 dpi: 15 twips a pixel
+    page.fill(Qt::white);
+    {
+        surface::PrinterSurface dry(page, surface::PrinterSurface::Mode::dry);
+        EXPECT_TRUE(dry.begin());
+        dry.set_foreground(surface::black);
+        dry.line(10, 20, 150, 20);
+        dry.box(5, 30, 40, 90);
+        EXPECT_EQ(dry.extent(), QRectF(QPointF(5, 20), QPointF(150, 90)));
+        EXPECT_TRUE(dry.end());
+    }
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_EQ(page.pixelColor(x, y), QColor(Qt::white)) << x << " " << y;
+}
+
+TEST(DrawingSurface, PrinterFitFactorPrintsThePageSmaller)
+{
+    QImage page(200, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    surface::PrinterSurface printer(page);
+    ASSERT_TRUE(printer.begin());
+    printer.set_fit(0.5);
+    // The device is seen as 400 x 200 pixels, its sheet as 6000 x 3000 twips.
+    EXPECT_EQ(printer.printable_twips(), QSizeF(6000, 3000));
+    EXPECT_EQ(printer.paper_twips(), QSizeF(6000, 3000));
+    printer.set_scale(0, 0, 10, 10);
+    printer.set_foreground(surface::black);
+    printer.set_fill_style(surface::FillStyle::solid);
+    printer.set_fill_colour(surface::black);
+    printer.box(0, 0, 5, 5);  // 200 x 100 seen, 100 x 50 on the device
+    printer.end();
+    EXPECT_EQ(page.pixelColor(90, 40), QColor(Qt::black));
+    EXPECT_EQ(page.pixelColor(110, 40), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(90, 60), QColor(Qt::white));
+}
+
 TEST(DrawingSurface, PictureBoxKeepsItsImageAndPicture)
 {
     QPixmap pm(20, 10);
