@@ -1,4 +1,5 @@
-// The one QApplication of the window tests, on the offscreen platform.
+// The one QApplication of a Qt test binary (the window and report tests),
+// on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>
 
