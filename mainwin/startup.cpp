@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "dialogs/bracket_art.h"
 #include "display/display_hooks.h"
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
@@ -16,6 +17,7 @@
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/menus.h"
 #include "platform/controls.h"
 #include "platform/data_folder.h"
 
@@ -85,6 +87,8 @@ void run(KorvaG& window, const QString& delivered_from)
     // The pictures of the buttons and figures; the result display and the
     // panel figure as the engine's display entry points.
     pictures_art::draw_all();
+    bracket_art::draw_all();
+    menus::install_window_commands(window);
     figures::install_hooks();
     result_display::install_hooks();
     // The batch loader and the file commands fill the window through this.

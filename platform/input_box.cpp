@@ -29,10 +29,11 @@ struct CommitScope {
 void select_all(QLineEdit* box)
 {
     box->selectAll();
-    // A mouse click that gave the focus places the cursor after this.
+    // A mouse click that gave the focus places the cursor after this, and
+    // the box's own handling of the focus leaving it clears the selection.
     QPointer<QLineEdit> guarded(box);
     QTimer::singleShot(0, box, [guarded] {
-        if (guarded && guarded->hasFocus())
+        if (guarded && guarded->window()->focusWidget() == guarded)
             guarded->selectAll();
     });
 }
@@ -190,7 +191,7 @@ bool BoxSet::commit(const Entry& e, bool closing)
     // recomputation moved the focus on.
     if (c.focus_back && box->window()->focusWidget() == box) {
         highlight(box, true);
-        box->selectAll();
+        select_all(box);
     }
     return c.recompute;
 }
