@@ -34,12 +34,17 @@ QLineF parallel_at(double s)
 }
 
 // A dimension along the diagonal from s1 to s2, moved sideways by offset
-// (positive towards the plate), its label beyond the line.
+// (positive towards the plate), its label centred beyond the line and kept
+// clear of the plate and the web.
 void diagonal_dimension(QPainter& g, double s1, double s2, double offset, const QString& label)
 {
-    QPointF side = QPointF(1, -1) / std::sqrt(2.0) * offset;
-    QPointF mid = along((s1 + s2) / 2) + side * (1 + 7 / std::abs(offset));
-    pictures_art::dimension(g, along(s1) + side, along(s2) + side, label, mid - QPointF(4, -4));
+    const QPointF unit = QPointF(1, -1) / std::sqrt(2.0);
+    pictures_art::dimension(g, along(s1) + unit * offset, along(s2) + unit * offset, QString(), {});
+    QPointF centre = along((s1 + s2) / 2) + unit * (offset + (offset > 0 ? 7 : -7));
+    centre.setX(std::max(centre.x(), corner.x() + 8));
+    centre.setY(std::max(centre.y(), corner.y() + 8));
+    QFontMetricsF m(g.font());
+    g.drawText(centre + QPointF(-m.horizontalAdvance(label) / 2, m.ascent() / 2 - 1), label);
 }
 
 void draw(QPainter& g, int type, bool dimensions)
@@ -78,7 +83,7 @@ void draw(QPainter& g, int type, bool dimensions)
                             corner + QPointF(leg / 2 - 3, -plate_t - 8));
     pictures_art::dimension(g, corner + QPointF(-web_t - 7, 0), corner + QPointF(-web_t - 7, leg), "a",
                             corner + QPointF(-web_t - 19, leg / 2 + 4));
-    g.drawText(corner + QPointF(4, 0.32 * leg), "tb");
+    g.drawText(corner + QPointF(4, 0.75 * leg), "tb");
     switch (type) {
     case 1:
         diagonal_dimension(g, 0, edge, 8, "d");

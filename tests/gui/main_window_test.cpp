@@ -579,6 +579,29 @@ TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
     EXPECT_EQ(w.recalculations(), before + 2);
 }
 
+TEST(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    // A file's Lg = 6000.4 shows as 6000; leaving the box untouched keeps it.
+    case_input.lg = 6000.4f;
+    fill::show_input_values();
+    ASSERT_EQ(text_of(w, "ilg"), "6000");
+    int before = w.recalculations();
+    w.box_got_focus("ilg");
+    w.box_lost_focus("ilg");
+    EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
+    EXPECT_EQ(w.recalculations(), before);
+    EXPECT_EQ(w.box("ilg")->palette().color(QPalette::Base), QColor(255, 255, 255));
+
+    // A rejected value stays changed: leaving again gives the message again.
+    type_into(w, "ilg", "40");
+    w.box_lost_focus("ilg");
+    w.box_lost_focus("ilg");
+    EXPECT_EQ(d.rec.rec.messages, (std::vector<std::string>{" Lg >= 50 ", " Lg >= 50 "}));
+    EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
+}
+
 TEST(InputBoxWidgets, TextThatIsNoNumber)
 {
     DefaultWindow d;
