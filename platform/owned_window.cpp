@@ -68,7 +68,7 @@ namespace owned {
 
 QPoint centred(const QRect& o, const QSize& size)
 {
-    return {o.left() + rounded((o.width() - size.width()) / 2.0), o.top() + rounded((o.height() - size.height()) / 2.0)};
+    return {o.left() + (o.width() - size.width()) / 2, o.top() + (o.height() - size.height()) / 2};
 }
 
 Placement staggered(double left_fraction)
