@@ -16,6 +16,11 @@
 //
 // and in the window's closing steps boxes_->commit_changed(), then its
 // recomputation once. The rules must outlive the set.
+//
+// A control whose click must follow the box being edited (a list, an option,
+// the figure, a type button) keeps Qt::StrongFocus, so the click's focus move
+// commits the box first; an OK button gets Qt::TabFocus, so a click on it
+// leaves the commit to the closing steps and always closes.
 #pragma once
 
 #include <QObject>

@@ -164,7 +164,16 @@ TEST_F(BracketWindow, ShowsTheGuidelineOfTheChosenType)
 TEST_F(BracketWindow, BoxesWarnAndTheValueIsUsed)
 {
     bracket_guideline.bracket_type = 2;
-    open();
+    QWidget* w = open();
+    // Enter goes from one box to the other and back, typing nothing.
+    box("itb")->setFocus();
+    QTest::keyClick(box("itb"), Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), box("iarm"));
+    QTest::keyClick(box("iarm"), Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), box("itb"));
+    EXPECT_EQ(box("itb")->text(), "12.0");
+    rec.rec.clear();
+
     type_and_leave("itb", "0.4");
     EXPECT_EQ(rec.rec.messages, std::vector<std::string>{" tb >= 1 "});
     EXPECT_EQ(bracket_guideline.bracket_tb.sgl(), 0.4f);
