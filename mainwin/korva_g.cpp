@@ -301,7 +301,6 @@ void KorvaG::create_controls()
     // Blue captions of the three main frames, red of the error frame.
     client->setStyleSheet("QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: #0000ff; }"
                           "QGroupBox#fr_err::title { color: #ff0000; }");
-
 }
 
 QWidget* KorvaG::control(const QString& name) const
