@@ -10,7 +10,7 @@
 // (its Load) and overrides what it needs:
 //
 //   class Bracket : public OwnedWindow {
-//       Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket Guideline", 6980, 6795) {...}
+//       Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket Guideline", 6980, 6885) {...}
 //       void activate() override;       // each time it becomes the active window
 //       void closing_steps() override;  // when the user closes it
 //   };
