@@ -15,6 +15,7 @@
 #include "platform/screen.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
+#include "platform/activation.h"
 #include "platform/guard.h"
 
 namespace more_results {
@@ -44,7 +45,6 @@ public:
     void fill();
 
 protected:
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -78,6 +78,14 @@ DetailedResult::DetailedResult(QWidget* owner)
     ok->setObjectName("ok");
     ok->setGeometry(screen::px(4905), screen::px(4095), screen::px(1050), screen::px(405));
     connect(ok, &QPushButton::clicked, this, [this] { guard::run([this] { close(); }); });
+
+    // Filled anew each time the window becomes the program's active window.
+    activation::track(this, [this] {
+        flexgrid::unhook_mouse_wheel();
+        if (grid_->hasFocus())
+            flexgrid::hook_mouse_wheel(this, grid_);
+        fill();
+    });
 }
 
 DetailedResult::~DetailedResult()
@@ -133,19 +141,6 @@ void DetailedResult::fill()
         }
     }
     grid_->resizeRowsToContents();
-}
-
-void DetailedResult::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-        guard::run([this] {
-            flexgrid::unhook_mouse_wheel();
-            if (grid_->hasFocus())
-                flexgrid::hook_mouse_wheel(this, grid_);
-            fill();
-        });
-    }
 }
 
 void DetailedResult::closeEvent(QCloseEvent* e)

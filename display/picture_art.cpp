@@ -127,7 +127,8 @@ QPixmap small_picture(Kind kind)
     return pm;
 }
 
-// A dimension line with end ticks and its label beside it.
+}  // namespace
+
 void dimension(QPainter& g, QPointF a, QPointF b, const QString& label, QPointF label_at)
 {
     g.drawLine(a, b);
@@ -140,6 +141,8 @@ void dimension(QPainter& g, QPointF a, QPointF b, const QString& label, QPointF 
     g.drawLine(b - n, b + n);
     g.drawText(label_at, label);
 }
+
+namespace {
 
 QPixmap large_picture(Kind kind, bool stiffener)
 {

@@ -4,8 +4,12 @@
 // stiffener kind for the stiffener dialogs, and the white "pic_blank".
 #pragma once
 
+#include <QPointF>
+#include <QString>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 namespace pictures_art {
 
@@ -15,5 +19,8 @@ void draw_all();
 
 // The names draw_all stores, in the order it draws them.
 const std::vector<std::string>& names();
+
+// A dimension line from a to b with end ticks, and its label at label_at.
+void dimension(QPainter& g, QPointF a, QPointF b, const QString& label, QPointF label_at);
 
 }  // namespace pictures_art

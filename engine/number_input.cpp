@@ -41,6 +41,48 @@ float parse_number(std::string& text)
     return num::to_single(value);
 }
 
+BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed)
+{
+    BoxCommit c;
+    c.shown = typed;
+    if (!changed)
+        return c;
+    c.read = true;
+    c.still_changed = true;
+    std::string text = typed;
+    try {
+        c.value = parse_number(text);
+    } catch (const num::RuntimeError& e) {
+        // The field keeps its value and the box its text and highlight.
+        if (e.number() == num::err_type_mismatch) {
+            c.message = "Input string mismatch ";
+            c.focus_back = true;
+        }
+        return c;
+    }
+    c.converted = true;
+    c.shown = num::format(double(c.value), box.pattern);
+    c.still_changed = false;
+    float tested = box.test_shown ? num::to_single(num::convert_number(c.shown)) : c.value;
+    c.accepted = !box.rejected || !box.rejected(tested);
+    if (c.accepted || box.below == Below::warn) {
+        box.store(c.value);
+        c.stored = true;
+    } else if (box.below == Below::reset) {
+        box.store(box.reset_value);
+        c.stored = true;
+        c.shown = num::format(double(box.reset_value), box.pattern);
+    } else {
+        c.still_changed = true;
+    }
+    if (!c.accepted) {
+        c.message = box.message;
+        c.focus_back = true;
+    }
+    c.recompute = c.stored || box.rule == Recalc::always;
+    return c;
+}
+
 void correct_geometry()
 {
     CaseInput& in = case_input;

@@ -127,10 +127,9 @@ void calc_girder_profile(int16_t type)
     }
     controls::set_text("girderprof", caption);
     controls::set_picture("cmdpic_gird", picture);
-    if (type <= 3 || type == 6) {
-        bracket_guideline.girder_label = caption;
-        controls::set_text("Bracket.girder", caption);
-    }
+    // Every type: the bracket window must never show an earlier girder's name.
+    bracket_guideline.girder_label = caption;
+    controls::set_text("Bracket.girder", caption);
 
     const Variant H = g.girder_h, B = g.girder_b, tw = g.girder_tw, tf = g.girder_tf;
     const Variant a = g.girder_a;

@@ -11,8 +11,8 @@ namespace sections {
 // angle), 7 RHS, 8 trapezoid.
 // Reads girder_profile (rows, built-up inputs) and profile_tables; writes the
 // working dimensions of girder_profile, the girder-alone block of
-// girder_section, the texts of "girderprof" and (types 0 to 3 and 6)
-// "Bracket.girder" with bracket_guideline.girder_label, the picture of
+// girder_section, the texts of "girderprof" and "Bracket.girder" with
+// bracket_guideline.girder_label, the picture of
 // "cmdpic_gird"; last it looks fys up again for the new girder_t_max.
 // A row beyond its table raises 9; an unknown type raises 5.
 void calc_girder_profile(int16_t type);

@@ -118,8 +118,13 @@ struct StiffenerProfile {
 
 struct BracketGuideline {
     int16_t bracket_type = 0;  // 1 to 3
-    Variant bracket_tb;        // bracket thickness
-    Variant bracket_a;         // bracket length
+    Variant bracket_tb;        // mm, bracket thickness
+    float bracket_a = 0;       // mm, bracket length
+    // The limits on the bracket dimension d (bracket.h).
+    Variant bracket_d;         // mm, type 1: d
+    Variant bracket_d1_type2;  // mm, type 2: d1
+    Variant bracket_d1_type3;  // mm, type 3: d1
+    float bracket_d2 = 0;      // mm, type 3: d2
     // The text of the bracket window's label "girder", kept here while the
     // window is not loaded and shown when it loads.
     std::string girder_label;

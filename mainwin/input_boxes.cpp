@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "engine/number_format.h"
 #include "engine/number_input.h"
-#include "engine/numeric.h"
 #include "engine/state.h"
 
 namespace boxes {
@@ -23,8 +21,9 @@ const std::vector<NumericBox> all_boxes = {
     {"iufa", "#0.00", [](float v) { return v < 0.5f || v > 1.5f; }, " 0.5 < UF < 1.5 ", R::valid_only, VARIANT(ufa)},
     {"ifyp", "#00", [](float v) { return v < 50 || v > 2000; }, " 50 <= fyp <= 2000 ", R::always, SINGLE(fyp)},
     {"ifys", "#00", [](float v) { return v < 50 || v > 2000; }, " 50 <= fys <= 2000 ", R::always, SINGLE(fys)},
-    // E is tested as shown, with three significant digits (see commit).
-    {"ie", "0.00E+0", [](float v) { return v < 1000; }, " 1000 <= E-modulus ", R::always, SINGLE(e)},
+    // E is tested as shown, with three significant digits.
+    {"ie", "0.00E+0", [](float v) { return v < 1000; }, " 1000 <= E-modulus ", R::always, SINGLE(e),
+     input::Below::keep, 0, true},
     {"ilkc", "#0", [](float v) { return v < 50; }, " 50 <= lkc ", R::valid_only, VARIANT(lkc)},
     {"imcs", "#0.0", [](float v) { return v < 3 || v > 40; }, " 3 <= moment factor <= 40 ", R::valid_only, VARIANT(mcs)},
     {"imcf", "#0.0", [](float v) { return v < 3 || v > 40; }, " 3 < moment factor < 40 ", R::valid_only, SINGLE(mcf)},
@@ -61,43 +60,6 @@ const NumericBox* find_box(std::string_view name)
         if (name == b.name)
             return &b;
     return nullptr;
-}
-
-Commit commit(const NumericBox& box, const std::string& typed)
-{
-    Commit c;
-    c.shown = typed;
-    std::string text = typed;
-    try {
-        c.value = input::parse_number(text);
-    } catch (const num::RuntimeError& e) {
-        // The field keeps its value and the box its text and highlight.
-        if (e.number() == num::err_type_mismatch) {
-            c.message = "Input string mismatch ";
-            c.focus_back = true;
-        }
-        return c;
-    }
-    c.converted = true;
-    c.shown = num::format(double(c.value), box.pattern);
-    bool rejected = false;
-    if (box.rejected) {
-        float tested = c.value;
-        if (std::string_view(box.name) == "ie") {
-            // E as shown, read back by the locale's conversion.
-            tested = num::to_single(num::convert_number(c.shown));
-        }
-        rejected = box.rejected(tested);
-    }
-    c.accepted = !rejected;
-    c.store = c.accepted;
-    if (rejected) {
-        c.message = box.message;
-        c.focus_back = true;
-    }
-    c.recalculate = c.accepted || box.rule == Recalc::always;
-    c.turn_white = c.recalculate;
-    return c;
 }
 
 std::string enter_target(std::string_view control, const CaseOptions& o)

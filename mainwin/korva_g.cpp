@@ -18,9 +18,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTreeWidget>
-#include <QWindow>
 
 #include "engine/number_format.h"
 #include "engine/numeric.h"
@@ -32,9 +30,12 @@
 #include "mainwin/input_boxes.h"
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
+#include "platform/activation.h"
 #include "platform/control_change.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/input_box.h"
+#include "platform/owned_window.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 
@@ -47,9 +48,6 @@ KorvaG* the_window = nullptr;
 // out in the client area below the menu bar.
 constexpr double border_twips = 60;
 constexpr double caption_twips = 345;
-
-const QColor highlight_colour(255, 255, 192);
-const QColor committed_colour(255, 255, 255);
 
 }  // namespace
 
@@ -71,8 +69,9 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     connect_handlers();
     apply_geometry();
     update_caption();
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this](QWindow* w) { guard::run([&] { focus_window_changed(w); }); });
+    // Each time the window becomes the program's active window the case is
+    // recalculated.
+    activation::track(this, [this] { recalculate(); });
 }
 
 KorvaG::~KorvaG()
@@ -302,12 +301,6 @@ void KorvaG::create_controls()
     // Blue captions of the three main frames, red of the error frame.
     client->setStyleSheet("QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: #0000ff; }"
                           "QGroupBox#fr_err::title { color: #ff0000; }");
-
-    // Every input box starts white.
-    for (const boxes::NumericBox& nb : boxes::numeric_boxes())
-        highlight(box(nb.name), false);
-    highlight(box("iproj"), false);
-    highlight(box("iident"), false);
 }
 
 QWidget* KorvaG::control(const QString& name) const
@@ -376,30 +369,11 @@ void KorvaG::recalculate()
     recalc::recalculate_all();
 }
 
-void KorvaG::focus_window_changed(QWindow* window)
-{
-    // Another program became active: nothing of ours counts.
-    if (!window)
-        return;
-    QWidget* top = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == window)
-            top = w;
-    if (!top)
-        return;
-    // A message box, a file or printer dialog and a pop-up menu are not a
-    // window of the program in their own right: closing them is no activation.
-    if (top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-        return;
-    bool activated = top == this && last_active_ != this;
-    last_active_ = top;
-    if (activated)
-        recalculate();
-}
-
 void KorvaG::closeEvent(QCloseEvent* event)
 {
-    // Closing the main window ends the program; the other windows go with it.
+    // Closing the main window ends the program; the other windows go with it,
+    // without their closing steps.
+    owned::close_all_quietly();
     event->accept();
     QApplication::quit();
 }
@@ -408,10 +382,15 @@ void KorvaG::closeEvent(QCloseEvent* event)
 
 void KorvaG::connect_handlers()
 {
-    for (const boxes::NumericBox& nb : boxes::numeric_boxes())
+    boxes_ = new input_box::BoxSet(this, [this](const input::BoxRule&) { recalculate(); });
+    boxes_->add_text(box("iproj"), [](const std::string& text) { case_input.proj = text; });
+    boxes_->add_text(box("iident"), [](const std::string& text) { case_input.ident = text; });
+    for (const boxes::NumericBox& nb : boxes::numeric_boxes()) {
+        boxes_->add(box(nb.name), nb);
+        // The arrow keys of the geometry and stress boxes.
         box(nb.name)->installEventFilter(this);
-    for (const char* name : {"iproj", "iident"})
-        box(name)->installEventFilter(this);
+    }
+    boxes_->set_enter_target([this](QLineEdit* from) { return enter_target(from->objectName()); });
     for (const char* name : {"cbofyp", "cbofys"})
         list(name)->installEventFilter(this);
 
@@ -441,125 +420,26 @@ void KorvaG::connect_handlers()
 
 bool KorvaG::eventFilter(QObject* watched, QEvent* event)
 {
+    // The input boxes are the box set's; here the lists of the Enter ring and
+    // the arrow keys.
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w)
+    if (!w || event->type() != QEvent::KeyPress)
         return false;
     QString name = w->objectName();
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (qobject_cast<QLineEdit*>(w))
-            guard::run([&] { box_got_focus(name); });
-        break;
-    case QEvent::FocusOut: {
-        auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // The window losing the focus to another window (our own message box
-        // among them) or a pop-up is not leaving the box.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            break;
-        if (qobject_cast<QLineEdit*>(w))
-            guard::run([&] { box_lost_focus(name); });
-        break;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (qobject_cast<QComboBox*>(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        guard::run([&] { enter_pressed(name); });
+        return true;  // swallowed: no character, no beep
     }
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            guard::run([&] { enter_pressed(name); });
-            return true;  // swallowed: no character, no beep
-        }
-        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-            if (!boxes::arrow_target(name.toStdString(), true).empty()) {
-                guard::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
-                break;  // the key goes on to the box, which does nothing with it
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
+    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+        !boxes::arrow_target(name.toStdString(), true).empty())
+        guard::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
+    return false;  // the key goes on to the box, which does nothing with it
 }
 
-void KorvaG::highlight(QLineEdit* e, bool on)
-{
-    if (!e)
-        return;
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, on ? highlight_colour : committed_colour);
-    e->setPalette(p);
-}
+void KorvaG::box_got_focus(const QString& name) { boxes_->entered(box(name)); }
 
-void KorvaG::box_got_focus(const QString& name)
-{
-    QLineEdit* e = box(name);
-    highlight(e, true);
-    if (name != "iproj" && name != "iident") {
-        e->selectAll();
-        // A mouse click that gave the focus places the cursor after this.
-        QTimer::singleShot(0, e, [e] {
-            if (e->hasFocus())
-                e->selectAll();
-        });
-    }
-}
-
-bool KorvaG::box_lost_focus(const QString& name)
-{
-    QLineEdit* e = box(name);
-    if (committing_) {
-        // Moved by the commit that is running (its message box, the focus
-        // given back): this box was not left by the user.
-        highlight(e, false);
-        return false;
-    }
-    if (name == "iproj" || name == "iident") {
-        (name == "iproj" ? case_input.proj : case_input.ident) = e->text().toStdString();
-        highlight(e, false);
-        return false;
-    }
-    const boxes::NumericBox* nb = boxes::find_box(name.toStdString());
-    if (!nb)
-        return false;
-    committing_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{committing_};
-
-    boxes::Commit c = boxes::commit(*nb, e->text().toStdString());
-    if (!c.converted) {
-        if (!c.message.empty()) {
-            controls::message(c.message, controls::Icon::warning);
-            e->setFocus(Qt::OtherFocusReason);
-            highlight(e, true);
-        }
-        return !c.message.empty();
-    }
-    if (c.store)
-        nb->store(c.value);
-    e->setText(QString::fromStdString(c.shown));
-    if (!c.message.empty()) {
-        controls::message(c.message, controls::Icon::warning);
-        e->setFocus(Qt::OtherFocusReason);
-        highlight(e, true);
-    }
-    if (!c.recalculate)
-        return !c.message.empty();
-    highlight(e, false);
-    try {
-        recalculate();
-    } catch (const num::RuntimeError& err) {
-        // A type mismatch in the calculation is reported as a bad input;
-        // every other error ends the commit quietly.
-        if (err.number() == num::err_type_mismatch) {
-            controls::message("Input string mismatch ", controls::Icon::warning);
-            e->setFocus(Qt::OtherFocusReason);
-            highlight(e, true);
-            return true;
-        }
-    }
-    return !c.message.empty();
-}
+bool KorvaG::box_lost_focus(const QString& name) { return boxes_->left(box(name)); }
 
 bool KorvaG::commit_typed_input()
 {
@@ -571,15 +451,18 @@ bool KorvaG::commit_typed_input()
     return !box_lost_focus(e->objectName());
 }
 
+QWidget* KorvaG::enter_target(const QString& name) const
+{
+    return control(QString::fromStdString(boxes::enter_target(name.toStdString(), case_options)));
+}
+
 void KorvaG::enter_pressed(const QString& name)
 {
-    if (name == "iproj")
-        case_input.proj = box(name)->text().toStdString();
-    else if (name == "iident")
-        case_input.ident = box(name)->text().toStdString();
-    std::string next = boxes::enter_target(name.toStdString(), case_options);
-    if (QWidget* w = control(QString::fromStdString(next)))
-        w->setFocus(Qt::TabFocusReason);
+    if (QLineEdit* e = box(name)) {
+        boxes_->enter_pressed(e);
+    } else if (QWidget* next = enter_target(name)) {
+        next->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void KorvaG::arrow_pressed(const QString& name, bool down)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <map>
 
@@ -17,7 +16,9 @@ class QLineEdit;
 class QRadioButton;
 class QTabWidget;
 class QTreeWidget;
-class QWindow;
+namespace input_box {
+class BoxSet;
+}
 
 class KorvaG : public QMainWindow {
     Q_OBJECT
@@ -56,6 +57,8 @@ public:
     void enter_pressed(const QString& name);
     void arrow_pressed(const QString& name, bool down);
     void material_chosen(bool plate, int index);
+    // The control Enter moves to from a box or list of the ring.
+    QWidget* enter_target(const QString& name) const;
     void toggle_pressure_sign();
 
     // Before a command that reads the case without the box being left (a
@@ -73,8 +76,6 @@ private:
     void ensure_recent_items();
     void connect_handlers();
     void apply_geometry();
-    void focus_window_changed(QWindow* window);
-    void highlight(QLineEdit* box, bool on);
 
     // The option handlers.
     void safety_format_chosen(bool wsd);
@@ -90,8 +91,5 @@ private:
     layout::MainWindow geometry_;
     int dpi_ = 96;
     int recalculations_ = 0;
-    // A commit that is running: the focus moves of its own message boxes and
-    // of the calculation do not commit again.
-    bool committing_ = false;
-    QPointer<QWidget> last_active_;  // the program's window that was active last
+    input_box::BoxSet* boxes_ = nullptr;  // every input box of the window
 };

@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "dialogs/bracket_window.h"
 #include "display/chart.h"
 #include "display/more_results.h"
 #include "engine/state.h"
@@ -266,6 +267,12 @@ void enable_commands(KorvaG& window)
     button("cmdpic_gird", bool(show_girder_dialog));
     button("cmdpic_stiff", bool(show_stiffener_dialog));
     button("bracket_pic", bool(show_bracket));
+}
+
+void install_window_commands(KorvaG& window)
+{
+    show_bracket = [] { bracket_window::show(); };
+    enable_commands(window);
 }
 
 void connect_buttons(KorvaG& window)

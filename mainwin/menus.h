@@ -56,6 +56,9 @@ inline std::function<void()> show_database;          // sets batch_selected to 0
 inline std::function<void()> print_report_copies;    // reads print_mode
 
 void enable_commands(KorvaG& window);
+// Sets the commands of the windows the program has (the bracket guideline)
+// and enables their items and buttons.
+void install_window_commands(KorvaG& window);
 
 // ---- The handlers, callable without a click ----
 // A girder item: girder_type := code, its dialog, glasses4 shown or hidden.

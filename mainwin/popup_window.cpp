@@ -1,5 +1,6 @@
 #include "mainwin/popup_window.h"
 
+#include "platform/owned_window.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -14,11 +15,6 @@ int twips_to_pixels(int twips) { return screen::px(twips); }
 QRect twips_rect(int left, int top, int width, int height)
 {
     return QRect(twips_to_pixels(left), twips_to_pixels(top), twips_to_pixels(width), twips_to_pixels(height));
-}
-
-QPoint centred_over(const QRect& over, QSize size)
-{
-    return QPoint(over.left() + (over.width() - size.width()) / 2, over.top() + (over.height() - size.height()) / 2);
 }
 
 void set_up(QWidget* w, const char* name, const QString& caption, int width_twips, int height_twips,
@@ -51,7 +47,7 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
     QRect over = owner.frameGeometry();
     if (place == Place::on_screen && owner.screen())
         over = owner.screen()->geometry();
-    w->move(centred_over(over, w->size()));
+    w->move(owned::centred(over, w->size()));
     w->show();
     w->raise();
     w->activateWindow();

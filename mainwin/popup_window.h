@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPalette>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,9 +22,6 @@ inline constexpr QPalette::ColorRole highlight_text_colour = QPalette::Highlight
 // Twips to pixels at the screen's resolution (15 twips a pixel at 96 dpi).
 int twips_to_pixels(int twips);
 QRect twips_rect(int left, int top, int width, int height);
-
-// The top-left corner that centres a window of size over the rectangle.
-QPoint centred_over(const QRect& over, QSize size);
 
 // Names the window, gives it its caption, border, fixed size, background and
 // font, and makes closing discard it.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "dialogs/bracket_art.h"
 #include "display/display_hooks.h"
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
@@ -97,6 +98,8 @@ void run(KorvaG& window, const QString& delivered_from)
     // The pictures of the buttons and figures; the result display and the
     // panel figure as the engine's display entry points.
     pictures_art::draw_all();
+    bracket_art::draw_all();
+    menus::install_window_commands(window);
     figures::install_hooks();
     result_display::install_hooks();
     // The batch loader and the file commands fill the window through this.

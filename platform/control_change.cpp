@@ -1,5 +1,6 @@
 #include "platform/control_change.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -10,12 +11,12 @@
 
 namespace control_change {
 
-void on_select(QRadioButton* option, std::function<void()> handler)
+void on_select(QAbstractButton* option, std::function<void()> handler)
 {
     // toggled(true) comes once, for the button that became selected, whether
     // the user clicked it or program code selected it; a click on a button
     // that is already selected changes nothing and runs nothing.
-    QObject::connect(option, &QRadioButton::toggled, option, [handler](bool on) {
+    QObject::connect(option, &QAbstractButton::toggled, option, [handler](bool on) {
         if (on)
             guard::run(handler);
     });
@@ -40,7 +41,7 @@ void on_item(QComboBox* list, std::function<void(int)> handler)
     });
 }
 
-void set_option(QRadioButton* option, bool selected)
+void set_option(QAbstractButton* option, bool selected)
 {
     if (selected) {
         option->setChecked(true);

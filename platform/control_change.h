@@ -21,8 +21,9 @@ class QTabWidget;
 
 namespace control_change {
 
-// Handlers; each runs inside the event guard.
-void on_select(QRadioButton* option, std::function<void()> handler);
+// Handlers; each runs inside the event guard. An option is a radio button
+// or a checkable button of an exclusive group (an option drawn as a picture).
+void on_select(QAbstractButton* option, std::function<void()> handler);
 void on_toggle(QCheckBox* box, std::function<void(bool ticked)> handler);
 void on_tab(QTabWidget* tabs, std::function<void(int index)> handler);
 void on_item(QComboBox* list, std::function<void(int index)> handler);
@@ -30,7 +31,7 @@ void on_item(QComboBox* list, std::function<void(int index)> handler);
 // Program code: selected runs the handler when the button was not selected;
 // not selected clears the button alone and runs nothing, even when that
 // leaves its group without a selection.
-void set_option(QRadioButton* option, bool selected);
+void set_option(QAbstractButton* option, bool selected);
 // Runs the handler when the value changes.
 void set_check(QCheckBox* box, bool ticked);
 void set_tab(QTabWidget* tabs, int index);

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "platform/input_box.h"
 #include "platform/pictures.h"
 
 namespace controls {
@@ -40,7 +41,7 @@ void QtBridge::set_text(std::string_view control, std::string_view text)
     QWidget* w = find(control);
     QString t = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t);
+        input_box::show_text(e, t);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(t);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))

@@ -137,3 +137,72 @@ TEST_F(CorrectGeometry, CorrectedValueKeepsTheKindOfItsSum)
     EXPECT_EQ(case_input.lpp.kind(), num::Variant::Kind::single);
     EXPECT_EQ(case_input.lpp.dbl(), 5000.5);
 }
+
+// ---- Committing a box ----
+
+namespace {
+
+float field = 0;
+void store_field(float v) { field = v; }
+float stored_field() { return field; }
+
+// The three things a failed limit test can do, on boxes of the profile
+// dialogs and of the bracket guideline.
+const input::BoxRule h_box = {"isth", "##0", [](float v) { return v < 5; }, " H >= 5 ", input::Recalc::always,
+                              store_field, stored_field};
+const input::BoxRule tw_box = {"isttw", "##0.0", [](float v) { return v < 0.1f; }, " tw >= 0.1 ",
+                               input::Recalc::always, store_field, stored_field, input::Below::reset, 0.1f};
+const input::BoxRule tb_box = {"itb", "#00", [](float v) { return v < 1; }, " tb >= 1 ", input::Recalc::always,
+                               store_field, stored_field, input::Below::warn};
+
+struct BoxCase {
+    const input::BoxRule* box;
+    const char* typed;
+    char sign;
+    bool changed;
+    float field;  // afterwards; the field held 777 before
+    const char* shown;
+    const char* message;
+    bool focus_back;
+    bool recompute;
+    bool still_changed;
+};
+
+const BoxCase box_cases[] = {
+    // Kept out: the field keeps its value, the box shows the rounded text and
+    // stays changed, so leaving it again reads "5" and stores 5.
+    {&h_box, "4.6", '.', true, 777, "5", " H >= 5 ", true, true, true},
+    {&h_box, "5", '.', true, 5, "5", "", false, true, false},
+    {&h_box, "abc", '.', true, 777, "0", " H >= 5 ", true, true, true},
+    {&h_box, "abc", ',', true, 777, "abc", "Input string mismatch ", true, false, true},
+    {&h_box, "12,5", '.', true, 12.5f, "12", "", false, true, false},  // half to even
+    {&h_box, "12.5", ',', true, 12.5f, "12", "", false, true, false},
+    // Written by the program and not touched: nothing is read or recomputed.
+    {&h_box, "600", '.', false, 777, "600", "", false, false, false},
+    // Reset to the floor: the box shows the value in use.
+    {&tw_box, "0.04", '.', true, 0.1f, "0.1", " tw >= 0.1 ", true, true, false},
+    {&tw_box, "0.1", '.', true, 0.1f, "0.1", "", false, true, false},
+    // A warning only: the value is used, the box shows it by its pattern.
+    {&tb_box, "0.4", '.', true, 0.4f, "00", " tb >= 1 ", true, true, false},
+    // Beyond a single: the reading fails without a message.
+    {&tb_box, "1e39", '.', true, 777, "1e39", "", false, false, true},
+};
+
+}  // namespace
+
+TEST(CommitBox, Table)
+{
+    for (const BoxCase& tc : box_cases) {
+        SCOPED_TRACE(std::string(tc.box->name) + " \"" + tc.typed + "\" " + tc.sign + (tc.changed ? "" : " unchanged"));
+        LocaleScope sign(tc.sign);
+        field = 777;
+        input::BoxCommit c = input::commit_box(*tc.box, tc.typed, tc.changed);
+        EXPECT_FLOAT_EQ(field, tc.field);
+        EXPECT_EQ(c.stored, tc.field != 777);
+        EXPECT_EQ(c.shown, tc.shown);
+        EXPECT_EQ(c.message, tc.message);
+        EXPECT_EQ(c.focus_back, tc.focus_back);
+        EXPECT_EQ(c.recompute, tc.recompute);
+        EXPECT_EQ(c.still_changed, tc.still_changed);
+    }
+}

@@ -206,16 +206,11 @@ TEST_F(Sections, BulbFlatGirderIsItsEquivalentAngle)
     expect_rel(girder_section.girder_bf_tf, (34.4 - 10) / (430 / 24.4), "c/tf");
 }
 
-TEST_F(Sections, BracketLabelOnlyForLTAndBulbGirders)
+TEST_F(Sections, BracketLabelFollowsEveryGirderType)
 {
-    sections::calc_girder_profile(3);
-    for (int16_t type : {4, 5, 7, 8}) {
+    // A flat bar, RHS or trapezoid must not stand beside the previous girder's name.
+    for (int16_t type = 0; type <= 8; ++type) {
         rec.rec.clear();
-        sections::calc_girder_profile(type);
-        EXPECT_EQ(rec.rec.texts.count("Bracket.girder"), 0u) << type;
-        EXPECT_EQ(bracket_guideline.girder_label, "Built-up: T 600x200x12.0x20.0") << type;
-    }
-    for (int16_t type : {0, 1, 2, 6}) {
         sections::calc_girder_profile(type);
         EXPECT_EQ(bracket_guideline.girder_label, rec.rec.texts["girderprof"]) << type;
         EXPECT_EQ(rec.rec.texts["Bracket.girder"], rec.rec.texts["girderprof"]) << type;

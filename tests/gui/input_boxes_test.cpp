@@ -16,6 +16,7 @@ struct CommitCase {
     const char* box;
     const char* typed;
     char sign;            // the locale's decimal sign
+    bool changed;         // the user changed the box since the program wrote it
     bool stored;          // the value reached the state
     float value;          // the number read (and stored when stored)
     const char* shown;    // the box's text afterwards
@@ -28,43 +29,47 @@ struct CommitCase {
 // box's own, compared strictly so each bound is accepted.
 const CommitCase commit_cases[] = {
     // Range tests on the stored value; a rejected value is not stored.
-    {"igm", "2500", '.', false, 2500, "2500.00", " 0.5 < gm < 2.5 ", false, true},
-    {"igm", "2.5", '.', true, 2.5f, "2.50", "", true, false},
-    {"igm", "1,15", '.', true, 1.15f, "1.15", "", true, false},
-    {"iufa", "1.5", '.', true, 1.5f, "1.50", "", true, false},
-    {"iufa", "0.49", '.', false, 0.49f, "0.49", " 0.5 < UF < 1.5 ", false, true},
-    {"imcf", "40", '.', true, 40, "40.0", "", true, false},
-    {"imcs", "2.9", '.', false, 2.9f, "2.9", " 3 <= moment factor <= 40 ", false, true},
-    {"imsf", "41", '.', false, 41, "41.0", " 3 < moment factor < 40 ", false, true},
-    {"ilkc", "49", '.', false, 49, "49", " 50 <= lkc ", false, true},
-    {"ilks", "50", '.', true, 50, "50", "", true, false},
+    {"igm", "2500", '.', true, false, 2500, "2500.00", " 0.5 < gm < 2.5 ", false, true},
+    {"igm", "2.5", '.', true, true, 2.5f, "2.50", "", true, false},
+    {"igm", "1,15", '.', true, true, 1.15f, "1.15", "", true, false},
+    {"iufa", "1.5", '.', true, true, 1.5f, "1.50", "", true, false},
+    {"iufa", "0.49", '.', true, false, 0.49f, "0.49", " 0.5 < UF < 1.5 ", false, true},
+    {"imcf", "40", '.', true, true, 40, "40.0", "", true, false},
+    {"imcs", "2.9", '.', true, false, 2.9f, "2.9", " 3 <= moment factor <= 40 ", false, true},
+    {"imsf", "41", '.', true, false, 41, "41.0", " 3 < moment factor < 40 ", false, true},
+    {"ilkc", "49", '.', true, false, 49, "49", " 50 <= lkc ", false, true},
+    {"ilks", "50", '.', true, true, 50, "50", "", true, false},
     // "always": recalculated also when rejected, with the old value.
-    {"il1", "30", '.', false, 30, "30", " l1 >= 50 ", true, true},
-    {"il2", "2500", '.', true, 2500, "2500", "", true, false},
-    {"ilg", "40", '.', false, 40, "40", " Lg >= 50 ", true, true},
-    {"ilt", "49.9", '.', false, 49.9f, "50", " 50 <= lt ", true, true},
-    {"is1", "10", '.', true, 10, "10", "", true, false},
-    {"it", "0.09", '.', false, 0.09f, "0.1", " 0.1 <= t ", true, true},
-    {"ifys", "40", '.', false, 40, "40", " 50 <= fys <= 2000 ", true, true},
-    {"ifys", "50", '.', true, 50, "50", "", true, false},
-    {"ifyp", "2000", '.', true, 2000, "2000", "", true, false},
-    {"ifyp", "2000.4", '.', false, 2000.4f, "2000", " 50 <= fyp <= 2000 ", true, true},
+    {"il1", "30", '.', true, false, 30, "30", " l1 >= 50 ", true, true},
+    {"il2", "2500", '.', true, true, 2500, "2500", "", true, false},
+    {"ilg", "40", '.', true, false, 40, "40", " Lg >= 50 ", true, true},
+    {"ilt", "49.9", '.', true, false, 49.9f, "50", " 50 <= lt ", true, true},
+    {"is1", "10", '.', true, true, 10, "10", "", true, false},
+    {"it", "0.09", '.', true, false, 0.09f, "0.1", " 0.1 <= t ", true, true},
+    {"ifys", "40", '.', true, false, 40, "40", " 50 <= fys <= 2000 ", true, true},
+    {"ifys", "50", '.', true, true, 50, "50", "", true, false},
+    {"ifyp", "2000", '.', true, true, 2000, "2000", "", true, false},
+    {"ifyp", "2000.4", '.', true, false, 2000.4f, "2000", " 50 <= fyp <= 2000 ", true, true},
     // E is tested as shown with three digits: 999.6 shows 1.00E+3.
-    {"ie", "999.6", '.', true, 999.6f, "1.00E+3", "", true, false},
-    {"ie", "999.4", '.', false, 999.4f, "9.99E+2", " 1000 <= E-modulus ", true, true},
+    {"ie", "999.6", '.', true, true, 999.6f, "1.00E+3", "", true, false},
+    {"ie", "999.4", '.', true, false, 999.4f, "9.99E+2", " 1000 <= E-modulus ", true, true},
     // No range test.
-    {"ilpp", "4000", '.', true, 4000, "4000", "", true, false},
-    {"isigx1", "-100.55", '.', true, -100.55f, "-100.6", "", true, false},
-    {"ip1", "0.0625", '.', true, 0.0625f, "0.062", "", true, false},
+    {"ilpp", "4000", '.', true, true, 4000, "4000", "", true, false},
+    {"isigx1", "-100.55", '.', true, true, -100.55f, "-100.6", "", true, false},
+    {"ip1", "0.0625", '.', true, true, 0.0625f, "0.062", "", true, false},
     // With "." the reading never fails: a text of letters is 0.
-    {"ilpp", "abc", '.', true, 0, "00", "", true, false},
-    {"itau1", "12 mm", '.', true, 12, "12.0", "", true, false},
+    {"ilpp", "abc", '.', true, true, 0, "00", "", true, false},
+    {"itau1", "12 mm", '.', true, true, 12, "12.0", "", true, false},
     // With ",": either sign is read, and a text that is no number is refused.
-    {"ilg", "5000.5", ',', true, 5000.5f, "5000", "", true, false},
-    {"ie", "2.1E+5", ',', true, 210000, "2,10E+5", "", true, false},
-    {"isigy1", "-30,25", ',', true, -30.25f, "-30,2", "", true, false},
-    {"il1", "12 mm", ',', false, 0, "12 mm", "Input string mismatch ", false, true},
-    {"ip1", "", ',', false, 0, "", "Input string mismatch ", false, true},
+    {"ilg", "5000.5", ',', true, true, 5000.5f, "5000", "", true, false},
+    {"ie", "2.1E+5", ',', true, true, 210000, "2,10E+5", "", true, false},
+    {"isigy1", "-30,25", ',', true, true, -30.25f, "-30,2", "", true, false},
+    {"il1", "12 mm", ',', true, false, 0, "12 mm", "Input string mismatch ", false, true},
+    {"ip1", "", ',', true, false, 0, "", "Input string mismatch ", false, true},
+    // Not changed since the program wrote it: not read, so a rounded text
+    // never replaces the value behind it.
+    {"ilg", "600", '.', false, false, 0, "600", "", false, false},
+    {"igm", "abc", ',', false, false, 0, "abc", "", false, false},
 };
 
 }  // namespace
@@ -78,19 +83,18 @@ TEST(InputBoxes, CommitTable)
         const boxes::NumericBox* box = boxes::find_box(tc.box);
         ASSERT_NE(box, nullptr);
         box->store(sentinel);
-        boxes::Commit c = boxes::commit(*box, tc.typed);
-        if (c.store)
-            box->store(c.value);
-        EXPECT_EQ(c.store, tc.stored);
+        input::BoxCommit c = input::commit_box(*box, tc.typed, tc.changed);
+        EXPECT_EQ(c.stored, tc.stored);
         EXPECT_FLOAT_EQ(box->stored(), tc.stored ? tc.value : sentinel);
         if (c.converted) {
             EXPECT_FLOAT_EQ(c.value, tc.value);
         }
         EXPECT_EQ(c.shown, tc.shown);
         EXPECT_EQ(c.message, tc.message);
-        EXPECT_EQ(c.recalculate, tc.recalculated);
-        EXPECT_EQ(c.turn_white, tc.recalculated);
+        EXPECT_EQ(c.recompute, tc.recalculated);
         EXPECT_EQ(c.focus_back, tc.focus_back);
+        // A value kept out stays changed, so leaving the box again reads it again.
+        EXPECT_EQ(c.still_changed, tc.changed && !tc.stored);
     }
 }
 
@@ -98,11 +102,9 @@ TEST(InputBoxes, CommittedValuesAreSingles)
 {
     reset_project_defaults();
     ASSERT_EQ(case_input.ufa.kind(), Variant::Kind::dbl);
-    for (const char* name : {"iufa", "ip1", "il1", "imcs"}) {
-        const boxes::NumericBox* box = boxes::find_box(name);
-        boxes::Commit c = boxes::commit(*box, "1.2");
-        box->store(c.value);
-    }
+    const char* typed[][2] = {{"iufa", "1.2"}, {"ip1", "1.2"}, {"il1", "1200"}, {"imcs", "12.5"}};
+    for (auto& t : typed)
+        EXPECT_TRUE(input::commit_box(*boxes::find_box(t[0]), t[1], true).stored) << t[0];
     EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
     EXPECT_EQ(case_input.p1.kind(), Variant::Kind::single);
     EXPECT_EQ(case_input.l1.kind(), Variant::Kind::single);

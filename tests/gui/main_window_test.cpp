@@ -115,6 +115,13 @@ QStringList lines_of(const QString& path)
 
 QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
 
+// What the user's typing leaves in a box: its text, changed since the program wrote it.
+void type_into(KorvaG& w, const char* box, const char* text)
+{
+    w.box(box)->setText(text);
+    w.box(box)->setModified(true);
+}
+
 // The delivered tables, leaving the data folder as the test set it.
 void read_tables_keeping_folder()
 {
@@ -556,7 +563,7 @@ TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
     DefaultWindow d;
     KorvaG& w = d.w;
     int before = w.recalculations();
-    w.box("ilg")->setText("40");
+    type_into(w, "ilg", "40");
     w.box_lost_focus("ilg");
     EXPECT_EQ(d.rec.rec.messages, std::vector<std::string>{" Lg >= 50 "});
     EXPECT_EQ(case_input.lg.dbl(), 6000);
@@ -564,15 +571,38 @@ TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
     EXPECT_EQ(w.recalculations(), before + 1);
 
     // "valid only": no recalculation until the box holds an accepted value.
-    w.box("igm")->setText("2500");
+    type_into(w, "igm", "2500");
     w.box_lost_focus("igm");
     EXPECT_EQ(case_input.gm, 1.15f);
     EXPECT_EQ(w.recalculations(), before + 1);
-    w.box("igm")->setText("1.2");
+    type_into(w, "igm", "1.2");
     w.box_lost_focus("igm");
     EXPECT_EQ(case_input.gm, 1.2f);
     EXPECT_EQ(text_of(w, "igm"), "1.20");
     EXPECT_EQ(w.recalculations(), before + 2);
+}
+
+TEST(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    // A file's Lg = 6000.4 shows as 6000; leaving the box untouched keeps it.
+    case_input.lg = 6000.4f;
+    fill::show_input_values();
+    ASSERT_EQ(text_of(w, "ilg"), "6000");
+    int before = w.recalculations();
+    w.box_got_focus("ilg");
+    w.box_lost_focus("ilg");
+    EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
+    EXPECT_EQ(w.recalculations(), before);
+    EXPECT_EQ(w.box("ilg")->palette().color(QPalette::Base), QColor(255, 255, 255));
+
+    // A rejected value stays changed: leaving again gives the message again.
+    type_into(w, "ilg", "40");
+    w.box_lost_focus("ilg");
+    w.box_lost_focus("ilg");
+    EXPECT_EQ(d.rec.rec.messages, (std::vector<std::string>{" Lg >= 50 ", " Lg >= 50 "}));
+    EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
 }
 
 TEST(InputBoxWidgets, TextThatIsNoNumber)
@@ -581,7 +611,7 @@ TEST(InputBoxWidgets, TextThatIsNoNumber)
     KorvaG& w = d.w;
     input::probe_decimal_separator(',');
     int before = w.recalculations();
-    w.box("il1")->setText("12 mm");
+    type_into(w, "il1", "12 mm");
     w.box_lost_focus("il1");
     input::probe_decimal_separator('.');
     EXPECT_EQ(d.rec.rec.messages, std::vector<std::string>{"Input string mismatch "});
@@ -596,9 +626,9 @@ TEST(InputBoxWidgets, ProjectTextsAreOnlyStored)
     DefaultWindow d;
     KorvaG& w = d.w;
     int before = w.recalculations();
-    w.box("iproj")->setText("Deck girder");
+    type_into(w, "iproj", "Deck girder");
     w.box_lost_focus("iproj");
-    w.box("iident")->setText("Frame 12");
+    type_into(w, "iident", "Frame 12");
     w.box_lost_focus("iident");
     EXPECT_EQ(case_input.proj, "Deck girder");
     EXPECT_EQ(case_input.ident, "Frame 12");
@@ -678,7 +708,7 @@ TEST(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
     il1->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(il1->hasFocus());
-    il1->setText("30");
+    type_into(w, "il1", "30");
     int before = w.recalculations();
     QTest::keyClick(il1, Qt::Key_Return);  // commits il1 by moving on to il2
     QApplication::processEvents();
@@ -720,7 +750,7 @@ TEST(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
     KorvaG& w = s.w;
     w.box("ip1")->setFocus();
     QApplication::processEvents();
-    w.box("ip1")->setText("0.2");
+    type_into(w, "ip1", "0.2");
     QTest::mouseClick(w.control("Command3"), Qt::LeftButton);
     EXPECT_EQ(case_input.p1.sgl(), -0.2f);
     EXPECT_EQ(text_of(w, "ip1"), "-0.200");
@@ -746,13 +776,13 @@ TEST(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
     w.box("ilg")->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(w.box("ilg")->hasFocus());
-    w.box("ilg")->setText("7000");
+    type_into(w, "ilg", "7000");
     print->trigger();
     EXPECT_EQ(seen, std::vector<std::string>{"Typed name|Frame 7|7000.000000"});
     EXPECT_TRUE(s.bridge.messages.empty());
 
     // A value that its box rejects shows the box's message, and the command ends.
-    w.box("ilg")->setText("40");
+    type_into(w, "ilg", "40");
     print->trigger();
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(s.bridge.messages, std::vector<std::string>{" Lg >= 50 "});

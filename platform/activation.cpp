@@ -1,0 +1,97 @@
+#include "platform/activation.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <vector>
+
+#include "platform/guard.h"
+
+namespace activation {
+
+namespace {
+
+struct Entry {
+    QPointer<QWidget> window;
+    std::function<void()> handler;
+};
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> e;
+    return e;
+}
+
+QPointer<QWidget>& last()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
+
+int depth = 0;
+
+void run(QWidget* window)
+{
+    last() = window;
+    for (const Entry& e : entries()) {
+        if (e.window != window || !e.handler)
+            continue;
+        std::function<void()> handler = e.handler;  // the handler may track anew
+        ++depth;
+        guard::run(handler);
+        --depth;
+        return;
+    }
+}
+
+void focus_window_changed(QWindow* focus)
+{
+    // Another program became active: nothing of ours counts.
+    if (!focus)
+        return;
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == focus)
+            top = w;
+    if (!top)
+        return;
+    // A message box, a file or printer dialog and a pop-up are not a window of
+    // the program in their own right: closing them is no activation.
+    if (top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+        return;
+    if (top != last())
+        run(top);
+}
+
+void connect_once()
+{
+    static bool connected = false;
+    if (connected || !qApp)
+        return;
+    connected = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                     [](QWindow* w) { guard::run([&] { focus_window_changed(w); }); });
+}
+
+}  // namespace
+
+void track(QWidget* window, std::function<void()> handler)
+{
+    connect_once();
+    auto& all = entries();
+    std::erase_if(all, [window](const Entry& e) { return !e.window || e.window == window; });
+    all.push_back({window, std::move(handler)});
+}
+
+void activate_now(QWidget* window)
+{
+    connect_once();
+    run(window);
+}
+
+bool running() { return depth > 0; }
+
+QWidget* last_active() { return last(); }
+
+}  // namespace activation

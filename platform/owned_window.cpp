@@ -1,0 +1,141 @@
+#include "platform/owned_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/activation.h"
+#include "platform/guard.h"
+#include "platform/screen.h"
+
+namespace {
+
+// The open windows by name; a closed one leaves at once, before Qt deletes it.
+std::map<QString, QPointer<OwnedWindow>>& open_windows()
+{
+    static std::map<QString, QPointer<OwnedWindow>> m;
+    return m;
+}
+
+void forget(OwnedWindow* w)
+{
+    auto& open = open_windows();
+    auto it = open.find(w->objectName());
+    if (it != open.end() && (it->second == w || !it->second))
+        open.erase(it);
+}
+
+int rounded(double x) { return static_cast<int>(std::lround(x)); }
+
+}  // namespace
+
+OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& caption, int width_twips,
+                         int height_twips)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(QFont("Arial", 9));
+    setFixedSize(screen::px(width_twips), screen::px(height_twips));
+    open_windows()[name] = this;
+    activation::track(this, [this] { activate(); });
+}
+
+OwnedWindow::~OwnedWindow() { forget(this); }
+
+void OwnedWindow::close_quietly()
+{
+    quiet_ = true;
+    close();
+}
+
+void OwnedWindow::closeEvent(QCloseEvent* event)
+{
+    if (!quiet_)
+        guard::run([this] { closing_steps(); });
+    // However the steps ended, the window goes.
+    event->accept();
+    forget(this);
+}
+
+namespace owned {
+
+QPoint centred(const QRect& o, const QSize& size)
+{
+    return {o.left() + (o.width() - size.width()) / 2, o.top() + (o.height() - size.height()) / 2};
+}
+
+Placement staggered(double left_fraction)
+{
+    return [left_fraction](const QRect& o, const QSize& size) {
+        return QPoint(o.left() + rounded((o.width() - size.width()) * left_fraction),
+                      o.top() + rounded(o.height() / 2.0 - size.height() / 2.0));
+    };
+}
+
+QWidget* owner()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("korva_g") && !top->parentWidget())
+            return top;
+    return nullptr;
+}
+
+OwnedWindow* find(const QString& name)
+{
+    auto& open = open_windows();
+    auto it = open.find(name);
+    return it == open.end() ? nullptr : it->second.data();
+}
+
+OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
+                  const Placement& place)
+{
+    OwnedWindow* w = find(name);
+    if (!w) {
+        QWidget* o = owner();
+        w = make(o);
+        // The outer size: the window's own frame is not known before it is
+        // shown; it has the owner's decoration.
+        QSize outer = w->size();
+        QRect over;
+        if (o) {
+            over = o->frameGeometry();
+            outer += o->frameGeometry().size() - o->size();
+        } else if (QScreen* s = QGuiApplication::primaryScreen()) {
+            over = s->availableGeometry();
+        }
+        w->move(place(over, outer));
+    }
+    w->show();
+    if (activation::last_active() != w)
+        activation::activate_now(w);
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void close_quietly(const QStringList& names)
+{
+    for (const QString& name : names)
+        if (OwnedWindow* w = find(name))
+            w->close_quietly();
+}
+
+void close_all_quietly()
+{
+    std::vector<QPointer<OwnedWindow>> all;
+    for (auto& [name, w] : open_windows())
+        all.push_back(w);
+    for (auto& w : all)
+        if (w)
+            w->close_quietly();
+}
+
+}  // namespace owned

@@ -1,0 +1,80 @@
+// The program's secondary windows (the profile dialogs, the bracket
+// guideline, the database window): modeless and owned by the main window
+// "korva_g", at most one per name. A window is created and placed at its
+// first showing, shown again, raised and activated while it is open, and
+// destroyed when closed, so the next showing creates and places it anew. It
+// has a fixed single border, no minimise or maximise button, no button in
+// the task bar and no default button.
+//
+// A window derives from OwnedWindow, builds its controls in its constructor
+// (its Load) and overrides what it needs:
+//
+//   class Bracket : public OwnedWindow {
+//       Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket Guideline", 6980, 6885) {...}
+//       void activate() override;       // each time it becomes the active window
+//       void closing_steps() override;  // when the user closes it
+//   };
+//   owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, owned::centred);
+//
+// The user's closing (an OK button that calls close(), the close box) runs
+// the closing steps; the program's (close_quietly, quitting) does not.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class OwnedWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The client area's size in twips.
+    OwnedWindow(QWidget* owner, const QString& name, const QString& caption, int width_twips, int height_twips);
+    ~OwnedWindow() override;
+
+    // Closed by the program: the window goes without its closing steps.
+    void close_quietly();
+
+protected:
+    // Each time the window becomes the program's active window, and once as
+    // soon as it is shown.
+    virtual void activate() {}
+    // The user closes the window; it closes whatever these do.
+    virtual void closing_steps() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool quiet_ = false;
+};
+
+namespace owned {
+
+// Where a window goes, from the owner's frame and the window's outer size
+// (both in pixels of the screen); the top-left corner of its frame.
+using Placement = std::function<QPoint(const QRect& owner_frame, const QSize& size)>;
+
+// Centred on the owner.
+QPoint centred(const QRect& owner_frame, const QSize& size);
+// Centred vertically; the left edge at that fraction of the width the owner
+// leaves beside the window (0: left edges flush, 1: right edges flush).
+Placement staggered(double left_fraction);
+
+// The main window, found by its name; null when there is none.
+QWidget* owner();
+// The open window of that name, or null.
+OwnedWindow* find(const QString& name);
+// Shows the window of that name: an open one is raised and activated;
+// otherwise make(owner) creates it, and it is placed, shown and activated.
+// Its activation runs at once either way.
+OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
+                  const Placement& place);
+// Closes the open windows of those names without their closing steps.
+void close_quietly(const QStringList& names);
+// Every open owned window, as quitting does.
+void close_all_quietly();
+
+}  // namespace owned
