@@ -16,6 +16,8 @@ inline std::function<void()> redraw_panel_figure;
 inline std::function<void(bool refill)> refresh_chart;
 // Fills the main window from the state (input values and check options).
 inline std::function<void()> fill_main_window;
+// Shows current_file in the main window's caption.
+inline std::function<void()> update_caption;
 
 inline void call(const std::function<void()>& f)
 {

@@ -18,6 +18,7 @@ std::string error_description(int number)
     case err_type_mismatch: return "Type mismatch";
     case err_file_not_found: return "File not found";
     case err_input_past_end: return "Input past end of file";
+    case err_path_access: return "Path/File access error";
     default: return "Application-defined or object-defined error";
     }
 }

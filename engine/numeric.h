@@ -19,6 +19,7 @@ enum ErrorNumber : int {
     err_type_mismatch = 13,   // a text that is no number
     err_file_not_found = 53,
     err_input_past_end = 62,  // reading past the end of a file
+    err_path_access = 75,     // a file that cannot be read, created or replaced
 };
 
 class RuntimeError : public std::runtime_error {

@@ -10,6 +10,7 @@
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
+#include "engine/text_file.h"
 #include "platform/controls.h"
 
 namespace tables {
@@ -34,44 +35,6 @@ std::string read_file(const std::string& path)
     if (!in)
         num::raise(num::err_file_not_found, path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Latin-1 bytes as UTF-8, the form every text of the program is kept in.
-std::string latin1_to_utf8(std::string_view s)
-{
-    std::string out;
-    for (unsigned char ch : s) {
-        if (ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else {
-            out += static_cast<char>(0xC0 | (ch >> 6));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        }
-    }
-    return out;
-}
-
-// Lines ended by CR LF, LF or CR; a last line without its end counts, an
-// end at the very end of the file opens no further line.
-std::vector<std::string> split_lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    size_t i = 0, n = text.size();
-    while (i < n) {
-        char ch = text[i++];
-        if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i < n && text[i] == '\n')
-                ++i;
-            lines.push_back(std::move(line));
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
 }
 
 std::vector<std::string> split_fields(const std::string& line, char sep)
@@ -184,7 +147,7 @@ float yield_by_band(const std::array<float, 16>& v, double thickness)
 void read_material_table()
 {
     std::string path = data_path("ZeltorMat.csv");
-    std::vector<std::string> lines = split_lines(read_file(path));
+    std::vector<std::string> lines = text_file::split_lines(read_file(path));
     if (lines.size() < 3)
         num::raise(num::err_input_past_end, path);
 
@@ -197,7 +160,7 @@ void read_material_table()
         if (f.size() < 15)
             num::raise(num::err_subscript, "line " + std::to_string(l + 1) + " of " + path +
                                                " has fewer than 15 fields");
-        fresh.mat_names_plate[i] = latin1_to_utf8(f[0]) + " / " + latin1_to_utf8(f[1]);
+        fresh.mat_names_plate[i] = text_file::latin1_to_utf8(f[0]) + " / " + text_file::latin1_to_utf8(f[1]);
         fresh.mat_values_plate[i][1] = num::to_single(num::convert_number(f[2]));
         fresh.mat_values_plate[i][2] = num::to_single(num::convert_number(f[3]));
         for (int col = 3; col <= 13; ++col)

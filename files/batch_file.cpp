@@ -1,7 +1,6 @@
 #include "files/batch_file.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
+#include "files/whole_file.h"
 
 BatchTable batch_table;
 
@@ -306,28 +306,6 @@ std::string join_row(const std::vector<std::string>& cols)
         s += cols[i];
     }
     return s;
-}
-
-// Writes the whole text beside the target and puts it in place only when complete.
-void write_whole(const std::string& path, const std::string& text)
-{
-    std::string tmp = path + ".part";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            num::raise(75, "can't write " + path);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            num::raise(75, "can't write " + path);
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        num::raise(75, "can't replace " + path);
-    }
 }
 
 }  // namespace
@@ -689,7 +667,7 @@ void write_batch_results(const std::string& path)
             }
         }
     }
-    write_whole(path, text);
+    whole_file::save(path, text);
     if (failed)
         throw num::RuntimeError(first_number, first_what);
 }

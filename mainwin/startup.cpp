@@ -108,6 +108,10 @@ void run(KorvaG& window, const QString& delivered_from)
         fill::show_check_options();
     };
     install_print_command(window);
+    hooks::update_caption = [] {
+        if (KorvaG* w = KorvaG::instance())
+            w->update_caption();
+    };
     QString program = QCoreApplication::applicationDirPath() + "/";
     app_settings.app_folder = Variant(program.toStdString());
     app_settings.last_folder = program.toStdString();

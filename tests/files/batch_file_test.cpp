@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/number_input.h"
@@ -60,6 +62,16 @@ std::vector<std::string> file_lines(const std::string& path)
         lines.push_back(text.substr(start, p - start));
     EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
     return lines;
+}
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> names_in(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 int error_of(auto&& f)
@@ -424,7 +436,7 @@ TEST_F(Batch, AFailingLineDoesNotCutTheFileShort)
     EXPECT_NE(b[66].find("123x45x6"), std::string::npos) << b[66];
     EXPECT_EQ(lines[3], "%after");
     EXPECT_EQ(split_tabs(lines[4]).size(), 72u);
-    EXPECT_FALSE(fs::exists(out + ".part"));
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"in.korvi", "out.korvo"}));
 }
 
 TEST_F(Batch, UnwritableTargetLeavesNothingBehind)
@@ -433,7 +445,23 @@ TEST_F(Batch, UnwritableTargetLeavesNothingBehind)
     std::string out = (dir / "no_such_folder" / "out.korvo").string();
     EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0);
     EXPECT_FALSE(fs::exists(out));
-    EXPECT_FALSE(fs::exists(out + ".part"));
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"in.korvi"});
+}
+
+TEST_F(Batch, ResultFileLeavesAUsersFilesOfLikeNamesAlone)
+{
+    batch::read_batch_file(file({join(girder_fields()), "End"}));
+    std::string out = (dir / "out.korvo").string();
+    for (const char* other : {"out.korvo.part", "out.korvo.tmp", "out.korvo~"})
+        write(other, "the user's own");
+    batch::write_batch_results(out);
+    EXPECT_EQ(file_lines(out).size(), 2u);
+    for (const char* other : {"out.korvo.part", "out.korvo.tmp", "out.korvo~"}) {
+        std::ifstream in(dir / other);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "the user's own") << other;
+    }
+    EXPECT_EQ(names_in(dir).size(), 5u);
 }
 
 TEST_F(Batch, UnboundedUsageFactorIsWrittenInf)

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "engine/numeric.h"
+#include "files/whole_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WholeFile : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string target;
+
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("korva_save_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        target = (dir / "case.tlvn").string();
+    }
+    void TearDown() override
+    {
+        whole_file::fail_after_bytes = -1;
+        fs::remove_all(dir);
+    }
+
+    static std::string bytes(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(dir))
+            n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+
+    static int error_of(auto&& f)
+    {
+        try {
+            f();
+        } catch (const num::RuntimeError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(WholeFile, ReplacesTheTargetAndLeavesNothingElse)
+{
+    put(target, "old");
+    put(dir / "case.tlvn.part", "the user's");  // a name the old writer clobbered
+    whole_file::save(target, "new\r\ntext\r\n");
+    EXPECT_EQ(bytes(target), "new\r\ntext\r\n");
+    EXPECT_EQ(bytes(dir / "case.tlvn.part"), "the user's");
+    EXPECT_EQ(names(), (std::vector<std::string>{"case.tlvn", "case.tlvn.part"}));
+
+    std::string fresh = (dir / "fresh.tlvn").string();
+    whole_file::save(fresh, "");
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_EQ(bytes(fresh), "");
+}
+
+TEST_F(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileWhole)
+{
+    const std::string text = "0123456789abcdefghij";
+    for (long long n : {0LL, 1LL, 10LL, 19LL}) {
+        put(target, "old contents");
+        whole_file::fail_after_bytes = n;
+        EXPECT_EQ(error_of([&] { whole_file::save(target, text); }), num::err_path_access) << n;
+        EXPECT_EQ(bytes(target), "old contents") << n;
+        EXPECT_EQ(names(), std::vector<std::string>{"case.tlvn"}) << n;
+    }
+    // A limit that the text does not reach stops nothing.
+    whole_file::fail_after_bytes = 20;
+    whole_file::save(target, text);
+    EXPECT_EQ(bytes(target), text);
+}
+
+TEST_F(WholeFile, FailuresRaiseTheAccessErrorAndTouchNothing)
+{
+    std::string missing = (dir / "no_such_folder" / "case.tlvn").string();
+    EXPECT_EQ(error_of([&] { whole_file::save(missing, "x"); }), num::err_path_access);
+    EXPECT_FALSE(fs::exists(dir / "no_such_folder"));
+
+    // A read-only file is not replaced, though its folder would allow it.
+    put(target, "kept");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(error_of([&] { whole_file::save(target, "x"); }), num::err_path_access);
+    EXPECT_EQ(bytes(target), "kept");
+
+    // A folder of the target's name is not a file to replace.
+    fs::create_directories(dir / "folder.tlvn");
+    EXPECT_EQ(error_of([&] { whole_file::save((dir / "folder.tlvn").string(), "x"); }), num::err_path_access);
+    EXPECT_EQ(names(), (std::vector<std::string>{"case.tlvn", "folder.tlvn"}));
+}
+
+TEST_F(WholeFile, TheReplacementKeepsThePermissionsOfTheOldFile)
+{
+    put(target, "old");
+    auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, mode);
+    whole_file::save(target, "new");
+    EXPECT_EQ(fs::status(target).permissions(), mode);
+}
