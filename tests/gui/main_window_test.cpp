@@ -27,6 +27,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "files/project_file.h"
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
@@ -252,6 +253,20 @@ TEST(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
         GTEST_SKIP() << "the batch reader is not in this build";
     ASSERT_FALSE(rec.rec.messages.empty());
     EXPECT_EQ(rec.rec.messages.back(), "Error in databasefile");
+}
+
+TEST(StartUp, AProjectWrittenOrReadNamesItselfInTheCaption)
+{
+    TempHome home;
+    controls::ScopedRecorder rec;
+    KorvaG w;
+    startup::run(w, make_delivered(home, nullptr));
+    std::string written = project::write_project_file(home.path("case.jx").toStdString());
+    EXPECT_EQ(w.windowTitle(), QString::fromStdString("KORVA-G: " + written));
+    app_settings.current_file = "New File";
+    w.update_caption();
+    project::read_project_file(written);
+    EXPECT_EQ(w.windowTitle(), QString::fromStdString("KORVA-G: " + written));
 }
 
 TEST(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
