@@ -286,7 +286,8 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFileAndTheCurrentFile)
 {
     std::string path = put("case.tlvn", "the old project");
     app_settings.current_file = "before.tlvn";
-    for (long long n : {0LL, 1LL, 100LL, 244LL}) {  // the default file has 245 bytes
+    const long long size = static_cast<long long>(project::project_text(project::record_of_case()).size());
+    for (long long n : {0LL, 1LL, size / 2, size - 1}) {
         whole_file::fail_after_bytes = n;
         try {
             project::write_project_file(path);
