@@ -1,5 +1,7 @@
 #include "files/project_file.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -409,32 +411,26 @@ bool same(const Variant& a, const Variant& b)
 
 // ---- Re-finding the rows ----
 
-// Any of the four profile tables: row i, column c.
-struct TableView {
-    const char* name;
-    const float* first;
-    size_t columns;
-    int last;
+// The compared columns of the rows read of a profile table: 1 to n (H, B,
+// tw, tf of the L and T tables; H, tw of the flat bar and bulb flat tables).
+using Rows = std::vector<std::vector<float>>;
 
-    template <size_t R, size_t C>
-    TableView(const char* n, const std::array<std::array<float, C>, R>& t, int16_t last_row)
-        : name(n), first(t[0].data()), columns(C), last(std::min<int>(last_row, static_cast<int>(R) - 1))
-    {
-    }
-    float at(int row, size_t col) const { return first[static_cast<size_t>(row) * columns + col]; }
-};
+template <size_t R, size_t C>
+Rows rows_of(const std::array<std::array<float, C>, R>& table, int16_t last, size_t n)
+{
+    Rows rows;
+    for (int i = 0; i <= last && i < static_cast<int>(R); ++i)
+        rows.emplace_back(table[static_cast<size_t>(i)].begin() + 1, table[static_cast<size_t>(i)].begin() + 1 + n);
+    return rows;
+}
 
-// The last row whose first `count` compared columns equal the dimensions, or -1.
-int last_match(const TableView& t, const std::vector<size_t>& cols, const std::vector<float>& dims, size_t count)
+// The last row whose first `count` columns equal the dimensions, or -1.
+int last_match(const Rows& rows, const std::vector<float>& dims, size_t count)
 {
     int found = -1;
-    for (int row = 0; row <= t.last; ++row) {
-        bool all = true;
-        for (size_t k = 0; k < count && all; ++k)
-            all = t.at(row, cols[k]) == dims[k];
-        if (all)
-            found = row;
-    }
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (std::equal(dims.begin(), dims.begin() + static_cast<long>(count), rows[row].begin()))
+            found = static_cast<int>(row);
     return found;
 }
 
@@ -451,27 +447,25 @@ std::string joined(const std::vector<float>& values)
 // whose flange thickness the older rule did not compare, the last match of
 // H, B and tw when no row matches tf too. With no match the file's row stays
 // and the note says which profile is used instead.
-void refind(const char* whose, int16_t& row, const std::string& row_field, const TableView& t,
-            const std::vector<size_t>& cols, const std::vector<float>& dims, std::string& note)
+void refind(const char* whose, int16_t& row, const std::string& row_field, const char* table, const Rows& rows,
+            const std::vector<float>& dims, std::string& note)
 {
-    int found = last_match(t, cols, dims, dims.size());
-    if (found < 0 && std::string_view(t.name) == "L")
-        found = last_match(t, cols, dims, 3);
+    int found = last_match(rows, dims, dims.size());
+    if (found < 0 && std::string_view(table) == "L")
+        found = last_match(rows, dims, 3);
     if (found >= 0) {
         row = static_cast<int16_t>(found);
         return;
     }
-    if (row < 0 || row > t.last)
+    int last = static_cast<int>(rows.size()) - 1;
+    if (row < 0 || row > last)
         throw ReadError(num::err_subscript, line_of(row_field), row_field,
-                        "row " + std::to_string(row) + " is beyond the " + t.name + " table" +
-                            (t.last < 0 ? " (no rows read)" : " (rows 0 to " + std::to_string(t.last) + ")"));
-    std::vector<float> used;
-    for (size_t c : cols)
-        used.push_back(t.at(row, c));
+                        "row " + std::to_string(row) + " is beyond the " + table + " table" +
+                            (last < 0 ? " (no rows read)" : " (rows 0 to " + std::to_string(last) + ")"));
     if (!note.empty())
         note += '\n';
-    note += std::string(whose) + " profile " + joined(dims) + " of the file is not in the table; " + joined(used) +
-            " is used instead";
+    note += std::string(whose) + " profile " + joined(dims) + " of the file is not in the table; " +
+            joined(rows[static_cast<size_t>(row)]) + " is used instead";
 }
 
 // The selected rows of one profile, and the working dimensions it is found by.
@@ -492,24 +486,19 @@ bool refind_table_row(const Profile& p, std::string& note)
     std::vector<float> hbtt{p.h.sgl(), p.b.sgl(), p.tw.sgl(), p.tf.sgl()};
     std::vector<float> htw{p.h.sgl(), p.tw.sgl()};
     switch (p.type) {
-    case 0:
-        refind(p.whose, p.l_row, prefix + "_l_row", TableView("L", pt.l_table, pt.l_table_last), {1, 2, 3, 4}, hbtt,
-               note);
-        return true;
-    case 2:
-        refind(p.whose, p.t_row, prefix + "_t_row", TableView("T", pt.t_table, pt.t_table_last), {1, 2, 3, 4}, hbtt,
-               note);
-        return true;
+    case 0: refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note); break;
+    case 2: refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note); break;
     case 4:
-        refind(p.whose, p.flat_row, prefix + "_flat_row", TableView("flat bar", pt.flat_table, pt.flat_table_last),
-               {1, 2}, htw, note);
-        return true;
+        refind(p.whose, p.flat_row, prefix + "_flat_row", "flat bar", rows_of(pt.flat_table, pt.flat_table_last, 2),
+               htw, note);
+        break;
     case 6:
-        refind(p.whose, p.bulb_row, prefix + "_bulb_row", TableView("bulb flat", pt.bulb_table, pt.bulb_table_last),
-               {1, 2}, htw, note);
-        return true;
+        refind(p.whose, p.bulb_row, prefix + "_bulb_row", "bulb flat", rows_of(pt.bulb_table, pt.bulb_table_last, 2),
+               htw, note);
+        break;
     default: return false;
     }
+    return true;
 }
 
 void check_type(int16_t type, const char* field, int most, const char* what)
