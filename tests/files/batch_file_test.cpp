@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -50,39 +48,7 @@ std::vector<std::string> split_tabs(const std::string& s)
     return out;
 }
 
-std::vector<std::string> file_lines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
-        lines.push_back(text.substr(start, p - start));
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
-}
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> names_in(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int error_of(auto&& f)
-{
-    try {
-        f();
-    } catch (const num::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+std::vector<std::string> file_lines(const std::string& path) { return crlf_lines(bytes_of(path)); }
 
 class Batch : public ::testing::Test {
 protected:
@@ -457,9 +423,7 @@ TEST_F(Batch, ResultFileLeavesAUsersFilesOfLikeNamesAlone)
     batch::write_batch_results(out);
     EXPECT_EQ(file_lines(out).size(), 2u);
     for (const char* other : {"out.korvo.part", "out.korvo.tmp", "out.korvo~"}) {
-        std::ifstream in(dir / other);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(text, "the user's own") << other;
+        EXPECT_EQ(bytes_of(dir / other), "the user's own") << other;
     }
     EXPECT_EQ(names_in(dir).size(), 5u);
 }

@@ -17,6 +17,7 @@
 #include "files/project_file.h"
 #include "files/whole_file.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/test_files.h"
 
 namespace fs = std::filesystem;
 using project::ProjectRecord;
@@ -24,23 +25,7 @@ using Kind = Variant::Kind;
 
 namespace {
 
-std::string bytes_of(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string fixture(const char* name) { return std::string(KORVA_TEST_DATA) + "project/" + name; }
-
-std::vector<std::string> crlf_lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
-        lines.push_back(text.substr(start, p - start));
-    EXPECT_EQ(start, text.size()) << "every line ends in CR LF";
-    return lines;
-}
 
 std::string crlf_text(const std::vector<std::string>& lines)
 {
@@ -568,6 +553,9 @@ TEST_F(ProjectFile, AFailedReadChangesNothing)
         EXPECT_EQ(app_settings.current_file, "before.tlvn");
         EXPECT_EQ(captions, 0);
     }
+    // Without a material table no material row is within one.
+    material_table = MaterialTable();
+    EXPECT_EQ(read_error(good), "line 4 (plate_material): no material table was read");
     try {
         project::read_project_file((dir / "missing.tlvn").string());
         ADD_FAILURE() << "a missing file was read";

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 #include "engine/numeric.h"
 #include "files/whole_file.h"
+#include "tests/common/test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -32,31 +31,7 @@ protected:
         fs::remove_all(dir);
     }
 
-    static std::string bytes(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     static void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(dir))
-            n.push_back(e.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
-    }
-
-    static int error_of(auto&& f)
-    {
-        try {
-            f();
-        } catch (const num::RuntimeError& e) {
-            return e.number();
-        }
-        return 0;
-    }
 };
 
 }  // namespace
@@ -66,14 +41,14 @@ TEST_F(WholeFile, ReplacesTheTargetAndLeavesNothingElse)
     put(target, "old");
     put(dir / "case.tlvn.part", "the user's");  // a name the old writer clobbered
     whole_file::save(target, "new\r\ntext\r\n");
-    EXPECT_EQ(bytes(target), "new\r\ntext\r\n");
-    EXPECT_EQ(bytes(dir / "case.tlvn.part"), "the user's");
-    EXPECT_EQ(names(), (std::vector<std::string>{"case.tlvn", "case.tlvn.part"}));
+    EXPECT_EQ(bytes_of(target), "new\r\ntext\r\n");
+    EXPECT_EQ(bytes_of(dir / "case.tlvn.part"), "the user's");
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"case.tlvn", "case.tlvn.part"}));
 
     std::string fresh = (dir / "fresh.tlvn").string();
     whole_file::save(fresh, "");
     EXPECT_TRUE(fs::exists(fresh));
-    EXPECT_EQ(bytes(fresh), "");
+    EXPECT_EQ(bytes_of(fresh), "");
 }
 
 TEST_F(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileWhole)
@@ -83,13 +58,13 @@ TEST_F(WholeFile, AWriteThatFailsPartWayLeavesTheOldFileWhole)
         put(target, "old contents");
         whole_file::fail_after_bytes = n;
         EXPECT_EQ(error_of([&] { whole_file::save(target, text); }), num::err_path_access) << n;
-        EXPECT_EQ(bytes(target), "old contents") << n;
-        EXPECT_EQ(names(), std::vector<std::string>{"case.tlvn"}) << n;
+        EXPECT_EQ(bytes_of(target), "old contents") << n;
+        EXPECT_EQ(names_in(dir), std::vector<std::string>{"case.tlvn"}) << n;
     }
     // A limit that the text does not reach stops nothing.
     whole_file::fail_after_bytes = 20;
     whole_file::save(target, text);
-    EXPECT_EQ(bytes(target), text);
+    EXPECT_EQ(bytes_of(target), text);
 }
 
 TEST_F(WholeFile, FailuresRaiseTheAccessErrorAndTouchNothing)
@@ -102,12 +77,12 @@ TEST_F(WholeFile, FailuresRaiseTheAccessErrorAndTouchNothing)
     put(target, "kept");
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(error_of([&] { whole_file::save(target, "x"); }), num::err_path_access);
-    EXPECT_EQ(bytes(target), "kept");
+    EXPECT_EQ(bytes_of(target), "kept");
 
     // A folder of the target's name is not a file to replace.
     fs::create_directories(dir / "folder.tlvn");
     EXPECT_EQ(error_of([&] { whole_file::save((dir / "folder.tlvn").string(), "x"); }), num::err_path_access);
-    EXPECT_EQ(names(), (std::vector<std::string>{"case.tlvn", "folder.tlvn"}));
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"case.tlvn", "folder.tlvn"}));
 }
 
 TEST_F(WholeFile, TheReplacementKeepsThePermissionsOfTheOldFile)
