@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -39,18 +38,18 @@ using Field = std::variant<std::string CaseInput::*, int16_t CaseInput::*, float
 // A flag is stored as 0 or 1 the moment it is read, whatever the file holds.
 enum class Read { value, flag };
 
+constexpr Read flag = Read::flag;
+constexpr Read value = Read::value;
+constexpr int low = -32768, high = 32767;  // the versions a 16-bit line can give
+
 // One line after the version: the field it holds and the versions that hold it.
 struct Line {
     const char* name;
     Field field;
-    Read read = Read::value;
-    int from = -32768;
-    int to = 32767;
+    Read read = value;
+    int from = low;
+    int to = high;
 };
-
-constexpr Read flag = Read::flag;
-constexpr Read value = Read::value;
-constexpr int low = -32768, high = 32767;
 
 using In = CaseInput;
 using Op = CaseOptions;
@@ -648,10 +647,9 @@ std::string project_file_path(const std::string& path)
     size_t slash = path.rfind('/');
     size_t start = slash == std::string::npos ? 0 : slash + 1;
     std::string name = path.substr(start);
-    const char* from = name.find(".jx") != std::string::npos ? ".jx" : ".mub";
-    std::string_view f(from);
-    for (size_t p = 0; (p = name.find(f, p)) != std::string::npos; p += 5)
-        name.replace(p, f.size(), ".tlvn");
+    const std::string_view from = name.find(".jx") != std::string::npos ? ".jx" : ".mub", to = ".tlvn";
+    for (size_t p = 0; (p = name.find(from, p)) != std::string::npos; p += to.size())
+        name.replace(p, from.size(), to);
     return path.substr(0, start) + name;
 }
 
