@@ -286,7 +286,8 @@ private:
     }
 
     // Empty is nothing; a whole number within 16 bits is held as the defaults
-    // are, any other number as a typed value is (a single); a number may stand in quotes.
+    // are, any other number as a typed value is (a single); a number may stand
+    // in quotes.
     void store(Variant& field, std::string_view text, Read)
     {
         text = trim(text);
@@ -299,11 +300,12 @@ private:
                 fail(num::err_type_mismatch, "not a number");
             text = trim(text.substr(1, text.size() - 2));
         }
-        double d = 0;
-        if (scan(text, d) && d == std::nearbyint(d) && d >= -32768.0 && d <= 32767.0)
-            field = Variant(static_cast<int16_t>(d));
+        // Whole as a single, so that what is written back reads as the same kind.
+        float f = single(text);
+        if (f == std::nearbyint(f) && f >= -32768.0f && f <= 32767.0f)
+            field = Variant(static_cast<int16_t>(f));
         else
-            field = Variant(single(text));
+            field = Variant(f);
     }
 
     // Whole numbers round half to even within 16 bits.

@@ -18,6 +18,7 @@
 #include "files/whole_file.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/fuzz/project_round_trip.h"
 
 namespace fs = std::filesystem;
 using project::ProjectRecord;
@@ -478,6 +479,10 @@ TEST_F(ProjectFile, LineKinds)
         {29, "600.0", "", [](auto& r) { expect_variant(r.in.s1, Kind::int16, 600, "s1"); }},
         {29, "-32768", "", [](auto& r) { expect_variant(r.in.s1, Kind::int16, -32768, "s1"); }},
         {29, "40000", "", [](auto& r) { expect_variant(r.in.s1, Kind::single, 40000, "s1"); }},
+        // whole as a single: written back as a whole number, it must read as the same kind
+        {29, "2E-100", "", [](auto& r) { expect_variant(r.in.s1, Kind::int16, 0, "s1"); }},
+        {29, "600.00001", "", [](auto& r) { expect_variant(r.in.s1, Kind::int16, 600, "s1"); }},
+        {29, "32767.9999", "", [](auto& r) { expect_variant(r.in.s1, Kind::single, 32768, "s1"); }},
         {29, "612.3", "", [](auto& r) { expect_variant(r.in.s1, Kind::single, 612.3f, "s1"); }},
         {29, "\"612.3\"", "", [](auto& r) { expect_variant(r.in.s1, Kind::single, 612.3f, "s1"); }},
         {29, "\" 600 \"", "", [](auto& r) { expect_variant(r.in.s1, Kind::int16, 600, "s1"); }},
@@ -500,6 +505,12 @@ TEST_F(ProjectFile, LineKinds)
         if (c.error.empty() && c.expect)
             c.expect(parse(text));
     }
+}
+
+TEST_F(ProjectFile, InputsTheFuzzerFoundStayFixed)
+{
+    for (const auto& e : fs::directory_iterator(std::string(KORVA_TEST_DATA) + "fuzz"))
+        EXPECT_TRUE(survives_round_trip(bytes_of(e.path()), project::record_of_case())) << e.path();
 }
 
 TEST_F(ProjectFile, AFailedReadChangesNothing)
