@@ -16,6 +16,7 @@
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 
 namespace usage_chart {
 
@@ -118,7 +119,7 @@ void ChartWindow::set_table(const ChartTable& table)
     // One category per row, a label and a tick every 50 rows from the first.
     z_axis_->setStartValue(table.first_row - 1);
     for (size_t i = 0; i < table.rows.size(); i += categories_per_label)
-        z_axis_->append(QString::fromStdString(table.rows[i].label), table.rows[i].row);
+        z_axis_->append(text::qt(table.rows[i].label), table.rows[i].row);
     z_axis_->setRange(table.first_row, table.last_row);
 }
 
@@ -219,8 +220,11 @@ void show()
         QWidget* owner = main_window();
         g_window = new ChartWindow(owner);
         if (owner) {
-            // From the windows' own sizes: the frames are the platform's.
-            Placement p = chart_placement(owner->width(), owner->height(), g_window->width());
+            // From the outer sizes, frames included; the chart's frame is not
+            // known before it is shown and is taken as wide as the owner's.
+            const QRect outer = owner->frameGeometry();
+            const int frame_width = outer.width() - owner->width();
+            Placement p = chart_placement(outer.width(), outer.height(), g_window->width() + frame_width);
             g_window->move(p.left, p.top);
         }
     }

@@ -17,6 +17,7 @@
 #include "engine/state.h"
 #include "platform/activation.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 
 namespace more_results {
 
@@ -121,7 +122,7 @@ void DetailedResult::fill()
     bold.setBold(true);
 
     for (int c = 0; c < grid_columns; ++c) {
-        auto* h = new QTableWidgetItem(QString::fromUtf8(rows[0].cells[c].c_str()));
+        auto* h = new QTableWidgetItem(text::qt(rows[0].cells[c]));
         h->setFont(bold);
         h->setTextAlignment(align[c]);
         grid_->setHorizontalHeaderItem(c, h);
@@ -131,7 +132,7 @@ void DetailedResult::fill()
             const std::string& text = rows[r].cells[c];
             if (text.empty())
                 continue;
-            auto* item = new QTableWidgetItem(QString::fromUtf8(text.c_str()));
+            auto* item = new QTableWidgetItem(text::qt(text));
             item->setTextAlignment(align[c]);
             if (rows[r].chapter) {
                 item->setFont(bold);

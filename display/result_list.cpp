@@ -1,17 +1,21 @@
 #include "display/result_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "display/chart.h"
 #include "engine/number_format.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
+#include "platform/text.h"
 
 namespace result_list {
 
@@ -104,9 +108,15 @@ std::string yield_check_points()
                                            : "(check at points 1-2, plate(p) and girder(g)). ";
 }
 
+// A value of a stage that the last recalculation did not finish is not shown.
+std::string current(recalc::Stage stage, const num::Variant& v, const char* pattern)
+{
+    return recalc::stage_current(stage) ? num::format(v, pattern) : std::string();
+}
+
 std::string yield_effective_width()
 {
-    return "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
+    return "Effective width Le = " + current(recalc::Stage::sections, check_results.le_yield, "#0.0") +
            (case_options.wsd != 0 ? " , ref KOR OS C201, sec 6, C400" : " , ref KOR OS C101, sec 5, G400");
 }
 
@@ -154,22 +164,26 @@ Display buckling_lines()
     d.lines.push_back(heading(buckling_heading()));
     set_zbox_and_chart_button(d);
 
-    std::string expl = "Le = " + num::format(c.le, "#0.0");
-    if (c.le != c.le_bending && case_options.effwidth_method == 0)
-        expl += " / " + num::format(c.le_bending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
-    else
-        expl += " mm";
-    expl += "    Sigxsd = " + num::format(c.sigxs, "#0.0") + " MPa";
-    expl += "    p0 = " + num::format(c.p0, "#0.000") + " MPa";
-    // z* is held in m and shown in mm.
-    expl += "    z* = " + num::format(num::Variant(1000) * girder_section.zstar, "#0.0") + " mm";
-    d.lines.push_back(explanation(expl));
+    // Its values come from every stage up to the z* optimisation: after a
+    // failure the line would mix this case with an earlier one.
+    if (recalc::stage_current(recalc::Stage::zstar)) {
+        std::string expl = "Le = " + num::format(c.le, "#0.0");
+        if (c.le != c.le_bending && case_options.effwidth_method == 0)
+            expl += " / " + num::format(c.le_bending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
+        else
+            expl += " mm";
+        expl += "    Sigxsd = " + num::format(c.sigxs, "#0.0") + " MPa";
+        expl += "    p0 = " + num::format(c.p0, "#0.000") + " MPa";
+        // z* is held in m and shown in mm.
+        expl += "    z* = " + num::format(num::Variant(1000) * girder_section.zstar, "#0.0") + " mm";
+        d.lines.push_back(explanation(expl));
+    }
 
     for (const ResultRow* r : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
         add_if_applies(d, *r);
 
-    d.lines.push_back(explanation(lgt0_line.lgt0_title + " =  " + lgt0_line.lgt0_text + "  " +
-                                  lgt0_line.lgt0_reference));
+    const std::string lgt0 = recalc::stage_current(recalc::Stage::buckling) ? lgt0_line.lgt0_text : std::string();
+    d.lines.push_back(explanation(lgt0_line.lgt0_title + " =  " + lgt0 + "  " + lgt0_line.lgt0_reference));
     set_error_frame(d);
     d.redraw_chart = true;
     return d;
@@ -191,7 +205,7 @@ Display yield_lines()
         d.lines.push_back(explanation(
             std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
                                : " (check at points 1-3, plate(p) and girder(g)) ") +
-            "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
+            "Effective width Le = " + current(recalc::Stage::sections, check_results.le_yield, "#0.0") +
             " mm calculated according to " +
             (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
         add_if_applies(d, row_ufzp);
@@ -242,6 +256,21 @@ Display buckling_yield_lines()
     return d;
 }
 
+std::array<int, 3> column_widths(const std::array<double, 3>& fractions, int list_width, int ratio_caption_width)
+{
+    std::array<int, 3> px{};
+    for (int i = 0; i < 3; ++i)
+        px[i] = static_cast<int>(std::nearbyint(fractions[i] * list_width));
+    // The narrow ratio column of the yield lists would cut its caption: it
+    // takes what it needs from the long first column.
+    const int missing = std::min(ratio_caption_width - px[1], px[0]);
+    if (missing > 0) {
+        px[1] += missing;
+        px[0] -= missing;
+    }
+    return px;
+}
+
 Rgb palette_colour(int index)
 {
     static constexpr Rgb palette[16] = {
@@ -255,8 +284,6 @@ Rgb palette_colour(int index)
 
 void show(const Display& d)
 {
-    auto q = [](const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); };
-
     if (auto* list = qobject_cast<QTreeWidget*>(controls::QtBridge::find("ListView1"))) {
         list->clear();
         const int w = list->width();
@@ -265,19 +292,24 @@ void show(const Display& d)
         list->setRootIsDecorated(false);
         list->setAllColumnsShowFocus(true);
         list->header()->setStretchLastSection(false);
-        for (int i = 0; i < 3; ++i)
-            list->header()->resizeSection(i, static_cast<int>(std::nearbyint(d.column_fractions[i] * w)));
         list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
+        // The caption's text with the margins the header draws around it.
+        const QHeaderView* header = list->header();
+        const int caption_px = header->fontMetrics().horizontalAdvance(column_captions[1]) +
+                               2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+        const std::array<int, 3> widths = column_widths(d.column_fractions, w, caption_px);
+        for (int i = 0; i < 3; ++i)
+            list->header()->resizeSection(i, widths[i]);
 
         QFont bold = list->font();
         bold.setBold(true);
         for (const Line& line : d.lines) {
             auto* item = new QTreeWidgetItem(list);
-            item->setText(0, q(line.text));
+            item->setText(0, text::qt(line.text));
             if (line.kind == LineKind::result) {
                 Rgb c = palette_colour(line.colour);
-                item->setText(1, q(line.ratio));
-                item->setText(2, q(line.reference));
+                item->setText(1, text::qt(line.ratio));
+                item->setText(2, text::qt(line.reference));
                 item->setTextAlignment(1, Qt::AlignCenter);
                 item->setFont(1, bold);
                 item->setForeground(1, QColor(c.r, c.g, c.b));
@@ -307,7 +339,7 @@ void show(const Display& d)
 
     if (d.error_message) {
         if (auto* label = qobject_cast<QLabel*>(controls::QtBridge::find("lab_err")))
-            label->setText(q(*d.error_message));
+            label->setText(text::qt(*d.error_message));
         if (QWidget* frame = controls::QtBridge::find("fr_err"))
             frame->setVisible(true);
     }

@@ -56,6 +56,11 @@ Display buckling_yield_lines();
 // and uf2p) among the rows that apply; null when none applies.
 const ResultRow* governing_buckling_row();
 
+// The widths of the three columns in pixels: the fractions of the list's
+// width, but the ratio column never narrower than its caption needs (the
+// first column gives up the difference).
+std::array<int, 3> column_widths(const std::array<double, 3>& fractions, int list_width, int ratio_caption_width);
+
 // The classic 16-colour palette: index to red, green, blue.
 struct Rgb {
     int r = 0, g = 0, b = 0;

@@ -14,6 +14,8 @@ inline std::function<void()> show_buckling_yield_results;
 inline std::function<void()> redraw_panel_figure;
 // When the chart window is shown: refills its data (refill) and refreshes it.
 inline std::function<void(bool refill)> refresh_chart;
+// When the More Results window is loaded: fills its grid from the state.
+inline std::function<void()> refill_more_results;
 // Fills the main window from the state (input values and check options).
 inline std::function<void()> fill_main_window;
 // Shows current_file in the main window's caption.

@@ -19,8 +19,8 @@ namespace recalc {
 
 namespace {
 
-// The stages whose results a failure invalidates, in their order.
-enum class Stage { sections, yield, buckling, zstar, display };
+// How far the last recalculation got.
+Stage reached = Stage::done;
 
 void clear_row(ResultRow& row)
 {
@@ -72,38 +72,67 @@ void show_results()
     }
 }
 
-void report_failure(Stage failed, const std::string& what)
+// The boxes of the recommended buckling lengths and moment factors hold the
+// values of the last case that got as far as settling them.
+void blank_recommended_boxes()
+{
+    if (case_options.cont_user_values == 0)
+        for (const char* box : {"ilkc", "imcs", "imcf"})
+            controls::set_text(box, "");
+    if (case_options.sniped_user_values == 0)
+        for (const char* box : {"ilks", "imsf"})
+            controls::set_text(box, "");
+}
+
+void report_failure(Stage failed, const std::string& what, bool settled)
 {
     calc_failed = true;
+    reached = failed;
     calc_error_message = "Calculation failed: " + what;
     clear_rows_from(failed);
     if (failed != Stage::display) {
-        // The list drops the lines of the stages that did not finish. The
-        // failure being reported is the first one: a second is not raised.
+        // The list drops the lines of the stages that did not finish, an open
+        // chart its scan, an open More Results its values. The failure being
+        // reported is the first one: a second is not raised.
         try {
+            if (!settled)
+                blank_recommended_boxes();
             show_result_list();
             if (hooks::refresh_chart)
-                hooks::refresh_chart(true);  // an open chart drops the old scan
+                hooks::refresh_chart(true);
+            hooks::call(hooks::refill_more_results);
         } catch (...) {
         }
     }
-    controls::set_visible("fr_err", true);
+    // The text first: the frame is laid out for it when it shows.
     controls::set_text("lab_err", calc_error_message);
+    controls::set_visible("fr_err", true);
 }
 
 }  // namespace
 
+void show_failure(const std::string& what) { report_failure(Stage::sections, what, false); }
+
+bool stage_current(Stage stage) { return !calc_failed || reached > stage; }
+
 void recalculate_all()
 {
     Stage stage = Stage::sections;
+    bool settled = false;
     try {
         calc_error_message.clear();
         calc_failed = false;
+        reached = Stage::sections;
         controls::set_visible("fr_err", false);
 
         input::correct_geometry();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
+        // The recommended buckling lengths and moment factors follow from the
+        // span alone; settled early, so the yield check reads them and their
+        // boxes are this case's even when a later step fails.
+        girder_check::settle_recommended_values();
+        settled = true;
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         effective_width::calc_quarter_point_stress();
@@ -115,9 +144,6 @@ void recalculate_all()
         girder_plate::analyse_girder_with_plate();
 
         stage = Stage::yield;
-        // The recommended buckling lengths and moment factors are settled
-        // before the yield check reads them, so one recalculation suffices.
-        girder_check::settle_recommended_values();
         girder_yield::check_girder_yield();
 
         stage = Stage::buckling;
@@ -129,11 +155,12 @@ void recalculate_all()
 
         stage = Stage::display;
         show_results();
+        reached = Stage::done;
     } catch (const std::exception& e) {
-        report_failure(stage, e.what());
+        report_failure(stage, e.what(), settled);
         throw;
     } catch (...) {
-        report_failure(stage, "unknown error");
+        report_failure(stage, "unknown error", settled);
         throw;
     }
 }

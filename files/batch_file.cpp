@@ -12,6 +12,7 @@
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
+#include "engine/text_file.h"
 #include "engine/tables.h"
 #include "files/whole_file.h"
 
@@ -66,7 +67,8 @@ std::vector<std::string> read_lines(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         num::raise(num::err_file_not_found, path);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The file is Latin-1; the program's texts are UTF-8 from here on.
+    std::string text = text_file::latin1_to_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     std::vector<std::string> lines;
     std::string cur;
     bool open = false;  // a line has begun
@@ -226,8 +228,9 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     ProfileFields girder{true, line.batch_girder_type, line.batch_girder_h, line.batch_girder_b,
                          line.batch_girder_tw, line.batch_girder_tf, line.batch_girder_usp_a,
                          line.batch_girder_l_row, line.batch_girder_bulb_row};
-    if (read_profile(line, girder, f[18], f[19]))
-        line.batch_class4_web_ignored = flag(f[20]);
+    // A code without a class-4 field takes local web buckling into account,
+    // whatever the line before it said.
+    line.batch_class4_web_ignored = read_profile(line, girder, f[18], f[19]) ? flag(f[20]) : int16_t(0);
     line.stiff_code = f[21];
     line.stiff_dims = f[22];
     ProfileFields stiffener{false, line.batch_stiff_type, line.batch_stiff_h, line.batch_stiff_b,
@@ -371,6 +374,8 @@ void load_batch_girder(int16_t index)
 {
     num::check_index(index, 0, BatchTable::max_index);
     const BatchLine& b = batch_table.lines[static_cast<size_t>(index)];
+    // A line whose profile cannot be resolved is refused whole: the case
+    // keeps the girder it had rather than taking the line with another profile.
     if (!b.batch_error.empty())
         throw num::RuntimeError(num::err_invalid_call, b.batch_error);
     CaseInput& in = case_input;
@@ -422,25 +427,22 @@ void load_batch_girder(int16_t index)
 
     GirderProfile& g = girder_profile;
     g.girder_type = b.batch_girder_type;
+    // 0 for every code that carries no class-4 field (the reader sets it so).
+    op.class4_web_ignored = b.batch_class4_web_ignored;
     switch (g.girder_type) {
-    case 0:
-        g.girder_l_row = b.batch_girder_l_row;
-        op.class4_web_ignored = b.batch_class4_web_ignored;
-        break;
+    case 0: g.girder_l_row = b.batch_girder_l_row; break;
     case 1:
         g.girder_lb_h = b.batch_girder_h;
         g.girder_lb_b = b.batch_girder_b;
         g.girder_lb_tw = b.batch_girder_tw;
         g.girder_lb_tf = b.batch_girder_tf;
         g.girder_lb_a = b.batch_girder_lb_a;
-        op.class4_web_ignored = b.batch_class4_web_ignored;
         break;
     case 3:
         g.girder_tb_h = b.batch_girder_h;
         g.girder_tb_b = b.batch_girder_b;
         g.girder_tb_tw = b.batch_girder_tw;
         g.girder_tb_tf = b.batch_girder_tf;
-        op.class4_web_ignored = b.batch_class4_web_ignored;
         break;
     case 5:
         g.girder_fb_h = b.batch_girder_h;
@@ -502,10 +504,18 @@ void load_batch_girder(int16_t index)
     default: break;
     }
 
-    sections::calc_girder_profile(g.girder_type);
-    sections::calc_stiffener_section(s.stiff_type);
-    recalc::recalculate_all();
+    // The window shows the line first, so that what the calculation writes
+    // (results, recommended values, a corrected length, a failure) is the
+    // last word on screen. The fill changes nothing of the case.
     hooks::call(hooks::fill_main_window);
+    try {
+        sections::calc_girder_profile(g.girder_type);
+        sections::calc_stiffener_section(s.stiff_type);
+    } catch (const std::exception& e) {
+        recalc::show_failure(e.what());
+        throw;
+    }
+    recalc::recalculate_all();
 }
 
 std::string result_header() { return join_row(std::vector<std::string>(header_keys, header_keys + 72)); }
@@ -586,13 +596,23 @@ std::string result_row()
     c.push_back(fmt(r.ufzp, "0.00"));
     c.push_back(fmt(r.ufzg, "0.00"));
     c.push_back(fmt(r.ufaw, "0.00"));
-    c.push_back(calc_error_message.empty() ? "Calc OK" : "Calc Error, Sigy-stress too high");
+    c.push_back(comment_of(calc_error_message));
     c.push_back(fmt(r.le_yield, "0.0 "));
     c.push_back(fmt(gs.ae_yield, "0.00#E+0"));
     c.push_back(fmt(gs.iy_yield, "0.00#E+0"));
     c.push_back(fmt(gs.wyp_yield, "0.00#E+0"));
     c.push_back(fmt(gs.wyg_yield, "0.00#E+0"));
     return join_row(c);
+}
+
+std::string comment_of(const std::string& message)
+{
+    if (message.empty())
+        return "Calc OK";
+    // Method 1's message when Sigy leaves no root for the plate.
+    if (message.rfind("Cy neg root for plate", 0) == 0)
+        return "Calc Error, Sigy-stress too high";
+    return "Calc Error, " + message;
 }
 
 std::string failed_row(const BatchLine& b, const std::string& reason)
@@ -649,25 +669,22 @@ void write_batch_results(const std::string& path)
             text += line.batch_text + "\r\n";
             continue;
         }
+        // The row is written from the state this line's own load and
+        // calculation left, or as failed with the reason.
         try {
             load_batch_girder(static_cast<int16_t>(g));
             text += result_row() + "\r\n";
-        } catch (const num::RuntimeError& e) {
-            text += failed_row(line, e.what()) + "\r\n";
-            if (!failed) {
-                failed = true;
-                first_number = e.number();
-                first_what = e.what();
-            }
         } catch (const std::exception& e) {
             text += failed_row(line, e.what()) + "\r\n";
             if (!failed) {
                 failed = true;
+                auto* runtime = dynamic_cast<const num::RuntimeError*>(&e);
+                first_number = runtime ? runtime->number() : 0;
                 first_what = e.what();
             }
         }
     }
-    whole_file::save(path, text);
+    whole_file::save(path, text_file::utf8_to_latin1(text));
     if (failed)
         throw num::RuntimeError(first_number, first_what);
 }

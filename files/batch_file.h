@@ -63,11 +63,16 @@ namespace batch {
 // Reads a batch input file into the batch table. The table changes only when
 // the whole file up to its "End" line has been read; errors go to the caller.
 void read_batch_file(const std::string& path);
-// Copies one girder line into the case, recalculates and fills the main window.
+// Copies one girder line into the case, fills the main window from it and
+// recalculates once. A line whose profile the reader could not resolve is
+// refused before anything of the case changes; a calculation that fails
+// leaves the line in the case with its failure shown, and raises.
 void load_batch_girder(int16_t index);
-// Loads and calculates every line and writes the result file. A line that
-// cannot be calculated is written as failed and the rest follow; the first
-// such error is raised once the whole file is in place.
+// Loads and calculates every line and writes the result file (Latin-1, put
+// in place only when whole). A line that cannot be loaded or calculated is
+// written as failed and the rest follow; the first such error is raised once
+// the whole file is in place. A file that cannot be written raises
+// err_path_access and leaves the old file as it was.
 void write_batch_results(const std::string& path);
 
 // The first girder line of the table, or -1 when it holds none.
@@ -84,5 +89,7 @@ std::string result_header();
 std::string result_row();
 // The row of a line that could not be calculated.
 std::string failed_row(const BatchLine& line, const std::string& reason);
+// The "Comment" column of a calculated line from its calculation message.
+std::string comment_of(const std::string& calc_message);
 
 }  // namespace batch

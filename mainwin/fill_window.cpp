@@ -11,6 +11,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/materials.h"
 #include "platform/control_change.h"
+#include "platform/text.h"
 
 namespace fill {
 
@@ -18,21 +19,26 @@ namespace {
 
 void show(KorvaG& w, const char* name, const Variant& value, const char* pattern)
 {
-    w.box(name)->setText(QString::fromStdString(num::format(value, pattern)));
+    w.box(name)->setText(text::qt(num::format(value, pattern)));
 }
 void show(KorvaG& w, const char* name, float value, const char* pattern)
 {
-    w.box(name)->setText(QString::fromStdString(num::format(double(value), pattern)));
+    w.box(name)->setText(text::qt(num::format(double(value), pattern)));
 }
 
-// The first item of the list that reads as the name of the row.
-void select_row(QComboBox* list, const QStringList& names, int row)
+// The item of the row itself: names may repeat in an edited table.
+void select_row(QComboBox* list, int row)
 {
-    if (row < 0 || row >= names.size())
-        return;
-    int item = list->findText(names[row], Qt::MatchExactly);
-    if (item >= 0)
-        control_change::select_item(list, item);
+    if (row >= 0 && row < list->count())
+        control_change::select_item(list, row);
+}
+
+// One option of a pair (or of the check-mode three) selected, the others not.
+void choose(KorvaG& w, std::initializer_list<const char*> names, size_t chosen)
+{
+    size_t i = 0;
+    for (const char* name : names)
+        control_change::set_option(w.option(name), i++ == chosen);
 }
 
 }  // namespace
@@ -43,64 +49,42 @@ void show_input_values()
     if (!window)
         return;
     KorvaG& w = *window;
-    CaseInput& in = case_input;
-    CaseOptions& o = case_options;
-    using namespace control_change;
+    const CaseInput& in = case_input;
+    const CaseOptions& o = case_options;
+    // The window shows the state; no handler runs, so nothing of the state
+    // changes and nothing is recalculated.
+    control_change::Quiet quiet;
 
-    w.box("iproj")->setText(QString::fromLatin1(in.proj.c_str()));
-    w.box("iident")->setText(QString::fromLatin1(in.ident.c_str()));
+    w.box("iproj")->setText(text::qt(in.proj));
+    w.box("iident")->setText(text::qt(in.ident));
 
-    QStringList plate_names = materials::names(true);
-    QStringList girder_names = materials::names(false);
-    fill_list(w.list("cbofyp"), plate_names);
-    fill_list(w.list("cbofys"), girder_names);
+    control_change::fill_list(w.list("cbofyp"), materials::names(true));
+    control_change::fill_list(w.list("cbofys"), materials::names(false));
+    select_row(w.list("cbofyp"), in.plate_material);
+    select_row(w.list("cbofys"), in.girder_material);
+    // The user-defined (last) row takes a typed yield stress.
     w.box("ifyp")->setEnabled(in.plate_material == materials::last_row(true));
+    w.box("ifys")->setEnabled(in.girder_material == materials::last_row(false));
 
     show(w, "ifyp", in.fyp, "#000");
     show(w, "ifys", in.fys, "#000");
     show(w, "ie", in.e, "0.00E+0");
 
-    // The option's handler sets its own material factor (and fills the window
-    // once more); the case keeps its own gm and usage-factor limit.
-    float gm = in.gm;
-    Variant ufa = in.ufa;
-    if (o.wsd == 0) {
-        set_option(w.option("opt_lrfd"), true);
-        qobject_cast<QLabel*>(w.control("text_uf"))->setText("Allowable Usage Factor, UF =");
-        w.control("cmd_uf")->hide();
-    } else {
-        qobject_cast<QLabel*>(w.control("text_uf"))->setText("Basic Usage Factor, n0 =");
-        set_option(w.option("opt_wsd"), true);
-        w.control("cmd_uf")->show();
-    }
-    in.gm = gm;
-    in.ufa = Variant(ufa.sgl());
-
+    choose(w, {"opt_lrfd", "opt_wsd"}, o.wsd == 0 ? 0 : 1);
+    qobject_cast<QLabel*>(w.control("text_uf"))
+        ->setText(o.wsd == 0 ? "Allowable Usage Factor, UF =" : "Basic Usage Factor, n0 =");
+    w.control("cmd_uf")->setVisible(o.wsd != 0);
     show(w, "igm", in.gm, "0.00");
     show(w, "iufa", in.ufa, "0.00");
 
-    select_row(w.list("cbofyp"), plate_names, in.plate_material);
-    select_row(w.list("cbofys"), girder_names, in.girder_material);
-
-    if (o.girder_sniped == 0) {
-        set_tab(w.tabs(), 0);
-        if (o.cont_user_values == 0) {
-            o.sniped_user_values = 0;
-            set_option(w.option("Optcontyes"), true);
-        } else {
-            set_option(w.option("optcontno"), true);
-        }
-        for (const char* name : {"ilkc", "imcs", "imcf"})
-            w.control(name)->setEnabled(o.cont_user_values != 0);
-    } else {
-        set_tab(w.tabs(), 1);
-        if (o.sniped_user_values == 0)
-            set_option(w.option("optsnipedyes"), true);
-        else
-            set_option(w.option("optsnipedno"), true);
-        for (const char* name : {"ilks", "imsf"})
-            w.control(name)->setEnabled(o.sniped_user_values != 0);
-    }
+    // Both supports show their own flag; the tab is that of the girder's.
+    control_change::set_tab(w.tabs(), o.girder_sniped == 0 ? 0 : 1);
+    choose(w, {"Optcontyes", "optcontno"}, o.cont_user_values == 0 ? 0 : 1);
+    for (const char* name : {"ilkc", "imcs", "imcf"})
+        w.control(name)->setEnabled(o.cont_user_values != 0);
+    choose(w, {"optsnipedyes", "optsnipedno"}, o.sniped_user_values == 0 ? 0 : 1);
+    for (const char* name : {"ilks", "imsf"})
+        w.control(name)->setEnabled(o.sniped_user_values != 0);
 
     show(w, "ilkc", in.lkc, "#00");
     show(w, "imcf", in.mcf, "#0.0");
@@ -108,15 +92,8 @@ void show_input_values()
     show(w, "ilks", in.lks, "#0");
     show(w, "imsf", in.msf, "#0.0");
 
-    if (o.effwidth_method == 0) {
-        set_option(w.option("owidthyes"), true);
-        set_option(w.option("owidthno"), false);
-        w.control("glasses3")->show();
-    } else {
-        set_option(w.option("owidthyes"), false);
-        set_option(w.option("owidthno"), true);
-        w.control("glasses3")->hide();
-    }
+    choose(w, {"owidthyes", "owidthno"}, o.effwidth_method == 0 ? 0 : 1);
+    w.control("glasses3")->setVisible(o.effwidth_method == 0);
 
     show(w, "is1", in.s1, "#00");
     show(w, "il1", in.l1, "#00");
@@ -131,8 +108,10 @@ void show_input_values()
     show(w, "itau1", in.tau1, "##0.0");
     show(w, "ip1", in.p1, "##0.000");
 
-    set_check(w.check("stiff_chbox"), o.stiffener_continuous == 1);
-    set_option(w.option("optbuckling"), o.check_mode == 0);
+    control_change::set_check(w.check("stiff_chbox"), o.stiffener_continuous == 1);
+    // 0 Buckling, 1 Yield, any other value Buckling + Yield, as the
+    // recalculation reads it.
+    choose(w, {"optbuckling", "optyield", "Option1"}, o.check_mode == 0 ? 0 : o.check_mode == 1 ? 1 : 2);
 }
 
 void show_check_options()
@@ -140,6 +119,7 @@ void show_check_options()
     KorvaG* window = KorvaG::instance();
     if (!window)
         return;
+    control_change::Quiet quiet;
     control_change::set_check(window->check("shear_chbox"), case_options.web_reduction != 0);
     control_change::set_check(window->check("yield_chbox"), case_options.only_point2 != 0);
 }

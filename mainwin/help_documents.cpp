@@ -6,6 +6,7 @@
 
 #include "engine/state.h"
 #include "platform/controls.h"
+#include "platform/text.h"
 
 namespace help {
 
@@ -20,7 +21,7 @@ std::string document_path(const std::string& file_name)
 void open_document(const std::string& file_name)
 {
     std::string path = document_path(file_name);
-    QString qpath = QString::fromLocal8Bit(path.c_str());
+    QString qpath = text::qt(path);
     if (!QFileInfo(qpath).isFile()) {
         controls::message("can't find file - " + path);
         return;

@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "engine/number_format.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
+#include "platform/text.h"
 
 namespace info_popups {
 
@@ -53,8 +55,8 @@ QLabel* add_label(QWidget* parent, const char* name, const QString& text, double
     return l;
 }
 
-QString km_text(double km) { return km > 0 ? QString::fromStdString(num::format(km, "#0.0")) : QStringLiteral("-"); }
-QString kr_text(double kr) { return QString::fromStdString(num::format(kr, "0.000")); }
+QString km_text(double km) { return km > 0 ? text::qt(num::format(km, "#0.0")) : QStringLiteral("-"); }
+QString kr_text(double kr) { return text::qt(num::format(kr, "0.000")); }
 
 QFont pixel_font(double pixels, bool bold = false)
 {
@@ -142,9 +144,10 @@ bool girder_type_has_lgt0(int16_t girder_type) { return (girder_type >= 0 && gir
 
 std::string lgt0_value_text()
 {
-    // No Lgt0 for flat bars, RHS and trapezoids: show none rather than the
-    // value of an earlier girder.
-    if (!girder_type_has_lgt0(girder_profile.girder_type) || !check_results.lgt0.is_number())
+    // No Lgt0 for flat bars, RHS and trapezoids, nor when the buckling check
+    // failed: show none rather than the value of an earlier girder.
+    if (!girder_type_has_lgt0(girder_profile.girder_type) || !check_results.lgt0.is_number() ||
+        !recalc::stage_current(recalc::Stage::buckling))
         return {};
     return num::format(check_results.lgt0, "#0");
 }
@@ -162,7 +165,7 @@ QPixmap draw_moment_table(QSize size)
     const QFont head = pixel_font(h * 0.032, true), sub = pixel_font(h * 0.032), numbers = pixel_font(h * 0.04);
 
     draw_grid_cell(p, QRectF(x(0), 0, x(1), h1 + h2), "Load and boundary conditions", head);
-    draw_grid_cell(p, QRectF(x(1), 0, x(4) - x(1), h1), QString::fromUtf8("Bending moment\nM = q L\u00b2 / km"), head);
+    draw_grid_cell(p, QRectF(x(1), 0, x(4) - x(1), h1), text::qt("Bending moment\nM = q L\u00b2 / km"), head);
     draw_grid_cell(p, QRectF(x(4), 0, x(6) - x(4), h1), "Shear force\nV = kr q L", head);
     const char* positions[5] = {"km1\nsupport", "km2\nfield", "km3\nsupport", "kr1\nsupport", "kr3\nsupport"};
     for (int i = 0; i < 5; ++i)
@@ -200,26 +203,26 @@ QPixmap draw_usage_factor_table(QSize size)
     double pixels = h * 0.075;
     for (const auto& u : usage_conditions) {
         QFontMetricsF fm(pixel_font(pixels));
-        double need = fm.horizontalAdvance(QString::fromLatin1(u.what)) + 8;
+        double need = fm.horizontalAdvance(text::qt(u.what)) + 8;
         if (need > c2 - c1)
             pixels = std::max(6.0, pixels * (c2 - c1) / need);
     }
     const QFont text = pixel_font(pixels), bold = pixel_font(pixels, true);
 
     draw_grid_cell(p, QRectF(0, 0, c2, head), "Loading condition", bold);
-    draw_grid_cell(p, QRectF(c2, 0, w - c2, head), QString::fromUtf8("Basic usage factor \u03b7\u2080"), bold);
+    draw_grid_cell(p, QRectF(c2, 0, w - c2, head), text::qt("Basic usage factor \u03b7\u2080"), bold);
     for (int r = 0; r < 5; ++r) {
         const auto& u = usage_conditions[r];
         double top = head + r * row;
         draw_grid_cell(p, QRectF(0, top, c1, row), u.condition, text);
-        draw_grid_cell(p, QRectF(c1, top, c2 - c1, row), QString::fromLatin1(u.what), text,
+        draw_grid_cell(p, QRectF(c1, top, c2 - c1, row), text::qt(u.what), text,
                        Qt::AlignLeft | Qt::AlignVCenter);
-        draw_grid_cell(p, QRectF(c2, top, w - c2, row), QString::fromStdString(num::format(u.eta0, "0.00")), text);
+        draw_grid_cell(p, QRectF(c2, top, w - c2, row), text::qt(num::format(u.eta0, "0.00")), text);
     }
     double foot = head + 5 * row;
     p.setFont(pixel_font(pixels * 0.9));
     p.drawText(QRectF(2, foot + 2, w - 4, h - foot - 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QString::fromUtf8("With the working stress format (WSD) the basic usage factor \u03b7\u2080 of the "
+               text::qt("With the working stress format (WSD) the basic usage factor \u03b7\u2080 of the "
                                  "loading condition is entered as the usage factor of the case."));
     return pm;
 }
@@ -278,7 +281,7 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
         name->move(twips_to_pixels(3510), twips_to_pixels(225) + 1);
         // The value as it was when the window opened; a later recalculation
         // does not change it.
-        QLabel* value = add_label(this, "olgto", QString::fromStdString(lgt0_value_text()));
+        QLabel* value = add_label(this, "olgto", text::qt(lgt0_value_text()));
         value->setGeometry(twips_rect(4050, 225, 705, 240));
         value->setAlignment(Qt::AlignCenter);
         value->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,5 +1,7 @@
 #include "mainwin/korva_g.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +40,7 @@
 #include "platform/owned_window.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ KorvaG::~KorvaG()
 
 void KorvaG::update_caption()
 {
-    setWindowTitle(QStringLiteral("KORVA-G: ") + QString::fromLatin1(app_settings.current_file.c_str()));
+    setWindowTitle(QStringLiteral("KORVA-G: ") + text::qt(app_settings.current_file));
 }
 
 // ---- Controls ----
@@ -100,7 +103,7 @@ struct Builder {
         widget->setObjectName(name);
         named[name] = widget;
         // A place the layout gives at design wins over the one given here.
-        geometry.controls.try_emplace(name.toStdString(), layout::Rect{l, t, w, h});
+        geometry.controls.try_emplace(text::utf8(name), layout::Rect{l, t, w, h});
         return widget;
     }
     QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double l, double t,
@@ -326,7 +329,7 @@ void KorvaG::ensure_recent_items()
     }
     QAction* before = findChild<QAction*>("spacer");
     for (int k = 0; k <= 4; ++k) {
-        auto* item = new QAction(k == 0 ? QString("-") : QString(), file);
+        auto* item = new QAction(file);
         item->setObjectName(recent::item_name(k));
         item->setSeparator(k == 0);
         item->setVisible(false);
@@ -349,7 +352,7 @@ void KorvaG::apply_geometry()
 {
     auto px = [this](double twips) { return screen::px(twips, dpi_); };
     for (const auto& [name, r] : geometry_.controls) {
-        if (QWidget* w = control(QString::fromStdString(name)))
+        if (QWidget* w = control(text::qt(name)))
             w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
     }
     // x from 0 at the left to 100, y from 75 at the top down to 0.
@@ -359,6 +362,35 @@ void KorvaG::apply_geometry()
         line->setGeometry(px(r.left), px(r.top), px(geometry_.line3_x2 - r.left), px(r.height) + 1);
     }
     setFixedSize(px(geometry_.width - 2 * border_twips), px(geometry_.height - caption_twips - 2 * border_twips));
+    fit_error_frame();
+}
+
+void KorvaG::fit_error_frame()
+{
+    QWidget* frame = control("fr_err");
+    auto* label = qobject_cast<QLabel*>(control("lab_err"));
+    QWidget* fr22 = control("fr22");
+    QWidget* fr23 = control("fr23");
+    if (!frame || !label || !fr22 || !fr23)
+        return;
+    auto rect = [this](const char* name) {
+        const layout::Rect& r = geometry_.controls.at(name);
+        return layout::PxRect{screen::px(r.top, dpi_), screen::px(r.height, dpi_)};
+    };
+    int content_bottom = 0;
+    for (QWidget* c : fr22->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isHidden())
+            content_bottom = std::max(content_bottom, c->geometry().bottom() + 1);
+    // Hidden, the frame keeps its design place; shown, it holds the whole message.
+    const int needed = frame->isHidden() ? 0 : label->heightForWidth(label->width());
+    const layout::ErrorColumn c = layout::fit_error_frame(rect("fr22"), content_bottom, rect("fr_err"),
+                                                          rect("lab_err").height, rect("fr23"),
+                                                          control("fr2")->height(), needed);
+    fr22->resize(fr22->width(), c.fr22_height);
+    frame->setGeometry(frame->x(), c.fr_err.top, frame->width(), c.fr_err.height);
+    label->resize(label->width(), c.label_height);
+    fr23->move(fr23->x(), c.fr23_top);
+    label->setToolTip(c.whole ? QString() : label->text());
 }
 
 // ---- Life cycle ----
@@ -393,6 +425,7 @@ void KorvaG::connect_handlers()
     boxes_->set_enter_target([this](QLineEdit* from) { return enter_target(from->objectName()); });
     for (const char* name : {"cbofyp", "cbofys"})
         list(name)->installEventFilter(this);
+    control("fr_err")->installEventFilter(this);
 
     using namespace control_change;
     on_item(list("cbofyp"), [this](int i) { material_chosen(true, i); });
@@ -423,16 +456,23 @@ bool KorvaG::eventFilter(QObject* watched, QEvent* event)
     // The input boxes are the box set's; here the lists of the Enter ring and
     // the arrow keys.
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || event->type() != QEvent::KeyPress)
+    if (!w)
         return false;
     QString name = w->objectName();
+    if (name == "fr_err") {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            guard::run([&] { fit_error_frame(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (qobject_cast<QComboBox*>(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         guard::run([&] { enter_pressed(name); });
         return true;  // swallowed: no character, no beep
     }
     if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
-        !boxes::arrow_target(name.toStdString(), true).empty())
+        !boxes::arrow_target(text::utf8(name), true).empty())
         guard::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
     return false;  // the key goes on to the box, which does nothing with it
 }
@@ -443,17 +483,17 @@ bool KorvaG::box_lost_focus(const QString& name) { return boxes_->left(box(name)
 
 bool KorvaG::commit_typed_input()
 {
-    case_input.proj = box("iproj")->text().toStdString();
-    case_input.ident = box("iident")->text().toStdString();
+    case_input.proj = text::utf8(box("iproj")->text());
+    case_input.ident = text::utf8(box("iident")->text());
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!e || e->window() != this || !boxes::find_box(e->objectName().toStdString()))
+    if (!e || e->window() != this || !boxes::find_box(text::utf8(e->objectName())))
         return true;
     return !box_lost_focus(e->objectName());
 }
 
 QWidget* KorvaG::enter_target(const QString& name) const
 {
-    return control(QString::fromStdString(boxes::enter_target(name.toStdString(), case_options)));
+    return control(text::qt(boxes::enter_target(text::utf8(name), case_options)));
 }
 
 void KorvaG::enter_pressed(const QString& name)
@@ -467,8 +507,8 @@ void KorvaG::enter_pressed(const QString& name)
 
 void KorvaG::arrow_pressed(const QString& name, bool down)
 {
-    std::string next = boxes::arrow_target(name.toStdString(), down);
-    if (QWidget* w = control(QString::fromStdString(next)))
+    std::string next = boxes::arrow_target(text::utf8(name), down);
+    if (QWidget* w = control(text::qt(next)))
         w->setFocus(Qt::TabFocusReason);
 }
 
@@ -494,6 +534,6 @@ void KorvaG::material_chosen(bool plate, int index)
 void KorvaG::toggle_pressure_sign()
 {
     case_input.p1 = -case_input.p1;
-    box("ip1")->setText(QString::fromStdString(num::format(case_input.p1, "##0.000")));
+    box("ip1")->setText(text::qt(num::format(case_input.p1, "##0.000")));
     recalculate();
 }

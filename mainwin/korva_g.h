@@ -76,6 +76,8 @@ private:
     void ensure_recent_items();
     void connect_handlers();
     void apply_geometry();
+    // The error frame sized to the message it shows (design size when hidden).
+    void fit_error_frame();
 
     // The option handlers.
     void safety_format_chosen(bool wsd);

@@ -1,5 +1,7 @@
 #include "mainwin/layout.h"
 
+#include <algorithm>
+
 #include "platform/screen.h"
 
 namespace layout {
@@ -68,6 +70,27 @@ void lay_out_frames(MainWindow& w)
     lv.width = 0.98 * c["fr3"].width;
     lv.top = (c["fr3"].height - lv.height) * 1.3 / 2;
     c["pic21"].width = 0.95 * c["fr31"].width;
+}
+
+ErrorColumn fit_error_frame(PxRect fr22, int fr22_content_bottom, PxRect fr_err, int label_height, PxRect fr23,
+                            int fr2_inner_bottom, int label_needed)
+{
+    // A frame's border and a little air below the last control of fr22, and
+    // between fr23 and the border of fr2.
+    constexpr int margin = 4;
+    ErrorColumn c{fr22.height, fr_err, label_height, fr23.top, true};
+    int extra = label_needed - label_height;
+    if (extra <= 0)
+        return c;
+    const int up = std::clamp(fr22.height - fr22_content_bottom - margin, 0, extra);
+    const int down = std::clamp(fr2_inner_bottom - margin - fr23.bottom(), 0, extra - up);
+    c.fr22_height -= up;
+    c.fr_err.top -= up;
+    c.fr_err.height += up + down;
+    c.label_height += up + down;
+    c.fr23_top += down;
+    c.whole = up + down == extra;
+    return c;
 }
 
 }  // namespace layout

@@ -28,4 +28,28 @@ void size_from_resolution(MainWindow& w, int dpi);
 // The frames laid out from the window's size as it stands.
 void lay_out_frames(MainWindow& w);
 
+// ---- The error frame, in pixels of the frame fr2 ----
+
+struct PxRect {
+    int top = 0, height = 0;
+    int bottom() const { return top + height; }
+};
+
+// The stress column around the error frame as the frame shows a message.
+struct ErrorColumn {
+    int fr22_height = 0;
+    PxRect fr_err;
+    int label_height = 0;
+    int fr23_top = 0;
+    bool whole = true;  // the message fits
+};
+
+// The error frame grows by what its label needs beyond its design height:
+// first upwards, into the room that fr22 leaves below its last control (fr22
+// ends above the frame as at design), then downwards, moving fr23 into the
+// room below it inside fr2. Nothing is covered; what no room is left for
+// is cut (whole is false).
+ErrorColumn fit_error_frame(PxRect fr22, int fr22_content_bottom, PxRect fr_err, int label_height, PxRect fr23,
+                            int fr2_inner_bottom, int label_needed);
+
 }  // namespace layout

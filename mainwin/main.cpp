@@ -7,6 +7,7 @@
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
 #include "platform/data_folder.h"
+#include "platform/text.h"
 
 int main(int argc, char** argv)
 {
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     if (!shot.isEmpty())
         QTimer::singleShot(2000, &window, [&window, shot] {
             if (window.grab().save(shot))
-                std::printf("Screenshot of the main window saved to %s\n", qPrintable(shot));
+                std::printf("Screenshot of the main window saved to %s\n", text::utf8(shot).c_str());
             std::fflush(stdout);
         });
     return app.exec();

@@ -1,6 +1,7 @@
 #include "mainwin/materials.h"
 
 #include "engine/tables.h"
+#include "platform/text.h"
 
 namespace materials {
 
@@ -9,7 +10,7 @@ QStringList names(bool plate)
     const auto& rows = plate ? material_table.mat_names_plate : material_table.mat_names_girder;
     QStringList out;
     for (int i = 0; i <= last_row(plate) && i < int(rows.size()); ++i)
-        out << QString::fromLatin1(rows[i].c_str());
+        out << text::qt(rows[i]);
     return out;
 }
 

@@ -22,6 +22,7 @@
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 
 namespace menus {
 
@@ -129,14 +130,14 @@ public:
 
 QAction* add_item(QMenu* menu, const char* name, const char* caption)
 {
-    QAction* a = menu->addAction(QString::fromLatin1(caption));
+    QAction* a = menu->addAction(text::qt(caption));
     a->setObjectName(name);
     return a;
 }
 
 QMenu* add_menu(QWidget* parent, const char* name, const char* caption)
 {
-    auto* m = new QMenu(QString::fromLatin1(caption), parent);
+    auto* m = new QMenu(text::qt(caption), parent);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
     return m;
@@ -146,7 +147,6 @@ QAction* add_separator(QMenu* menu, const char* name)
 {
     QAction* a = menu->addSeparator();
     a->setObjectName(name);
-    a->setText("-");
     return a;
 }
 

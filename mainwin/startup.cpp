@@ -20,6 +20,7 @@
 #include "mainwin/menus.h"
 #include "platform/controls.h"
 #include "platform/data_folder.h"
+#include "platform/text.h"
 #include "report/print_command.h"
 
 namespace startup {
@@ -64,21 +65,40 @@ void quietly(F&& step)
 
 void run_startup_batch()
 {
+    std::string input = app_settings.data_folder + "dummy.korvi";
+    std::string output = app_settings.data_folder + "dummy.korvo";
+    bool failed = false;
     try {
-        std::string input = app_settings.data_folder + "dummy.korvi";
         app_settings.current_file = input;
+        // A file that cannot be read leaves the old result file as it was.
         batch::read_batch_file(input);
-        // The first girder line is shown even if writing the results fails;
-        // the writer then loads every line in turn and leaves the last one.
+    } catch (...) {
+        controls::message("Error in databasefile", controls::Icon::none);
+        return;
+    }
+    // The first girder line is shown first; a line that fails does not keep
+    // the others from being written.
+    try {
         int first = batch::first_girder_line();
         if (first >= 0)
             batch::load_batch_girder(static_cast<int16_t>(first));
-        std::string output = app_settings.data_folder + "dummy.korvo";
+    } catch (...) {
+        failed = true;
+    }
+    try {
         app_settings.current_file = output;
         batch::write_batch_results(output);
+    } catch (const num::RuntimeError& e) {
+        if (e.number() == num::err_path_access) {
+            controls::message("can't save file - " + output, controls::Icon::warning);
+            return;
+        }
+        failed = true;
     } catch (...) {
-        controls::message("Error in databasefile", controls::Icon::none);
+        failed = true;
     }
+    if (failed)
+        controls::message("Error in databasefile", controls::Icon::none);
 }
 
 }  // namespace
@@ -113,8 +133,8 @@ void run(KorvaG& window, const QString& delivered_from)
             w->update_caption();
     };
     QString program = QCoreApplication::applicationDirPath() + "/";
-    app_settings.app_folder = Variant(program.toStdString());
-    app_settings.last_folder = program.toStdString();
+    app_settings.app_folder = Variant(text::utf8(program));
+    app_settings.last_folder = text::utf8(program);
     app_settings.data_folder = data_folder::prepare(delivered_from);
     input::probe_decimal_separator();
     window.size_and_lay_out();

@@ -11,32 +11,45 @@
 
 namespace control_change {
 
+namespace {
+int quiet_depth = 0;
+}  // namespace
+
+Quiet::Quiet() { ++quiet_depth; }
+Quiet::~Quiet() { --quiet_depth; }
+bool Quiet::active() { return quiet_depth > 0; }
+
 void on_select(QAbstractButton* option, std::function<void()> handler)
 {
     // toggled(true) comes once, for the button that became selected, whether
     // the user clicked it or program code selected it; a click on a button
     // that is already selected changes nothing and runs nothing.
     QObject::connect(option, &QAbstractButton::toggled, option, [handler](bool on) {
-        if (on)
+        if (on && !Quiet::active())
             guard::run(handler);
     });
 }
 
 void on_toggle(QCheckBox* box, std::function<void(bool)> handler)
 {
-    QObject::connect(box, &QCheckBox::toggled, box, [handler](bool on) { guard::run([&] { handler(on); }); });
+    QObject::connect(box, &QCheckBox::toggled, box, [handler](bool on) {
+        if (!Quiet::active())
+            guard::run([&] { handler(on); });
+    });
 }
 
 void on_tab(QTabWidget* tabs, std::function<void(int)> handler)
 {
-    QObject::connect(tabs, &QTabWidget::currentChanged, tabs,
-                     [handler](int i) { guard::run([&] { handler(i); }); });
+    QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [handler](int i) {
+        if (!Quiet::active())
+            guard::run([&] { handler(i); });
+    });
 }
 
 void on_item(QComboBox* list, std::function<void(int)> handler)
 {
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler](int i) {
-        if (i >= 0)
+        if (i >= 0 && !Quiet::active())
             guard::run([&] { handler(i); });
     });
 }

@@ -39,4 +39,17 @@ void select_item(QComboBox* list, int index);
 // Clears and fills a list without running anything; no item is selected after.
 void fill_list(QComboBox* list, const QStringList& items);
 
+// Program code that brings controls into line with the state (filling the
+// window): while one lives, the calls above change what the controls show
+// and run no handler, so the state is left exactly as it is.
+class Quiet {
+public:
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+    static bool active();
+};
+
 }  // namespace control_change

@@ -11,16 +11,13 @@
 
 #include "platform/input_box.h"
 #include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace controls {
 
-namespace {
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
-}  // namespace
-
 QWidget* QtBridge::find(std::string_view control)
 {
-    QString name = qs(control);
+    QString name = text::qt(control);
     QString window = QStringLiteral("korva_g");
     int dot = name.indexOf('.');
     if (dot >= 0) {
@@ -39,7 +36,7 @@ QWidget* QtBridge::find(std::string_view control)
 void QtBridge::set_text(std::string_view control, std::string_view text)
 {
     QWidget* w = find(control);
-    QString t = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QString t = text::qt(text);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         input_box::show_text(e, t);
     else if (auto* l = qobject_cast<QLabel*>(w))
@@ -85,8 +82,8 @@ void QtBridge::set_focus(std::string_view control)
 void QtBridge::message(std::string_view text, Icon icon, std::string_view title)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(qs(title));
-    box.setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    box.setWindowTitle(text::qt(title));
+    box.setText(text::qt(text));
     switch (icon) {
     case Icon::warning: box.setIcon(QMessageBox::Warning); break;
     case Icon::information: box.setIcon(QMessageBox::Information); break;

@@ -1,4 +1,5 @@
 #include "platform/data_folder.h"
+#include "platform/text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,13 +13,13 @@ std::string path()
     // The application data folder of "korva_g" without an organisation,
     // whatever name the running application object carries (tests).
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir::cleanPath(base + "/korva_g").toStdString() + "/";
+    return text::utf8(QDir::cleanPath(base + "/korva_g")) + "/";
 }
 
 std::string prepare(const QString& delivered_from)
 {
     std::string folder = path();
-    QDir dir(QString::fromStdString(folder));
+    QDir dir(text::qt(folder));
     dir.mkpath(".");
     if (!delivered_from.isEmpty()) {
         QDir from(delivered_from);

@@ -9,6 +9,7 @@
 
 #include "engine/numeric.h"
 #include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace surface {
 
@@ -30,7 +31,7 @@ QColor to_qcolor(Colour c)
 QString installed_family(const std::string& name)
 {
     // Font names are matched without regard to case, as the platform does.
-    const QString n = QString::fromStdString(name);
+    const QString n = text::qt(name);
     auto is = [&](const char* known) { return n.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; };
     if (is("MS Sans Serif") || is("Arial") || is("Microsoft Sans Serif") || n.isEmpty())
         return QStringLiteral("Liberation Sans");
@@ -134,7 +135,7 @@ void PainterSurface::paint_picture(const std::string& name, double x, double y, 
 
 void PainterSurface::print(std::string_view text, bool end_line)
 {
-    QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QString s = text::qt(text);
     QPointF at = map(cx_, cy_);
     QFont f(font_, device());
     QFontMetricsF fm(f, device());
@@ -156,7 +157,7 @@ void PainterSurface::print(std::string_view text, bool end_line)
 double PainterSurface::text_width(std::string_view text) const
 {
     QFontMetricsF fm(QFont(font_, device()), device());
-    double px = fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    double px = fm.horizontalAdvance(text::qt(text));
     return std::abs(px / sx());
 }
 

@@ -535,3 +535,82 @@ TEST_F(Batch, EveryProfileCodeContinuousAndSniped)
         }
     }
 }
+
+// A code without a class-4 field leaves the web's local buckling taken into
+// account, whatever the line before it said.
+TEST_F(Batch, Class4FlagIsTheLinesOwn)
+{
+    auto lr = girder_fields();
+    lr[18] = "LR";
+    lr[19] = "200x90x9x14";
+    lr[20] = "1";
+    auto fb = girder_fields();
+    fb[18] = "FB";
+    fb[19] = "400x20";
+    fb[20] = "1";  // not read for a flat bar
+    auto tg = girder_fields();
+    tg[20] = "1";
+    batch::read_batch_file(file({join(lr), join(fb), join(tg), join(fb), "End"}));
+    const int16_t expected[] = {1, 0, 1, 0};
+    for (int16_t g = 0; g < 4; ++g) {
+        EXPECT_EQ(batch_table.lines[static_cast<size_t>(g)].batch_class4_web_ignored, expected[g]) << g;
+        batch::load_batch_girder(g);
+        EXPECT_EQ(case_options.class4_web_ignored, expected[g]) << g;
+    }
+}
+
+// The files are Latin-1, the texts of the program UTF-8: read in, written
+// back, the bytes are those of the file.
+TEST_F(Batch, TextsKeepTheirLettersThroughReadAndWrite)
+{
+    auto f = girder_fields();
+    f[0] = "Bj\xf8rnafjord";
+    f[1] = "Br\xfc" "cke 3";
+    batch::read_batch_file(file({"% Tr\xf8ndelag", join(f), "End"}));
+    EXPECT_EQ(batch_table.lines[0].batch_text, "% Tr\xc3\xb8ndelag");
+    batch::load_batch_girder(1);
+    EXPECT_EQ(case_input.proj, "Bj\xc3\xb8rnafjord");
+    EXPECT_EQ(case_input.ident, "Br\xc3\xbc" "cke 3");
+    std::string out = (dir / "out.korvo").string();
+    batch::write_batch_results(out);
+    auto lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "% Tr\xf8ndelag");
+    auto c = split_tabs(lines[2]);
+    EXPECT_EQ(c[0], "Bj\xf8rnafjord");
+    EXPECT_EQ(c[1], "Br\xfc" "cke 3");
+}
+
+TEST_F(Batch, CommentColumn)
+{
+    struct Case {
+        const char* message;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {"", "Calc OK"},
+        {"Cy neg root for plate: 1 , ref eq 7.16. Decrease Sigy-stress ", "Calc Error, Sigy-stress too high"},
+        {"Cy neg root for plate: 2 , ref eq 7.16. Decrease Sigy-stress ", "Calc Error, Sigy-stress too high"},
+        {"Geometry corrected", "Calc Error, Geometry corrected"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(batch::comment_of(c.message), c.comment) << c.message;
+}
+
+// A result file that cannot be put in place leaves the old one whole and
+// says so with its own error.
+TEST_F(Batch, AFailedWriteLeavesTheOldFileWhole)
+{
+    batch::read_batch_file(file({join(girder_fields()), "End"}));
+    std::string out = (dir / "out.korvo").string();
+    std::ofstream(out, std::ios::binary) << "old result\r\n";
+    fs::create_directory(out + ".part");  // the file beside it cannot be made
+    EXPECT_EQ(error_of([&] { batch::write_batch_results(out); }), num::err_path_access);
+    EXPECT_EQ(file_lines(out), std::vector<std::string>{"old result"});
+
+    std::string folder = (dir / "a folder.korvo").string();
+    fs::create_directory(folder);
+    EXPECT_EQ(error_of([&] { batch::write_batch_results(folder); }), num::err_path_access);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(fs::exists(folder + ".part"));
+}

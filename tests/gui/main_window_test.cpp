@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -39,42 +40,10 @@
 #include "platform/data_folder.h"
 #include "report/print_command.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/state_snapshot.h"
+#include "tests/gui/temp_home.h"
 
 namespace {
-
-// A home of its own: data folder and settings store in temporary folders.
-class TempHome {
-public:
-    TempHome()
-    {
-        old_data_ = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("data")));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("config"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath("config"));
-        app_settings.data_folder.clear();
-    }
-    ~TempHome() { qputenv("XDG_DATA_HOME", old_data_); }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_data_;
-};
-
-// A folder of delivered files: the program's tables and, when given, a
-// dummy.korvi of the test's own.
-QString make_delivered(const TempHome& home, const char* dummy_fixture)
-{
-    QString folder = home.path("delivered");
-    QDir().mkpath(folder);
-    QDir repo(KORVA_DELIVERED_DATA);
-    for (const char* table : startup::table_files)
-        if (repo.exists(table))
-            QFile::copy(repo.filePath(table), folder + "/" + table);
-    if (dummy_fixture)
-        QFile::copy(QString(KORVA_TEST_DATA) + dummy_fixture, folder + "/dummy.korvi");
-    return folder;
-}
 
 // The batch routines are still empty when a missing file raises nothing.
 bool batch_routines_missing()
@@ -99,19 +68,6 @@ bool table_readers_missing()
     }
     app_settings.data_folder = saved;
     return missing;
-}
-
-QStringList lines_of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString all = QString::fromLatin1(f.readAll());
-    all.replace("\r\n", "\n");
-    QStringList lines = all.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
@@ -363,83 +319,155 @@ TEST(FillWindow, ShowsTheDefaultCase)
     EXPECT_EQ(text_of(w, "ifyp"), "050");
 }
 
-TEST(FillWindow, SafetyFormatRunsItsHandlerOnceAndKeepsGmAndUfa)
+namespace {
+
+// Counts every recalculation, whoever runs it: each ends in a result list.
+struct RecalcCounter {
+    int count = 0;
+    std::function<void()> saved[3];
+    std::function<void()>* hooks_[3] = {&hooks::show_buckling_results, &hooks::show_yield_results,
+                                        &hooks::show_buckling_yield_results};
+    RecalcCounter()
+    {
+        for (int i = 0; i < 3; ++i) {
+            saved[i] = *hooks_[i];
+            *hooks_[i] = [this, i] {
+                ++count;
+                if (saved[i])
+                    saved[i]();
+            };
+        }
+    }
+    ~RecalcCounter()
+    {
+        for (int i = 0; i < 3; ++i)
+            *hooks_[i] = saved[i];
+    }
+};
+
+}  // namespace
+
+// Every option and flag at each value it can take, and the fields the fill
+// shows in a form other than the state's (gm, a double ufa): after the fill
+// the state is what it was, and nothing was recalculated.
+TEST(FillWindow, IsPassive)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+    };
+    const Case cases[] = {
+        {"WSD with its own gm and a double n0", [] { case_options.wsd = 1; case_input.gm = 1.3f; case_input.ufa = 0.8; }},
+        {"LRFD with gm 1.5", [] { case_options.wsd = 0; case_input.gm = 1.5f; }},
+        {"sniped, recommended", [] { case_options.girder_sniped = 1; case_options.sniped_user_values = 0; }},
+        {"sniped, own values", [] { case_options.girder_sniped = 1; case_options.sniped_user_values = 1; }},
+        {"continuous, own values, sniped flag set",
+         [] { case_options.cont_user_values = 1; case_options.sniped_user_values = 1; }},
+        {"continuous, recommended, sniped flag set", [] { case_options.sniped_user_values = 1; }},
+        {"Method 2", [] { case_options.effwidth_method = 1; }},
+        {"Yield", [] { case_options.check_mode = 1; }},
+        {"Buckling + Yield", [] { case_options.check_mode = 2; }},
+        {"stiffener continuous", [] { case_options.stiffener_continuous = 1; }},
+        {"web reduction and only point 2", [] { case_options.web_reduction = 1; case_options.only_point2 = 1; }},
+        {"z* optimised", [] { case_options.optimize_zstar = 1; }},
+        {"plate from the table, typed fyp differs", [] { case_input.plate_material = 0; case_input.fyp = 999; }},
+        {"user-defined materials",
+         [] {
+             case_input.plate_material = material_table.mat_last_plate;
+             case_input.girder_material = material_table.mat_last_girder;
+             case_input.fys = 50;
+         }},
+        {"a material row beyond the lists", [] { case_input.girder_material = 40; }},
+        {"project texts", [] { case_input.proj = "Bj\xc3\xb8rnafjord"; case_input.ident = "St\xc3\xa5l 12"; }},
+    };
+    // The window shows the default case, or every option the other way, so
+    // that one of the two fills changes each control the case sets.
+    auto show_opposite = [] {
+        CaseOptions& o = case_options;
+        o.wsd = o.girder_sniped = o.cont_user_values = o.sniped_user_values = o.effwidth_method = 1;
+        o.stiffener_continuous = o.web_reduction = o.only_point2 = 1;
+        o.check_mode = 2;
+        case_input.plate_material = case_input.girder_material = material_table.mat_last_plate;
+        fill::show_input_values();
+        fill::show_check_options();
+    };
+    for (const Case& c : cases) {
+        for (bool opposite : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (opposite ? ", window the other way" : ""));
+            DefaultWindow d;
+            if (opposite)
+                show_opposite();
+            reset_project_defaults();
+            recalc::recalculate_all();
+            c.set();
+
+            RecalcCounter counter;
+            const int window_recalcs = d.w.recalculations();
+            const std::string before = snapshot::case_state();
+            fill::show_input_values();
+            fill::show_check_options();
+            EXPECT_EQ(snapshot::case_state(), before);
+            EXPECT_EQ(counter.count, 0);
+            EXPECT_EQ(d.w.recalculations(), window_recalcs);
+        }
+    }
+}
+
+TEST(FillWindow, ShowsTheStateAsItIs)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
     case_options.wsd = 1;
     case_input.gm = 1.25f;
     case_input.ufa = 0.9;
-    int before = w.recalculations();
     fill::show_input_values();
     EXPECT_TRUE(w.option("opt_wsd")->isChecked());
     EXPECT_FALSE(w.option("opt_lrfd")->isChecked());
-    EXPECT_GE(w.recalculations(), before + 1);  // the handler of "WSD" recalculated
-    EXPECT_EQ(case_input.gm, 1.25f);
-    EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
-    EXPECT_EQ(case_input.ufa.sgl(), 0.9f);
     EXPECT_EQ(text_of(w, "igm"), "1.25");
     EXPECT_EQ(text_of(w, "iufa"), "0.90");
     EXPECT_EQ(qobject_cast<QLabel*>(w.control("text_uf"))->text(), "Basic Usage Factor, n0 =");
     EXPECT_FALSE(w.control("cmd_uf")->isHidden());
 
-    // Already the right option: ufa still ends up a single.
-    case_input.ufa = 0.8;
-    fill::show_input_values();
-    EXPECT_EQ(case_input.ufa.kind(), Variant::Kind::single);
-}
+    // Both supports show their own flag, whichever tab is the girder's; the
+    // boxes of each are enabled by their flag.
+    struct Support {
+        int16_t sniped, cont_own, sniped_own;
+        int tab;
+        const char* cont_option;
+        const char* sniped_option;
+    };
+    const Support supports[] = {
+        {0, 0, 1, 0, "Optcontyes", "optsnipedno"},
+        {0, 1, 0, 0, "optcontno", "optsnipedyes"},
+        {1, 1, 0, 1, "optcontno", "optsnipedyes"},
+        {1, 0, 1, 1, "Optcontyes", "optsnipedno"},
+    };
+    for (const Support& s : supports) {
+        SCOPED_TRACE(std::to_string(s.sniped) + std::to_string(s.cont_own) + std::to_string(s.sniped_own));
+        case_options.girder_sniped = s.sniped;
+        case_options.cont_user_values = s.cont_own;
+        case_options.sniped_user_values = s.sniped_own;
+        fill::show_input_values();
+        EXPECT_EQ(w.tabs()->currentIndex(), s.tab);
+        EXPECT_TRUE(w.option(s.cont_option)->isChecked());
+        EXPECT_TRUE(w.option(s.sniped_option)->isChecked());
+        for (const char* name : {"ilkc", "imcs", "imcf"})
+            EXPECT_EQ(w.control(name)->isEnabled(), s.cont_own == 1) << name;
+        for (const char* name : {"ilks", "imsf"})
+            EXPECT_EQ(w.control(name)->isEnabled(), s.sniped_own == 1) << name;
+        EXPECT_EQ(case_options.sniped_user_values, s.sniped_own);
+    }
 
-TEST(FillWindow, SupportAndOwnValues)
-{
-    DefaultWindow d;
-    KorvaG& w = d.w;
-    // Sniped with own values: its boxes enabled, the continuous ones kept.
-    w.control("ilkc")->setEnabled(true);
-    case_options.girder_sniped = 1;
-    case_options.sniped_user_values = 1;
-    fill::show_input_values();
-    EXPECT_EQ(w.tabs()->currentIndex(), 1);
-    EXPECT_TRUE(w.option("optsnipedno")->isChecked());
-    EXPECT_TRUE(w.control("ilks")->isEnabled());
-    EXPECT_TRUE(w.control("imsf")->isEnabled());
-    EXPECT_TRUE(w.control("ilkc")->isEnabled());
-    EXPECT_FALSE(w.control("imcs")->isEnabled());
+    // Every check mode selects its own option.
+    const char* modes[] = {"optbuckling", "optyield", "Option1"};
+    for (int16_t mode : {1, 2, 0, 2}) {
+        case_options.check_mode = mode;
+        fill::show_input_values();
+        for (int m = 0; m < 3; ++m)
+            EXPECT_EQ(w.option(modes[m])->isChecked(), m == mode) << mode << " " << modes[m];
+    }
 
-    // Continuous with recommended values clears the sniped flag as well.
-    case_options.girder_sniped = 0;
-    case_options.cont_user_values = 0;
-    fill::show_input_values();
-    EXPECT_EQ(w.tabs()->currentIndex(), 0);
-    EXPECT_EQ(case_options.sniped_user_values, 0);
-    EXPECT_TRUE(w.option("Optcontyes")->isChecked());
-    EXPECT_FALSE(w.control("ilkc")->isEnabled());
-}
-
-TEST(FillWindow, CheckModeAndCheckBoxes)
-{
-    DefaultWindow d;
-    KorvaG& w = d.w;
-    // 1 or 2 leave "Yield" or "Buckling + Yield" as they are.
-    w.option("optyield")->click();
-    case_options.check_mode = 2;
-    fill::show_input_values();
-    EXPECT_TRUE(w.option("optyield")->isChecked());
-    EXPECT_EQ(case_options.check_mode, 2);  // no handler ran to store 1
-
-    w.option("optbuckling")->click();
-    case_options.check_mode = 1;
-    fill::show_input_values();
-    EXPECT_FALSE(w.option("optbuckling")->isChecked());
-    EXPECT_FALSE(w.option("optyield")->isChecked());
-    EXPECT_FALSE(w.option("Option1")->isChecked());
-
-    case_options.check_mode = 0;
-    fill::show_input_values();
-    EXPECT_TRUE(w.option("optbuckling")->isChecked());
-    EXPECT_EQ(case_options.check_mode, 0);
-
-    // Only 1 ticks the stiffener box; any nonzero flag ticks the other two,
-    // whose handlers then store 1.
+    // Only 1 ticks the stiffener box; any nonzero flag ticks the other two.
     case_options.stiffener_continuous = 2;
     case_options.web_reduction = 2;
     case_options.only_point2 = -1;
@@ -448,19 +476,62 @@ TEST(FillWindow, CheckModeAndCheckBoxes)
     EXPECT_FALSE(w.check("stiff_chbox")->isChecked());
     EXPECT_TRUE(w.check("shear_chbox")->isChecked());
     EXPECT_TRUE(w.check("yield_chbox")->isChecked());
-    EXPECT_EQ(case_options.web_reduction, 1);
-    EXPECT_EQ(case_options.only_point2, 1);
-}
 
-TEST(FillWindow, EffectiveWidthMethod)
-{
-    DefaultWindow d;
-    KorvaG& w = d.w;
     case_options.effwidth_method = 1;
     fill::show_input_values();
     EXPECT_TRUE(w.option("owidthno")->isChecked());
     EXPECT_FALSE(w.option("owidthyes")->isChecked());
     EXPECT_TRUE(w.control("glasses3")->isHidden());
+}
+
+// A click is still a click: the option's own material factor and its
+// recalculation, after a fill that set the other option quietly.
+TEST(FillWindow, AUsersClickAfterAFillRunsTheHandler)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    case_options.wsd = 1;
+    case_input.gm = 1.3f;
+    fill::show_input_values();
+    int before = w.recalculations();
+    w.option("opt_lrfd")->click();
+    EXPECT_EQ(case_options.wsd, 0);
+    EXPECT_EQ(case_input.gm, 1.15f);
+    EXPECT_EQ(text_of(w, "igm"), "1.15");
+    EXPECT_EQ(w.recalculations(), before + 1);
+}
+
+// Two rows of one name in an edited table: the row of the state is shown,
+// not the first of that name.
+TEST(FillWindow, SelectsMaterialRowsByIndex)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    ASSERT_GE(material_table.mat_last_plate, 3);
+    material_table.mat_names_plate[3] = material_table.mat_names_plate[2];
+    material_table.mat_names_girder[3] = material_table.mat_names_girder[2];
+    case_input.plate_material = 3;
+    case_input.girder_material = 3;
+    const std::string before = snapshot::case_state();
+    fill::show_input_values();
+    EXPECT_EQ(w.list("cbofyp")->currentIndex(), 3);
+    EXPECT_EQ(w.list("cbofys")->currentIndex(), 3);
+    EXPECT_EQ(snapshot::case_state(), before);
+    read_tables_keeping_folder();
+}
+
+TEST(FillWindow, ProjectNameKeepsItsLettersThroughEveryRefill)
+{
+    DefaultWindow d;
+    KorvaG& w = d.w;
+    const QString name = QString::fromUtf8("Bj\xc3\xb8rnafjord");
+    w.box("iproj")->setText(name);
+    w.box_lost_focus("iproj");
+    EXPECT_EQ(case_input.proj, "Bj\xc3\xb8rnafjord");
+    w.option("opt_wsd")->click();
+    w.option("opt_lrfd")->click();
+    EXPECT_EQ(w.box("iproj")->text(), name);
+    EXPECT_EQ(case_input.proj, "Bj\xc3\xb8rnafjord");
 }
 
 // ---- Options and check boxes ----
@@ -943,11 +1014,14 @@ TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
     EXPECT_EQ(case_input.girder_material, last);
     EXPECT_TRUE(w.box("ifys")->isEnabled());
 
-    // Filling: a table row shows and uses the table's value, the
-    // user-defined row keeps the stored one.
+    // Filling shows the stored value; the recalculation that follows every
+    // fill looks a table row up again, the user-defined row keeps its value.
     case_input.plate_material = 2;
     case_input.fyp = 999;
     fill::show_input_values();
+    EXPECT_EQ(case_input.fyp, 999);
+    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+    recalc::recalculate_all();
     EXPECT_EQ(case_input.fyp, 345);
     EXPECT_EQ(d.rec.rec.texts["ifyp"], "345");
     case_input.plate_material = static_cast<int16_t>(last);

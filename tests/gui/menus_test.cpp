@@ -197,12 +197,12 @@ TEST_F(MenusTest, MenuTreeHasEveryItemWithItsCaptionAndPlace)
     build();
     const MenuItem items[] = {
         {"mnufile", "&File", true},     {"mnunew", "&New", false},         {"mnuopen", "&Open", false},
-        {"mnusave", "&Save", false},    {"mnusaveas", "Save &As", false},  {"mnurecentfile0", "-", false},  // hidden, so not enabled either
-        {"spacer", "-", true},          {"mnuexit", "&Exit", true},        {"mnuprofile", "&Profile", true},
+        {"mnusave", "&Save", false},    {"mnusaveas", "Save &As", false},  {"mnurecentfile0", "", false},  // hidden, so not enabled either
+        {"spacer", "", true},          {"mnuexit", "&Exit", true},        {"mnuprofile", "&Profile", true},
         {"mnugirder", "Girder Profile", true}, {"mnustiffener", "&Stiffener profile", true},
         {"mnudb", "&Database", false},  {"mnuprint", "&Print", true},      {"mnuprbu", "Buckling", false},
         {"mnupryi", "Yield", false},    {"mnuprbuyi", "Buckling/Yield", false}, {"mnuhelp", "&Help", true},
-        {"mnuTheory", "Theory Manual", true}, {"mnuDatabaseDoc", "Database File", true}, {"line", "-", true},
+        {"mnuTheory", "Theory Manual", true}, {"mnuDatabaseDoc", "Database File", true}, {"line", "", true},
         {"mnuabout", "&About KORVA-G", true},
         {"mnugirderl", "&L-table", false}, {"mnugirderlb", "L-built-up", false},
         {"mnugirdert", "&T-table", false}, {"mnugirdertb", "T-built-up", false},
@@ -236,7 +236,11 @@ TEST_F(MenusTest, MenuTreeHasEveryItemWithItsCaptionAndPlace)
         EXPECT_FALSE(menus::recent_file_item(*window, k)->isVisible()) << k;
     }
     EXPECT_EQ(menus::recent_file_item(*window, 5), nullptr);
-    EXPECT_TRUE(item("mnurecentfile0")->isSeparator());
+    // Separators are plain lines: no text is drawn beside them.
+    for (const char* name : {"mnurecentfile0", "spacer", "line"}) {
+        EXPECT_TRUE(item(name)->isSeparator()) << name;
+        EXPECT_TRUE(item(name)->text().isEmpty()) << name;
+    }
     // The submenus of Profile in their order, nine and ten items.
     EXPECT_EQ(window->findChild<QMenu*>("mnugirder")->actions().size(), 9);
     EXPECT_EQ(window->findChild<QMenu*>("mnustiffener")->actions().size(), 10);

@@ -132,6 +132,7 @@ TEST_F(PopupsTest, TextsOfTheStressAndMethodPopUps)
 
 TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
 {
+    calc_failed = false;  // as after a calculation that went through (the window's has no tables)
     girder_profile.girder_type = 3;
     check_results.lgt0 = Variant(987.6);
     QPointer<QWidget> w = info_popups::show(*owner, Popup::lgt0);
@@ -185,6 +186,14 @@ TEST_F(PopupsTest, Lgt0ShowsTheRecommendedDistanceOfTheCurrentCase)
     // 0.55*200*sqrt(4000*210000/((4000 + 6960/3)*345)) = 110*sqrt(385.25) = 2159.06.
     QWidget* w = info_popups::show(*owner, Popup::lgt0);
     EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "2159");
+    w->close();
+    discard_closed_windows();
+
+    // A calculation that fails before its buckling check leaves no value.
+    case_input.t = int16_t(0);
+    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+    w = info_popups::show(*owner, Popup::lgt0);
+    EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "");
     w->close();
 }
 

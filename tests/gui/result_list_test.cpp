@@ -443,6 +443,7 @@ struct StandIn {
     StandIn()
     {
         window->setObjectName("korva_g");
+        window->setFont(QFont("Arial", 9));  // the main window's
         list->setObjectName("ListView1");
         fr_err->setObjectName("fr_err");
         lab_err->setObjectName("lab_err");
@@ -527,10 +528,32 @@ TEST(ResultListView, YieldModeLeavesFrameAndButtonsAlone)
     EXPECT_FALSE(w.z_chbox->isEnabled());
     EXPECT_FALSE(w.chart1->isEnabled());
     EXPECT_EQ(w.list->topLevelItemCount(), 10);
-    // The widths follow the list's width at this refill: 0.79, 0.08, 0.12 of 500.
-    EXPECT_EQ(w.list->header()->sectionSize(0), 395);
-    EXPECT_EQ(w.list->header()->sectionSize(1), 40);
+    // The widths follow the list's width at this refill: 0.79, 0.08, 0.12 of
+    // 500, but 40 pixels would cut "Interaction Ratio": the first column
+    // gives the ratio column what its caption needs.
+    QFontMetrics fm(w.list->header()->font());
+    EXPECT_GT(w.list->header()->sectionSize(1), fm.horizontalAdvance("Interaction Ratio"));
+    EXPECT_EQ(w.list->header()->sectionSize(0) + w.list->header()->sectionSize(1), 395 + 40);
     EXPECT_EQ(w.list->header()->sectionSize(2), 60);
+}
+
+TEST(ResultList, RatioColumnIsNeverNarrowerThanItsCaption)
+{
+    struct Case {
+        std::array<double, 3> fractions;
+        int width, caption;
+        std::array<int, 3> expected;
+    };
+    const Case cases[] = {
+        {{0.79, 0.10, 0.12}, 1000, 97, {790, 100, 120}},  // wide enough: the fractions
+        {{0.79, 0.08, 0.12}, 1000, 97, {773, 97, 120}},   // 80 < 97: 17 from the first column
+        {{0.79, 0.08, 0.12}, 976, 97, {752, 97, 117}},    // 771.04, 78.08, 117.12 rounded, then 19 moved
+        {{0.79, 0.08, 0.12}, 100, 97, {0, 87, 12}},       // never more than the first column has
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(result_list::column_widths(c.fractions, c.width, c.caption), c.expected);
+    }
 }
 
 TEST(ResultListView, SnipedKeepsTheTickAndUntickedBoxIsCleared)
