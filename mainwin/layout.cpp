@@ -75,9 +75,9 @@ void lay_out_frames(MainWindow& w)
 ErrorColumn fit_error_frame(PxRect fr22, int fr22_content_bottom, PxRect fr_err, int label_height, PxRect fr23,
                             int fr2_inner_bottom, int label_needed)
 {
-    // A frame's border and a little air below the last control of fr22, and
-    // between fr23 and the border of fr2.
-    constexpr int margin = 4;
+    // A frame's border below the last control of fr22, and between fr23 and
+    // the border of fr2.
+    constexpr int margin = 2;
     ErrorColumn c{fr22.height, fr_err, label_height, fr23.top, true};
     int extra = label_needed - label_height;
     if (extra <= 0)

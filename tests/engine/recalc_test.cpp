@@ -39,6 +39,7 @@ protected:
         hooks::show_buckling_yield_results = [this] { calls.push_back("buckling+yield"); };
         hooks::redraw_panel_figure = [this] { calls.push_back("panel"); };
         hooks::refresh_chart = [this](bool refill) { calls.push_back(refill ? "chart refill" : "chart"); };
+        hooks::refill_more_results = [this] { calls.push_back("more results"); };
     }
     void TearDown() override
     {
@@ -47,6 +48,7 @@ protected:
         hooks::show_buckling_yield_results = nullptr;
         hooks::redraw_panel_figure = nullptr;
         hooks::refresh_chart = nullptr;
+        hooks::refill_more_results = nullptr;
     }
     void mark_rows_stale()
     {
@@ -133,8 +135,9 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
         EXPECT_EQ(calc_error_message.rfind("Calculation failed: ", 0), 0u);
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
-        // The list shows the failure, and an open chart drops the old scan.
-        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill"}));
+        // The list shows the failure; an open chart and More Results drop the old values.
+        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill", "more results"}));
+        EXPECT_FALSE(recalc::stage_current(recalc::Stage::sections));
     }
 }
 
@@ -161,14 +164,58 @@ TEST_F(Recalc, FailingZStarScanClearsTheBucklingRowsOnly)
     EXPECT_TRUE(calc_failed);
     EXPECT_NE(calc_error_message.find("too deep"), std::string::npos);
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"yield", "chart refill"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"yield", "chart refill", "more results"}));
+    EXPECT_TRUE(recalc::stage_current(recalc::Stage::buckling));
+    EXPECT_FALSE(recalc::stage_current(recalc::Stage::zstar));
 
     // The next recalculation that succeeds clears the failure.
     case_options.optimize_zstar = 0;
     recalc::recalculate_all();
     EXPECT_FALSE(calc_failed);
+    EXPECT_TRUE(recalc::stage_current(recalc::Stage::display));
     EXPECT_EQ(calc_error_message, "");
     EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
+}
+
+// The recommended buckling lengths and moment factors follow the span of the
+// case that failed, once the calculation got as far as settling them; before
+// that their boxes are emptied, and boxes of own values are never touched.
+TEST_F(Recalc, RecommendedValuesOfAFailedCase)
+{
+    // Method 1 fails on Tau = 250 after the values are settled: Lk = Lg = 8000.
+    case_input.lg = int16_t(8000);
+    case_input.tau1 = 250;
+    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+    EXPECT_EQ(case_input.lkc.dbl(), 8000);
+    EXPECT_EQ(recorder.rec.texts.at("ilkc"), "8000");
+    EXPECT_EQ(recorder.rec.texts.at("ilks"), "8000");
+
+    // A length that is no number fails before, in the geometry correction:
+    // no box keeps a number, but the sniped girder's own values stay as typed.
+    case_options.sniped_user_values = 1;
+    recorder.rec.texts["ilks"] = "4000";
+    case_input.l1 = "abc";
+    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+    for (const char* box : {"ilkc", "imcs", "imcf"})
+        EXPECT_EQ(recorder.rec.texts.at(box), "") << box;
+    EXPECT_EQ(recorder.rec.texts.at("ilks"), "4000");
+    EXPECT_FALSE(recalc::stage_current(recalc::Stage::sections));
+}
+
+// A case whose sections cannot be computed is shown as a failure of the
+// first stage without a recalculation.
+TEST_F(Recalc, ShowFailureClearsEverything)
+{
+    recalc::recalculate_all();
+    calls.clear();
+    recalc::show_failure("Subscript out of range: no row 70");
+    EXPECT_TRUE(calc_failed);
+    EXPECT_EQ(calc_error_message, "Calculation failed: Subscript out of range: no row 70");
+    for (ResultRow* row : result_rows())
+        EXPECT_EQ(row->text1, "");
+    EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill", "more results"}));
+    EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
+    EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }
 
 TEST_F(Recalc, FailingDisplayKeepsTheRowsAndShowsTheFailure)

@@ -58,3 +58,38 @@ TEST(Layout, WindowNotInItsNormalStateKeepsItsDesignWidth)
     EXPECT_NEAR(w.controls["fr1"].width, 2 * 155.28 + 5460, 1e-9);
     EXPECT_NEAR(w.controls["fr3"].height, 10320 - 7125 - 6 * 155.28, 1e-9);
 }
+
+// The stress column at 96 dpi in pixels of fr2: fr22 at 213 (139 high, its
+// last control ending 130 below its top), the error frame at 351 (49 high,
+// its label 30), fr23 at 402 (64 high), fr2 ending at 475.
+TEST(Layout, ErrorFrameGrowsIntoTheRoomAroundIt)
+{
+    using layout::PxRect;
+    struct Case {
+        const char* name;
+        int content_bottom, needed;
+        int fr22_height, err_top, err_height, label, fr23_top;
+        bool whole;
+    };
+    const Case cases[] = {
+        // Two lines fit the design: nothing moves.
+        {"two lines", 130, 28, 139, 351, 49, 30, 402, true},
+        // 12 more: 139 - 130 - 2 = 7 from above, the other 5 by moving fr23.
+        {"three lines", 130, 42, 132, 344, 61, 42, 407, true},
+        // 26 more: 7 from above, 475 - 2 - 466 = 7 below, the rest is cut.
+        {"four lines", 130, 56, 132, 344, 63, 44, 409, false},
+        // No room under fr22's controls: all of it below.
+        {"full stress frame", 137, 36, 139, 351, 55, 36, 408, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout::ErrorColumn col =
+            layout::fit_error_frame(PxRect{213, 139}, c.content_bottom, PxRect{351, 49}, 30, PxRect{402, 64}, 475, c.needed);
+        EXPECT_EQ(col.fr22_height, c.fr22_height);
+        EXPECT_EQ(col.fr_err.top, c.err_top);
+        EXPECT_EQ(col.fr_err.height, c.err_height);
+        EXPECT_EQ(col.label_height, c.label);
+        EXPECT_EQ(col.fr23_top, c.fr23_top);
+        EXPECT_EQ(col.whole, c.whole);
+    }
+}

@@ -41,7 +41,7 @@
 #include "report/print_command.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
-#include "tests/gui/temp_home.h"
+#include "tests/gui/started_program.h"
 
 namespace {
 
@@ -817,6 +817,16 @@ TEST(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
     EXPECT_EQ(case_input.proj, "Hatch");
     EXPECT_TRUE(w.box("iident")->hasFocus());
     EXPECT_EQ(text_of(w, "iproj"), "Hatch");  // no character was inserted
+    // The two text boxes take the highlight only, by Enter as by Tab.
+    w.box("iident")->setText("Frame 4");
+    EXPECT_EQ(w.box("iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QTest::keyClick(w.box("iident"), Qt::Key_Backtab);
+    EXPECT_TRUE(w.box("iproj")->hasFocus());
+    EXPECT_EQ(w.box("iproj")->selectedText(), "");
+    QTest::keyClick(w.box("iproj"), Qt::Key_Return);
+    EXPECT_TRUE(w.box("iident")->hasFocus());
+    EXPECT_EQ(w.box("iident")->selectedText(), "");
+    EXPECT_EQ(w.box("iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
 
     // Up from L1 goes round to psd; the box reached is highlighted and selected.
     w.box("il1")->setFocus();

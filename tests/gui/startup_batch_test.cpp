@@ -24,30 +24,9 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
-#include "tests/gui/temp_home.h"
+#include "tests/gui/started_program.h"
 
 namespace {
-
-// The program's own bridge to the widgets; its message boxes are recorded
-// instead of waiting for a click.
-class QuietQtBridge : public controls::QtBridge {
-public:
-    std::vector<std::string> messages;
-    void message(std::string_view text, controls::Icon, std::string_view) override { messages.emplace_back(text); }
-};
-
-QByteArray read_bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The lines of a batch file (Latin-1 bytes, CR LF), without the "End" line.
 QList<QByteArray> batch_lines(const char* fixture)
@@ -62,54 +41,6 @@ QList<QByteArray> batch_lines(const char* fixture)
 }
 
 QByteArray batch_file(const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\nEnd\r\n"; }
-
-// The program started on a dummy.korvi of the test's own, with the tables
-// delivered (or a damaged one in place of one of them), and what the data
-// folder holds already.
-struct DataFolder {
-    const char* table = nullptr;  // replaced by table_bytes
-    QByteArray table_bytes;
-    QByteArray old_result;        // a dummy.korvo of an earlier run
-    bool result_is_folder = false;
-};
-
-struct Program {
-    TempHome home;
-    QuietQtBridge bridge;
-    std::unique_ptr<KorvaG> window;
-
-    explicit Program(const QByteArray& dummy, const DataFolder& setup = {})
-    {
-        QString delivered = make_delivered(home, nullptr);
-        write_bytes(delivered + "/dummy.korvi", dummy);
-        if (setup.table)
-            write_bytes(delivered + "/" + setup.table, setup.table_bytes);
-        QDir().mkpath(home.path("data/korva_g"));
-        if (!setup.old_result.isEmpty())
-            write_bytes(result_path(), setup.old_result);
-        if (setup.result_is_folder)
-            QDir().mkpath(result_path());
-        controls::install(&bridge);
-        window = std::make_unique<KorvaG>();
-        startup::run(*window, delivered);
-    }
-    ~Program()
-    {
-        window.reset();
-        controls::install(nullptr);
-    }
-    QString result_path() const { return home.path("data/korva_g/dummy.korvo"); }
-    // The rows of the result file below its header, as bytes.
-    QList<QByteArray> rows() const
-    {
-        QList<QByteArray> lines = read_bytes(result_path()).split('\n');
-        QList<QByteArray> out;
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            if (!lines[i].isEmpty())
-                out << lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
-        return out;
-    }
-};
 
 QList<QByteArray> columns(const QByteArray& row) { return row.split('\t'); }
 
