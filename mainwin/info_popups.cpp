@@ -6,6 +6,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/number_format.h"
 #include "engine/recalc.h"
@@ -189,41 +191,76 @@ QPixmap draw_moment_table(QSize size)
     return pm;
 }
 
+namespace {
+
+// The usage-factor table at the program's text size, laid out for a width:
+// the columns and the height of each row as its wrapped text needs.
+struct UsageTableLayout {
+    QFont text, bold;
+    double c1 = 0, c2 = 0;  // the right edges of the first two columns
+    double head = 0;
+    std::array<double, 5> rows{};
+    double foot = 0;
+    double height = 0;
+};
+
+const QString usage_footnote = text::qt(
+    "With the working stress format (WSD) the basic usage factor \u03b7\u2080 of the loading condition is entered "
+    "as the usage factor of the case.");
+const QString usage_heading = text::qt("Basic usage factor \u03b7\u2080");
+constexpr double cell_pad = 3;  // each side, as the cells draw their text
+
+UsageTableLayout usage_table_layout(double width)
+{
+    UsageTableLayout t;
+    t.text = QFont("Arial", 9);  // the program's text
+    t.bold = t.text;
+    t.bold.setBold(true);
+    const QFontMetricsF fm(t.text), bm(t.bold);
+    t.c1 = fm.horizontalAdvance("e)") + 4 * cell_pad;
+    // The factor column as wide as its heading's widest word pair needs.
+    t.c2 = width - (bm.horizontalAdvance("Basic usage") + 4 * cell_pad);
+    auto wrapped = [](const QFontMetricsF& m, double w, const QString& s) {
+        return m.boundingRect(QRectF(0, 0, w - 2 * cell_pad, 1e6), Qt::TextWordWrap, s).height() + 2 * cell_pad;
+    };
+    t.head = std::max(wrapped(bm, t.c2, "Loading condition"), wrapped(bm, width - t.c2, usage_heading));
+    t.height = t.head;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
+        t.rows[r] = wrapped(fm, t.c2 - t.c1, text::qt(usage_conditions[r].what));
+        t.height += t.rows[r];
+    }
+    t.foot = wrapped(fm, width, usage_footnote) + 2 * cell_pad;
+    t.height += t.foot;
+    return t;
+}
+
+}  // namespace
+
+int usage_factor_table_height(int width) { return static_cast<int>(std::ceil(usage_table_layout(width).height)); }
+
 QPixmap draw_usage_factor_table(QSize size)
 {
     QPixmap pm(size.expandedTo(QSize(1, 1)));
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width() - 1, h = size.height() - 1;
-    const double c1 = w * 0.07, c2 = w * 0.76;
-    const double head = h * 0.17, row = h * 0.13;
+    const double w = size.width() - 1;
+    const UsageTableLayout t = usage_table_layout(w);
 
-    // The font that lets the longest condition fit its column.
-    double pixels = h * 0.075;
-    for (const auto& u : usage_conditions) {
-        QFontMetricsF fm(pixel_font(pixels));
-        double need = fm.horizontalAdvance(text::qt(u.what)) + 8;
-        if (need > c2 - c1)
-            pixels = std::max(6.0, pixels * (c2 - c1) / need);
-    }
-    const QFont text = pixel_font(pixels), bold = pixel_font(pixels, true);
-
-    draw_grid_cell(p, QRectF(0, 0, c2, head), "Loading condition", bold);
-    draw_grid_cell(p, QRectF(c2, 0, w - c2, head), text::qt("Basic usage factor \u03b7\u2080"), bold);
-    for (int r = 0; r < 5; ++r) {
+    draw_grid_cell(p, QRectF(0, 0, t.c2, t.head), "Loading condition", t.bold);
+    draw_grid_cell(p, QRectF(t.c2, 0, w - t.c2, t.head), usage_heading, t.bold);
+    double top = t.head;
+    for (size_t r = 0; r < t.rows.size(); ++r) {
         const auto& u = usage_conditions[r];
-        double top = head + r * row;
-        draw_grid_cell(p, QRectF(0, top, c1, row), u.condition, text);
-        draw_grid_cell(p, QRectF(c1, top, c2 - c1, row), text::qt(u.what), text,
-                       Qt::AlignLeft | Qt::AlignVCenter);
-        draw_grid_cell(p, QRectF(c2, top, w - c2, row), text::qt(num::format(u.eta0, "0.00")), text);
+        const double h = t.rows[r];
+        draw_grid_cell(p, QRectF(0, top, t.c1, h), u.condition, t.text);
+        draw_grid_cell(p, QRectF(t.c1, top, t.c2 - t.c1, h), text::qt(u.what), t.text, Qt::AlignLeft | Qt::AlignVCenter);
+        draw_grid_cell(p, QRectF(t.c2, top, w - t.c2, h), text::qt(num::format(u.eta0, "0.00")), t.text);
+        top += h;
     }
-    double foot = head + 5 * row;
-    p.setFont(pixel_font(pixels * 0.9));
-    p.drawText(QRectF(2, foot + 2, w - 4, h - foot - 2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               text::qt("With the working stress format (WSD) the basic usage factor \u03b7\u2080 of the "
-                                 "loading condition is entered as the usage factor of the case."));
+    p.setFont(t.text);
+    p.drawText(QRectF(cell_pad, top + 2 * cell_pad, w - 2 * cell_pad, t.foot), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               usage_footnote);
     return pm;
 }
 
@@ -297,6 +334,13 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
     }
     case Popup::moment:
     case Popup::usage_factor: {
+        if (which == Popup::usage_factor) {
+            // The table at the program's text size needs more than the
+            // design height: the window grows to hold it.
+            const int needed = static_cast<int>(std::ceil(usage_factor_table_height(qRound(width() * 0.96)) / 0.88));
+            if (needed > height())
+                setFixedHeight(needed);
+        }
         picture_ = add_label(this, "Image1", {});
         picture_->move(0, 0);
         // The picture keeps its clicks; the margin around it closes the window.

@@ -63,9 +63,11 @@ inline constexpr UsageCondition usage_conditions[5] = {
     {"e)", "Environmental and functional loads in a heeled condition after accidental flooding", 1.00},
 };
 
-// The two tables drawn at a size.
+// The two tables drawn at a size; the usage-factor table at the program's
+// text size, as high as its wrapped rows need for a width.
 QPixmap draw_moment_table(QSize size);
 QPixmap draw_usage_factor_table(QSize size);
+int usage_factor_table_height(int width);
 
 // The pop-up window.
 class InfoPopup : public QWidget {

@@ -91,7 +91,17 @@ TEST_F(PopupsTest, EachPopUpHasItsCaptionSizePlaceAndBackgroundAndOpensOnce)
         EXPECT_EQ(w->windowTitle(), c.caption) << c.name;
         EXPECT_TRUE(w->isVisible() && w->isWindow()) << c.name;
         EXPECT_EQ(w->parentWidget(), owner) << c.name;
-        EXPECT_EQ(w->size(), QSize(px(c.width), px(c.height))) << c.name;
+        if (c.which == Popup::usage_factor) {
+            // Its table is drawn at the program's text size and takes 0.88 of
+            // the height: the window is as high as that needs, never lower
+            // than its design height.
+            EXPECT_EQ(w->width(), px(c.width));
+            const int table = info_popups::usage_factor_table_height(qRound(w->width() * 0.96));
+            EXPECT_EQ(w->height(), std::max(px(c.height), static_cast<int>(std::ceil(table / 0.88))));
+            EXPECT_GE(qRound(w->height() * 0.88), table);
+        } else {
+            EXPECT_EQ(w->size(), QSize(px(c.width), px(c.height))) << c.name;
+        }
         EXPECT_EQ(w->minimumSize(), w->maximumSize()) << c.name;  // a fixed border
         EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.name;
         EXPECT_EQ(w->palette().color(QPalette::Window), QApplication::palette().color(c.background)) << c.name;
@@ -223,6 +233,18 @@ TEST_F(PopupsTest, EachPopUpClosesOnlyWhereItsClickCloses)
         w->close();
         discard_closed_windows();
     }
+}
+
+// Every line of the usage-factor table at the program's text size: the
+// five conditions wrap within their column, so the table is at least a
+// heading, five rows and the footnote of one line each high.
+TEST(UsageFactorTable, IsDrawnAtTheProgramsTextSize)
+{
+    const QFontMetrics fm(QFont("Arial", 9));
+    const int line = fm.lineSpacing();
+    EXPECT_GE(info_popups::usage_factor_table_height(512), 7 * line);
+    // Narrower, the long conditions take more lines: the table grows, the text does not shrink.
+    EXPECT_GT(info_popups::usage_factor_table_height(300), info_popups::usage_factor_table_height(512) + 2 * line);
 }
 
 TEST_F(PopupsTest, TablePicturesTakeTheirShareOfTheWindow)
