@@ -9,6 +9,7 @@
 #include "engine/numeric.h"
 #include "platform/controls.h"
 #include "platform/printer_surface.h"
+#include "platform/text.h"
 #include "report/report_page.h"
 
 namespace report {
@@ -30,7 +31,7 @@ void print_page(surface::PrinterSurface& out, double k)
 
 void show_save_failure(const QString& path)
 {
-    controls::message(save_failure_message(path).toStdString(), controls::Icon::none);
+    controls::message(text::utf8(save_failure_message(path)), controls::Icon::none);
 }
 
 // Each copy a job of its own, so the printer makes no copies itself.

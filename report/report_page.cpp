@@ -5,6 +5,7 @@
 
 #include "engine/numeric.h"
 #include "engine/state.h"
+#include "platform/text.h"
 
 namespace report {
 
@@ -21,8 +22,8 @@ size_t size_index(double size)
     return static_cast<size_t>(i);
 }
 
-std::u32string wide(const std::string& s) { return QString::fromStdString(s).toStdU32String(); }
-std::string narrow(const std::u32string& s) { return QString::fromStdU32String(s).toStdString(); }
+std::u32string wide(const std::string& s) { return text::qt(s).toStdU32String(); }
+std::string narrow(const std::u32string& s) { return text::utf8(QString::fromStdU32String(s)); }
 
 // How a text too wide for its room even at the smallest size is cut.
 enum class Cut { end, path };
@@ -133,7 +134,7 @@ void print_header(surface::Surface& s, const Grid& grid)
 
     print_fitted(s, "", "Page:", m + 88.5, 2.1, small, frame_edge, false);
     print_fitted(s, "", "1/1", m + 88.5, 2.9, base - 2, frame_edge, false);
-    std::string date = QLocale::system().toString(now.date(), QLocale::ShortFormat).toStdString();
+    std::string date = text::utf8(QLocale::system().toString(now.date(), QLocale::ShortFormat));
     print_fitted(s, "Date: ", date, m + 80.5, 4.1, small, frame_edge, true);
     print_fitted(s, "", time_text(now.time()), m + 80.5, 5, small, frame_edge, true);
     // The path as held: on this platform another case names another file.
@@ -184,7 +185,7 @@ std::string rule_set_line(int16_t print_mode, int16_t wsd)
 std::string time_text(const QTime& t)
 {
     // Minutes in two digits: "9:5" would read as another time.
-    return QStringLiteral("Time: %1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0')).toStdString();
+    return text::utf8(QStringLiteral("Time: %1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0')));
 }
 
 std::string characters(const std::string& text, int from, int count)

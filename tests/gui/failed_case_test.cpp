@@ -114,9 +114,11 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     // (fr22 and the frame share a border line, as at design.)
     const QRect err = frame->geometry();
     QWidget* fr22 = w.control("fr22");
-    for (QWidget* other : w.control("fr2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (other != frame && other != fr22 && !other->isHidden())
+    for (QWidget* other : w.control("fr2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other != frame && other != fr22 && !other->isHidden()) {
             EXPECT_FALSE(err.intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
     EXPECT_LE(fr22->geometry().bottom(), err.top() + 1);
     for (QWidget* c : fr22->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(fr22->rect().contains(c->geometry())) << c->objectName().toStdString();

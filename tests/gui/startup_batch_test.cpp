@@ -180,7 +180,7 @@ TEST(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Program p(batch_file({c.first, lrfd, wsd}), {c.table, c.table_bytes});
+        Program p(batch_file({c.first, lrfd, wsd}), DataFolder{c.table, c.table_bytes, {}, false});
         QList<QByteArray> rows = p.rows();
         ASSERT_EQ(rows.size(), 3);
         QList<QByteArray> first = columns(rows[0]);
@@ -248,7 +248,7 @@ TEST(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
     QList<QByteArray> f = batch_lines("mixed_lines.korvi")[1].split('\t');
     f[0] = "Br\xfc" "cke";
     f[1] = "Bj\xf8rnafjord";
-    Program p(batch_file({"% Tr\xf8ndelag", f.join('\t')}), {"ZeltorMat.csv", materials});
+    Program p(batch_file({"% Tr\xf8ndelag", f.join('\t')}), DataFolder{"ZeltorMat.csv", materials, {}, false});
     KorvaG& w = *p.window;
     EXPECT_EQ(w.list("cbofyp")->itemText(0), QString::fromUtf8("Bj\xc3\xb8rn / EN 10025-2"));
     EXPECT_EQ(w.box("iproj")->text(), QString::fromUtf8("Br\xc3\xbc" "cke"));
