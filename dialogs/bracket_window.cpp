@@ -21,6 +21,7 @@
 #include "platform/picture_box.h"
 #include "platform/pictures.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 namespace bracket_window {
 
@@ -44,7 +45,7 @@ const input::BoxRule iarm_rule = {
     input::Recalc::always, [](float v) { bracket_guideline.bracket_a = v; }, [] { return bracket_guideline.bracket_a; },
     input::Below::warn};
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) { return text::qt(s); }
 
 class Bracket : public OwnedWindow {
 public:

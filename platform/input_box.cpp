@@ -11,6 +11,7 @@
 #include "platform/activation.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/text.h"
 
 namespace input_box {
 
@@ -127,7 +128,7 @@ void BoxSet::enter_pressed(QLineEdit* box)
     if (!e)
         return;
     if (!e->rule)
-        e->store_text(box->text().toStdString());
+        e->store_text(text::utf8(box->text()));
     QWidget* next = nullptr;
     if (enter_target_) {
         next = enter_target_(box);
@@ -144,18 +145,18 @@ bool BoxSet::commit(const Entry& e, bool closing)
     QLineEdit* box = e.box;
     focus_back_ = false;
     if (!e.rule) {
-        e.store_text(box->text().toStdString());
+        e.store_text(text::utf8(box->text()));
         highlight(box, false);
         return false;
     }
     CommitScope scope;
-    input::BoxCommit c = input::commit_box(*e.rule, box->text().toStdString(), changed(box));
+    input::BoxCommit c = input::commit_box(*e.rule, text::utf8(box->text()), changed(box));
     if (!c.read) {
         highlight(box, false);
         return false;
     }
     if (c.converted) {
-        box->setText(QString::fromStdString(c.shown));
+        box->setText(text::qt(c.shown));
         box->setModified(c.still_changed);
     }
     if (!c.message.empty())
@@ -215,9 +216,18 @@ bool BoxSet::eventFilter(QObject* watched, QEvent* event)
     if (!box)
         return false;
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         guard::run([&] { entered(box); });
+        const Entry* e = entry(box);
+        if (e && !e->rule) {
+            // The box handles its focus first, which selects the whole text
+            // of a box reached by Tab or Enter; a text box keeps it unselected.
+            static_cast<QObject*>(box)->event(event);
+            box->deselect();
+            return true;
+        }
         break;
+    }
     case QEvent::FocusOut: {
         auto reason = static_cast<QFocusEvent*>(event)->reason();
         // The window losing the activation to another window (our own message

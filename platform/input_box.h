@@ -49,7 +49,8 @@ public:
 
     // A numeric box committed by its rule.
     void add(QLineEdit* box, const input::BoxRule& rule);
-    // A box of free text: leaving it or Enter stores the text, nothing more.
+    // A box of free text: leaving it or Enter stores the text, nothing more;
+    // entering it, by Tab and Enter too, takes the highlight only.
     void add_text(QLineEdit* box, std::function<void(const std::string& text)> store);
     // Replaces the ring of the order of add (the last box back to the first).
     void set_enter_target(EnterTarget target) { enter_target_ = std::move(target); }

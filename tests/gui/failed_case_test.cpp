@@ -30,9 +30,11 @@ void save_picture(QWidget& w, const char* name)
         w.grab().save(QDir(dir).filePath(name));
 }
 
-void type_into(KorvaG& w, const char* box, const char* text)
+// Typing into a box and leaving it.
+void type_and_leave(KorvaG& w, const char* box, const char* text)
 {
     w.box(box)->setText(text);
+    w.box(box)->setModified(true);
     w.box_lost_focus(box);
 }
 
@@ -73,7 +75,7 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     KorvaG& w = *p.window;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    type_into(w, "itau1", "40");  // the default case, calculated
+    type_and_leave(w, "itau1", "40");  // the default case, calculated
     ASSERT_FALSE(calc_failed);
     w.check("z_chbox")->click();  // optimised, so the chart has a scan to show
     usage_chart::show();
@@ -85,8 +87,8 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     w.activateWindow();
 
     // Tau above fyp/sqrt(3) fails in the effective width; then a longer span.
-    type_into(w, "itau1", "250");
-    type_into(w, "ilg", "8000");
+    type_and_leave(w, "itau1", "250");
+    type_and_leave(w, "ilg", "8000");
     QApplication::processEvents();
     ASSERT_TRUE(calc_failed);
     auto* label = qobject_cast<QLabel*>(w.control("lab_err"));
@@ -131,7 +133,7 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     w.option("optbuckling")->click();
 
     // A case that calculates again: the frame goes, the column is as designed.
-    type_into(w, "itau1", "40");
+    type_and_leave(w, "itau1", "40");
     EXPECT_FALSE(calc_failed);
     EXPECT_TRUE(frame->isHidden());
     const int dpi = w.dpi();
