@@ -129,6 +129,7 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
 
     // The yield list neither: its effective width comes from the stage that failed.
     w.option("optyield")->click();
+    save_picture(w, "korva_g-failed-yield.png");
     EXPECT_TRUE(list_lines(w).join("\n").contains("Effective width Le =  , ref KOR OS C101")) << list_lines(w).join("\n").toStdString();
     w.option("optbuckling")->click();
 
