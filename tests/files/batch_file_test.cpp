@@ -8,6 +8,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "files/whole_file.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 
@@ -604,13 +605,16 @@ TEST_F(Batch, AFailedWriteLeavesTheOldFileWhole)
     batch::read_batch_file(file({join(girder_fields()), "End"}));
     std::string out = (dir / "out.korvo").string();
     std::ofstream(out, std::ios::binary) << "old result\r\n";
-    fs::create_directory(out + ".part");  // the file beside it cannot be made
-    EXPECT_EQ(error_of([&] { batch::write_batch_results(out); }), num::err_path_access);
+    whole_file::fail_after_bytes = 100;  // the disk is full after 100 bytes
+    const int err = error_of([&] { batch::write_batch_results(out); });
+    whole_file::fail_after_bytes = -1;
+    EXPECT_EQ(err, num::err_path_access);
     EXPECT_EQ(file_lines(out), std::vector<std::string>{"old result"});
 
     std::string folder = (dir / "a folder.korvo").string();
     fs::create_directory(folder);
     EXPECT_EQ(error_of([&] { batch::write_batch_results(folder); }), num::err_path_access);
     EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_FALSE(fs::exists(folder + ".part"));
+    // Nothing but the old file, the folder and the input is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }

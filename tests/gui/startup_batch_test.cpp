@@ -276,7 +276,8 @@ TEST(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
     Program p(dummy, folder);
     EXPECT_EQ(p.bridge.messages, std::vector<std::string>{"can't save file - " + app_settings.data_folder + "dummy.korvo"});
     EXPECT_TRUE(QFileInfo(p.result_path()).isDir());
-    EXPECT_FALSE(QFile::exists(p.result_path() + ".part"));
+    // The five tables, dummy.korvi and the folder: no file of the failed save is left.
+    EXPECT_EQ(QDir(p.home.path("data/korva_g")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 7);
 
     DataFolder old;
     old.old_result = "the result of an earlier run\r\n";
