@@ -12,8 +12,8 @@
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
-#include "engine/text_file.h"
 #include "engine/tables.h"
+#include "engine/text_file.h"
 #include "files/whole_file.h"
 
 BatchTable batch_table;
@@ -68,7 +68,8 @@ std::vector<std::string> read_lines(const std::string& path)
     if (!in)
         num::raise(num::err_file_not_found, path);
     // The file is Latin-1; the program's texts are UTF-8 from here on.
-    std::string text = text_file::latin1_to_utf8(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = text_file::latin1_to_utf8(bytes);
     std::vector<std::string> lines;
     std::string cur;
     bool open = false;  // a line has begun
