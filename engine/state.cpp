@@ -62,6 +62,7 @@ void reset_project_defaults()
     case_options.figure_not_to_scale = 1;
 
     app_settings.current_file = "New File";
+    app_settings.current_file_from_project = false;
     app_settings.title_colour = rgb(0, 85, 152);
 
     GirderProfile& g = girder_profile;

@@ -65,6 +65,9 @@ struct AppSettings {
     std::string data_folder;          // tables and start-up batch; ends in the separator
     std::string last_folder;          // start folder of the project file dialogs
     std::string current_file;         // "New File" when there is none
+    // True only while a project command set current_file last; the batch
+    // mode and the defaults clear it, and Save then asks for a name.
+    bool current_file_from_project = false;
     Variant decimal_comma_flag;       // 0 when the locale writes "."
     int32_t title_colour = 0;         // red in the low byte
     float base_font_size = 0;         // points, set by the report

@@ -1,6 +1,7 @@
 #include "files/batch_file.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -61,33 +62,45 @@ bool equals_no_case(const std::string& a, const char* b)
     return true;
 }
 
-// The lines of a text file; CR LF, LF and CR all end a line.
+// The lines of a text file; CR LF, LF and CR all end a line. Only a regular
+// file is read (a folder, FIFO or device would block or mean nothing), at
+// most as many lines as the table can hold, none longer than a line may be.
+// The file is Latin-1; the program's texts are UTF-8 from here on.
 std::vector<std::string> read_lines(const std::string& path)
 {
+    constexpr size_t max_line = 65536;
+    constexpr size_t max_lines = BatchTable::max_index + 1;
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status))
+        num::raise(num::err_file_not_found, path);
+    if (!std::filesystem::is_regular_file(status))
+        num::raise(num::err_path_access, "not a regular file: " + path);
     std::ifstream in(path, std::ios::binary);
     if (!in)
         num::raise(num::err_file_not_found, path);
-    // The file is Latin-1; the program's texts are UTF-8 from here on.
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string text = text_file::latin1_to_utf8(bytes);
     std::vector<std::string> lines;
     std::string cur;
     bool open = false;  // a line has begun
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+    std::istreambuf_iterator<char> it(in), end;
+    while (it != end && lines.size() < max_lines) {
+        char c = *it++;
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            lines.push_back(cur);
+            if (c == '\r' && it != end && *it == '\n')
+                ++it;
+            lines.push_back(text_file::latin1_to_utf8(cur));
             cur.clear();
             open = false;
         } else {
+            if (cur.size() == max_line)
+                num::raise(num::err_subscript, "line " + std::to_string(lines.size() + 1) + " is longer than " +
+                                                   std::to_string(max_line) + " characters");
             cur += c;
             open = true;
         }
     }
-    if (open)
-        lines.push_back(cur);
+    if (open && lines.size() < max_lines)
+        lines.push_back(text_file::latin1_to_utf8(cur));
     return lines;
 }
 
@@ -350,10 +363,10 @@ void read_batch_file(const std::string& path)
     BatchTable fresh;
     fresh.batch_selected = batch_table.batch_selected;
     for (size_t g = 0;; ++g) {
-        if (g >= lines.size())
-            num::raise(num::err_input_past_end, "the file ends before its \"End\" line");
         if (g > static_cast<size_t>(BatchTable::max_index))
             num::raise(num::err_subscript, "more than 10000 lines before \"End\"");
+        if (g >= lines.size())
+            num::raise(num::err_input_past_end, "the file ends before its \"End\" line");
         std::vector<std::string> f = split(trim_blanks(lines[g]), '\t');
         if (f.empty())
             num::raise(num::err_subscript, "line " + std::to_string(g + 1) + " is empty");
@@ -665,6 +678,8 @@ void write_batch_results(const std::string& path)
     int first_number = 0;
     std::string first_what;
     for (int g = 0; g < batch_table.batch_line_count; ++g) {
+        if (line_progress)
+            line_progress(g + 1, batch_table.batch_line_count);
         const BatchLine& line = batch_table.lines[static_cast<size_t>(g)];
         if (line.batch_is_comment) {
             text += line.batch_text + "\r\n";
@@ -681,7 +696,7 @@ void write_batch_results(const std::string& path)
                 failed = true;
                 auto* runtime = dynamic_cast<const num::RuntimeError*>(&e);
                 first_number = runtime ? runtime->number() : 0;
-                first_what = e.what();
+                first_what = "line " + std::to_string(g + 1) + ": " + e.what();
             }
         }
     }

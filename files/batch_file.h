@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,9 +72,13 @@ void load_batch_girder(int16_t index);
 // Loads and calculates every line and writes the result file (Latin-1, put
 // in place only when whole). A line that cannot be loaded or calculated is
 // written as failed and the rest follow; the first such error is raised once
-// the whole file is in place. A file that cannot be written raises
-// err_path_access and leaves the old file as it was.
+// the whole file is in place, its text beginning "line n: " (n from 1). A
+// file that cannot be written raises err_path_access and leaves the old file
+// as it was.
 void write_batch_results(const std::string& path);
+// Called before each line the writer handles, with the line (from 1) and the
+// number of lines; the windows show progress through it.
+inline std::function<void(int line, int count)> line_progress;
 
 // The first girder line of the table, or -1 when it holds none.
 int first_girder_line();

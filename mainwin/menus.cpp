@@ -16,6 +16,7 @@
 #include "display/chart.h"
 #include "display/more_results.h"
 #include "engine/state.h"
+#include "files/database_window.h"
 #include "mainwin/about.h"
 #include "mainwin/button_faces.h"
 #include "mainwin/help_documents.h"
@@ -272,6 +273,7 @@ void enable_commands(KorvaG& window)
 void install_window_commands(KorvaG& window)
 {
     show_bracket = [] { bracket_window::show(); };
+    show_database = [] { database_window::show(); };
     enable_commands(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 
 #include "dialogs/bracket_art.h"
 #include "display/display_hooks.h"
@@ -14,12 +15,15 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "files/batch_run.h"
+#include "files/database_window.h"
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
 #include "platform/controls.h"
 #include "platform/data_folder.h"
+#include "platform/guard.h"
 #include "platform/text.h"
 #include "report/print_command.h"
 
@@ -63,42 +67,54 @@ void quietly(F&& step)
     }
 }
 
-void run_startup_batch()
+// The messages of the start-up batch wait for the main window to show, so
+// that they are owned by it and centred on it.
+void run_startup_batch(KorvaG& window)
 {
     std::string input = app_settings.data_folder + "dummy.korvi";
     std::string output = app_settings.data_folder + "dummy.korvo";
-    bool failed = false;
-    try {
-        app_settings.current_file = input;
+    bool read = false;
+    std::string line_failure;
+    batch_run::Outcome out = batch_run::run([&] {
         // A file that cannot be read leaves the old result file as it was.
         batch::read_batch_file(input);
-    } catch (...) {
-        controls::message("Error in databasefile", controls::Icon::none);
-        return;
-    }
-    // The first girder line is shown first; a line that fails does not keep
-    // the others from being written.
-    try {
-        int first = batch::first_girder_line();
-        if (first >= 0)
-            batch::load_batch_girder(static_cast<int16_t>(first));
-    } catch (...) {
-        failed = true;
-    }
-    try {
-        app_settings.current_file = output;
-        batch::write_batch_results(output);
-    } catch (const num::RuntimeError& e) {
-        if (e.number() == num::err_path_access) {
-            controls::message("can't save file - " + output, controls::Icon::warning);
-            return;
+        read = true;
+        app_settings.current_file = input;
+        app_settings.current_file_from_project = false;
+        batch_run::batch_source = input;
+        // The first girder line is shown first; a line that fails does not
+        // keep the others from being written.
+        try {
+            int first = batch::first_girder_line();
+            if (first >= 0)
+                batch::load_batch_girder(static_cast<int16_t>(first));
+        } catch (const std::exception& e) {
+            line_failure = e.what();
         }
-        failed = true;
-    } catch (...) {
-        failed = true;
+        batch::write_batch_results(output);
+    });
+    std::vector<batch_run::Message> messages = std::move(out.messages);
+    bool written = read;
+    if (out.error) {
+        try {
+            std::rethrow_exception(out.error);
+        } catch (const num::RuntimeError& e) {
+            if (read && e.number() == num::err_path_access)
+                written = false;
+            line_failure = e.what();
+        } catch (const std::exception& e) {
+            line_failure = e.what();
+        }
     }
-    if (failed)
-        controls::message("Error in databasefile", controls::Icon::none);
+    if (written)
+        app_settings.current_file = output;
+    if (read && !written)
+        messages.push_back({"can't save file - " + output, controls::Icon::warning});
+    else if (!line_failure.empty())
+        messages.push_back({"Error in databasefile\n" + line_failure, controls::Icon::none});
+    if (messages.empty())
+        return;
+    QTimer::singleShot(0, &window, [messages] { guard::run([&] { batch_run::show(messages); }); });
 }
 
 }  // namespace
@@ -128,6 +144,7 @@ void run(KorvaG& window, const QString& delivered_from)
         fill::show_check_options();
     };
     install_print_command(window);
+    database_window::install_batch_display(&window);
     hooks::update_caption = [] {
         if (KorvaG* w = KorvaG::instance())
             w->update_caption();
@@ -154,7 +171,7 @@ void run(KorvaG& window, const QString& delivered_from)
     });
     window.update_caption();
     quietly([] { recent::load_recent_file_menu(); });
-    run_startup_batch();
+    run_startup_batch(window);
 }
 
 }  // namespace startup

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "platform/input_box.h"
+#include "platform/owned_window.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 
@@ -81,7 +82,12 @@ void QtBridge::set_focus(std::string_view control)
 
 void QtBridge::message(std::string_view text, Icon icon, std::string_view title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the active window, else by the main window (a message that
+    // waited for it to show).
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent)
+        parent = owned::owner();
+    QMessageBox box(parent);
     box.setWindowTitle(text::qt(title));
     box.setText(text::qt(text));
     switch (icon) {

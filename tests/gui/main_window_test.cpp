@@ -1,6 +1,7 @@
 // The main window: start-up, filling from the state, options and check
 // boxes, the input boxes as widgets, activation and the recent-file menu.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <fstream>
+#include <functional>
 
 #include "engine/hooks.h"
 #include "engine/number_input.h"
@@ -28,6 +31,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "files/database_window.h"
 #include "files/project_file.h"
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
@@ -38,6 +42,7 @@
 #include "platform/control_change.h"
 #include "platform/controls_recording.h"
 #include "platform/data_folder.h"
+#include "platform/owned_window.h"
 #include "report/print_command.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
@@ -207,8 +212,55 @@ TEST(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
     EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
     if (batch_routines_missing())
         GTEST_SKIP() << "the batch reader is not in this build";
+    // Shown once the window is, never before it.
+    EXPECT_TRUE(rec.rec.messages.empty());
+    w.show();
+    QCoreApplication::processEvents();
     ASSERT_FALSE(rec.rec.messages.empty());
-    EXPECT_EQ(rec.rec.messages.back(), "Error in databasefile");
+    EXPECT_EQ(rec.rec.messages.back().rfind("Error in databasefile\n", 0), 0u) << rec.rec.messages.back();
+}
+
+TEST(StartUp, ABadStartUpFileIsReportedAfterTheWindowShowsAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "Path/File access error: not a regular file: "},
+        {"10,001 lines",
+         [](const std::string& p) {
+             std::ofstream f(p, std::ios::binary);
+             for (int i = 0; i < 10001; ++i)
+                 f << "%c\r\n";
+             f << "End\r\n";
+         },
+         "Subscript out of range: more than 10000 lines before \"End\""},
+    };
+    for (const Case& c : cases) {
+        TempHome home;
+        controls::ScopedRecorder rec;
+        QDir().mkpath(home.path("data/korva_g"));
+        std::string dummy = home.path("data/korva_g/dummy.korvi").toStdString();
+        c.make(dummy);
+        KorvaG w;
+        startup::run(w, make_delivered(home, nullptr));
+        EXPECT_TRUE(rec.rec.messages.empty()) << c.what;
+        w.show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(rec.rec.messages.size(), 1u) << c.what;
+        EXPECT_EQ(rec.rec.messages[0].rfind(std::string("Error in databasefile\n") + c.reason, 0), 0u)
+            << rec.rec.messages[0];
+        EXPECT_EQ(app_settings.current_file, "New File") << c.what;
+        EXPECT_TRUE(w.updatesEnabled()) << c.what;
+        // The program is usable: the database window opens.
+        w.findChild<QAction*>("mnudb")->trigger();
+        EXPECT_NE(database_window::window(), nullptr) << c.what;
+        owned::close_all_quietly();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(StartUp, AProjectWrittenOrReadNamesItselfInTheCaption)

@@ -1,0 +1,168 @@
+#include "files/batch_run.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/hooks.h"
+#include "files/batch_file.h"
+#include "engine/recalc.h"
+
+namespace batch_run {
+
+namespace {
+
+// Drops the control writes while silent, passes them on afterwards, and
+// keeps every message, counting repeats.
+class Collector : public controls::Bridge {
+public:
+    explicit Collector(controls::Bridge& inner) : inner_(inner) {}
+    bool silent = true;
+    struct Held {
+        Message m;
+        int count = 0;
+    };
+    std::vector<Held> held;
+
+    void set_text(std::string_view c, std::string_view t) override
+    {
+        if (!silent)
+            inner_.set_text(c, t);
+    }
+    void set_picture(std::string_view c, std::string_view p) override
+    {
+        if (!silent)
+            inner_.set_picture(c, p);
+    }
+    void set_enabled(std::string_view c, bool e) override
+    {
+        if (!silent)
+            inner_.set_enabled(c, e);
+    }
+    void set_visible(std::string_view c, bool v) override
+    {
+        if (!silent)
+            inner_.set_visible(c, v);
+    }
+    void set_focus(std::string_view c) override
+    {
+        if (!silent)
+            inner_.set_focus(c);
+    }
+    // A message that the final fill repeats is not counted again.
+    void message(std::string_view text, controls::Icon icon, std::string_view title) override
+    {
+        for (Held& h : held)
+            if (h.m.text == text && h.m.icon == icon && h.m.title == title) {
+                if (silent)
+                    ++h.count;
+                return;
+            }
+        held.push_back({{std::string(text), icon, std::string(title)}, 1});
+    }
+
+private:
+    controls::Bridge& inner_;
+};
+
+// The display entry points, emptied for the run and put back after it.
+struct QuietHooks {
+    decltype(hooks::show_buckling_results) buckling = std::move(hooks::show_buckling_results);
+    decltype(hooks::show_yield_results) yield = std::move(hooks::show_yield_results);
+    decltype(hooks::show_buckling_yield_results) both = std::move(hooks::show_buckling_yield_results);
+    decltype(hooks::redraw_panel_figure) figure = std::move(hooks::redraw_panel_figure);
+    decltype(hooks::refresh_chart) chart = std::move(hooks::refresh_chart);
+    decltype(hooks::fill_main_window) fill = std::move(hooks::fill_main_window);
+    QuietHooks()
+    {
+        hooks::show_buckling_results = nullptr;
+        hooks::show_yield_results = nullptr;
+        hooks::show_buckling_yield_results = nullptr;
+        hooks::redraw_panel_figure = nullptr;
+        hooks::refresh_chart = nullptr;
+        hooks::fill_main_window = nullptr;
+    }
+    ~QuietHooks()
+    {
+        hooks::show_buckling_results = std::move(buckling);
+        hooks::show_yield_results = std::move(yield);
+        hooks::show_buckling_yield_results = std::move(both);
+        hooks::redraw_panel_figure = std::move(figure);
+        hooks::refresh_chart = std::move(chart);
+        hooks::fill_main_window = std::move(fill);
+    }
+};
+
+// The bridge in place for the run, the previous one back at the end.
+struct ScopedBridge {
+    controls::Bridge* previous = controls::installed;
+    explicit ScopedBridge(controls::Bridge* b) { controls::installed = b; }
+    ~ScopedBridge() { controls::installed = previous; }
+};
+
+}  // namespace
+
+Outcome run(const std::function<void()>& work, bool count_lines)
+{
+    Outcome out;
+    Collector collector(controls::bridge());
+    {
+        ScopedBridge scoped(&collector);
+        if (hold_window)
+            hold_window(true);
+        {
+            QuietHooks quiet;
+            try {
+                work();
+            } catch (...) {
+                out.error = std::current_exception();
+            }
+        }
+        if (hold_window)
+            hold_window(false);
+        // The window once, from the state the last line left.
+        collector.silent = false;
+        try {
+            hooks::call(hooks::fill_main_window);
+            recalc::recalculate_all();
+        } catch (...) {
+            if (!out.error)
+                out.error = std::current_exception();
+        }
+    }
+    for (const Collector::Held& h : collector.held) {
+        Message m = h.m;
+        if (count_lines)
+            m.text += "\nbatch lines: " + std::to_string(h.count);
+        out.messages.push_back(std::move(m));
+    }
+    return out;
+}
+
+void load_line(int16_t index)
+{
+    Outcome out = run([index] { batch::load_batch_girder(index); }, false);
+    show(out.messages);
+    if (out.error)
+        std::rethrow_exception(out.error);
+}
+
+void show(const std::vector<Message>& messages)
+{
+    for (const Message& m : messages)
+        controls::message(m.text, m.icon, m.title);
+}
+
+std::string result_path(const std::string& input)
+{
+    const std::string in_ext = ".korvi";
+    if (input.size() >= in_ext.size()) {
+        std::string tail = input.substr(input.size() - in_ext.size());
+        std::transform(tail.begin(), tail.end(), tail.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (tail == in_ext)
+            return input.substr(0, input.size() - in_ext.size()) + ".korvo";
+    }
+    return input + ".korvo";
+}
+
+}  // namespace batch_run

@@ -1,0 +1,58 @@
+// Many batch lines as one command: while the lines are loaded the main window
+// is neither filled nor painted and the calculation's messages are held back;
+// at the end the window is filled once from the state the last line left and
+// each held message is shown once, with the number of lines that gave it.
+// Plain C++: the window side comes in through the hooks below.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace batch_run {
+
+struct Message {
+    std::string text;
+    controls::Icon icon = controls::Icon::none;
+    std::string title = "korva_g";
+};
+
+struct Outcome {
+    std::vector<Message> messages;  // the held ones, each once
+    std::exception_ptr error;       // what the work raised, if anything
+};
+
+// Set by the window side: true before the lines, false after them (the main
+// window stops and resumes painting, a progress dialog goes).
+inline std::function<void(bool holding)> hold_window;
+
+// The batch input file read whole last in this run ("" before any): the
+// source of the result file.
+inline std::string batch_source;
+
+// Runs the work as one batch and returns what it held back, each message
+// once and, when counting, with a second line "batch lines: n"; the caller
+// shows them and then its own message for the error.
+//
+// The window is filled only after the calculation and then recalculated:
+// filling it runs the option handlers, which recalculate with their own
+// material factor before the fill puts the case's back, so a fill after the
+// last recalculation would leave results of another case on screen.
+Outcome run(const std::function<void()>& work, bool count_lines = true);
+
+// One girder line loaded and shown the same way; its messages are shown at
+// once and its error raised.
+void load_line(int16_t index);
+
+// Shows the messages in turn through the controls bridge.
+void show(const std::vector<Message>& messages);
+
+// The result file of a batch input file: a final ".korvi" becomes ".korvo",
+// any other name gets ".korvo" appended.
+std::string result_path(const std::string& input);
+
+}  // namespace batch_run
