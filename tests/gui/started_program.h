@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -118,6 +119,8 @@ struct Program {
         controls::install(&bridge);
         window = std::make_unique<KorvaG>();
         startup::run(*window, delivered);
+        // The start-up batch's messages wait for the event loop.
+        QCoreApplication::processEvents();
     }
     ~Program()
     {

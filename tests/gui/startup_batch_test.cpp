@@ -193,8 +193,10 @@ TEST(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
             // Method 1 may have said "Error in calculation" of its own; the
             // start-up batch says once that a line failed.
             ASSERT_FALSE(p.bridge.messages.empty());
-            EXPECT_EQ(p.bridge.messages.back(), "Error in databasefile");
-            EXPECT_EQ(std::count(p.bridge.messages.begin(), p.bridge.messages.end(), "Error in databasefile"), 1);
+            EXPECT_EQ(p.bridge.messages.back().rfind("Error in databasefile\nline ", 0), 0u) << p.bridge.messages.back();
+            EXPECT_EQ(std::count_if(p.bridge.messages.begin(), p.bridge.messages.end(),
+                                    [](const std::string& m) { return m.rfind("Error in databasefile", 0) == 0; }),
+                      1);
         } else {
             EXPECT_EQ(first[66], "Calc OK");
             EXPECT_TRUE(p.bridge.messages.empty());
@@ -282,7 +284,8 @@ TEST(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
     DataFolder old;
     old.old_result = "the result of an earlier run\r\n";
     Program q("not a batch file\r\n", old);
-    EXPECT_EQ(q.bridge.messages, std::vector<std::string>{"Error in databasefile"});
+    ASSERT_EQ(q.bridge.messages.size(), 1u);
+    EXPECT_EQ(q.bridge.messages[0].rfind("Error in databasefile\n", 0), 0u) << q.bridge.messages[0];
     EXPECT_EQ(read_bytes(q.result_path()), old.old_result);
     // The program goes on with the default case.
     EXPECT_EQ(q.window->box("ilg")->text(), "6000");
