@@ -46,18 +46,10 @@ Line explanation(std::string text) { return {LineKind::explanation, std::move(te
 
 Line result(const ResultRow& r)
 {
-    Line line{LineKind::result, r.text1 + r.text2, r.ratio, r.reference, r.colour};
+    Ratio shown = ratio_of(r);
+    Line line{LineKind::result, r.text1 + r.text2, shown.text, r.reference, shown.colour};
     if (&r == &row_uflv && case_options.web_reduction != 0)
         line.text += "     " + row_uflv.note;
-    // A factor without bound is red and reads as such, whatever the row was
-    // given; a value that is no number never shows as within its limit.
-    double uf = usage_factor_of(r);
-    if (std::isinf(uf)) {
-        line.ratio = uf > 0 ? "\u221e" : "-\u221e";
-        line.colour = colour_red;
-    } else if (std::isnan(uf)) {
-        line.colour = colour_red;
-    }
     return line;
 }
 
@@ -269,6 +261,21 @@ std::array<int, 3> column_widths(const std::array<double, 3>& fractions, int lis
         px[0] -= missing;
     }
     return px;
+}
+
+Ratio ratio_of(const ResultRow& r)
+{
+    Ratio shown{r.ratio, r.colour};
+    // A factor without bound is red and reads as such, whatever the row was
+    // given; a value that is no number never shows as within its limit.
+    double uf = usage_factor_of(r);
+    if (std::isinf(uf)) {
+        shown.text = uf > 0 ? "\u221e" : "-\u221e";
+        shown.colour = colour_red;
+    } else if (std::isnan(uf)) {
+        shown.colour = colour_red;
+    }
+    return shown;
 }
 
 Rgb palette_colour(int index)

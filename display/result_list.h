@@ -61,6 +61,15 @@ const ResultRow* governing_buckling_row();
 // first column gives up the difference).
 std::array<int, 3> column_widths(const std::array<double, 3>& fractions, int list_width, int ratio_caption_width);
 
+// The ratio a result row shows and the palette index of its colour: the
+// row's own, but for a usage factor without bound ("∞", red) or one that
+// is no number (red), whatever the row was given.
+struct Ratio {
+    std::string text;
+    int16_t colour = 0;
+};
+Ratio ratio_of(const ResultRow& row);
+
 // The classic 16-colour palette: index to red, green, blue.
 struct Rgb {
     int r = 0, g = 0, b = 0;

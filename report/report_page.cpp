@@ -6,6 +6,7 @@
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/text.h"
+#include "report/report_body.h"
 
 namespace report {
 
@@ -234,10 +235,11 @@ void print_report(surface::Surface& s, const Page& page, bool dry)
         page_body(s, body);
 }
 
-void print_body(surface::Surface&, Body&)
+void print_body(surface::Surface& s, Body& body)
 {
-    // The input echo, the girder block, the result blocks and the figures
-    // print here from the body variables; until then the body stays empty.
+    print_input_echo(s, body);
+    print_girder_block(s, body);  // with the result blocks of the kind
+    print_figures(s, body);
 }
 
 }  // namespace report

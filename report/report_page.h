@@ -57,6 +57,11 @@ struct Body {
     double tab_value_end = 38;
     double tab_prop_equals = 8;  // offsets in the girder columns
     double tab_prop_value_end = 20;
+    // Set by the input echo: the line below the room it leaves for the panel
+    // sketch, and the line of "Girder:" as a whole number (halves to even),
+    // which places the web note and the section figure's box.
+    double sketch_bottom = 0;
+    int16_t girder_heading_line = 0;
     // A measuring run: the page is tried, not printed, and nothing outside the
     // page (windows, state beyond the report's own fields) may change.
     bool dry = false;

@@ -1,0 +1,105 @@
+// The figures of the page: the panel sketch and the girder section figure,
+// each in a coordinate system of its own over the printable area.
+#include <cmath>
+
+#include "display/panel_figure.h"
+#include "display/section_figure.h"
+#include "engine/state.h"
+#include "report/report_body.h"
+
+namespace report {
+
+namespace {
+
+// The sketch is 75 units high; on a page of 75 lines of 10 points those are
+// 370 units down the sheet.
+constexpr double sketch_units_per_line = 370.0 / 75.0;
+
+void draw_section_figure(surface::Surface& s, const Body& b)
+{
+    s.set_scale_millimetres();
+    const double w = s.scale_width(), h = s.scale_height();
+    const Box box = section_box(b, w, h);
+    const figures::SectionFigureKind kind = figures::section_figure_kind(girder_profile.girder_type);
+    // The panel sketch leaves a solid white fill, which would blank the heading.
+    s.set_fill_style(surface::FillStyle::transparent);
+    s.set_foreground(surface::black);
+
+    // The "Girder:" line stays clear: the picture is opaque and carries a
+    // caption of its own, and a long profile text would run through a frame.
+    const double line = h / b.grid.lines(10);
+    if (case_options.figure_not_to_scale != 0) {
+        if (kind.picture)
+            s.paint_picture(kind.picture, box.left, box.top + line, box.width, box.height - line);
+        return;
+    }
+
+    s.set_draw_width(app_settings.print_draw_width);
+    s.box_size(box.left, box.top + line, box.width, box.height - line);
+    const double W = figure_data.fig_width;
+    const double H = figure_data.fig_height.dbl();
+    // A failed recalculation's figure data is the case before's.
+    if (calc_failed || !kind.dialog || !(W > 0 && H > 0) || !std::isfinite(W) || !std::isfinite(H))
+        return;
+    const SectionScale scale = section_scale(box, w, h, W, H);
+    s.set_scale(0, 0, scale.x2, scale.y2);
+    if (kind.outline)
+        figures::draw_section_outline(s, scale.x0, scale.y0);
+    else
+        figures::draw_section_rectangles(s, scale.x0, scale.y0);
+}
+
+}  // namespace
+
+PanelFrame panel_frame(const Body& b)
+{
+    const double lines = b.grid.lines(10);
+    const double columns = b.grid.columns(10);
+    const double down = sketch_units_per_line * lines;  // the printable height in units
+    PanelFrame f;
+    f.top = down;
+    f.height = -down;  // y grows upwards
+    // The same unit across: the width follows the printable area's proportions.
+    f.width = down * b.page.printable_width / b.page.printable_height;
+    f.x0 = f.width * b.col_right / columns + 5;
+    f.y0 = f.top * (lines - b.sketch_bottom) / lines;
+    return f;
+}
+
+Box section_box(const Body& b, double w, double h)
+{
+    const double lines = b.grid.lines(10);
+    Box box;
+    box.left = w * b.report_margin / b.grid.columns(10);
+    box.top = h * (b.girder_heading_line + 0.5) / lines;
+    box.height = h * 11 / lines;
+    box.width = 1.1 * box.height;
+    return box;
+}
+
+SectionScale section_scale(const Box& box, double w, double h, double W, double H)
+{
+    const bool wide = W >= H;
+    // Millimetres of the sheet per millimetre of the section.
+    const double k = wide ? 0.62 * box.width / W : 0.60 * box.height / H;
+    const double centre_x = box.left + 0.46 * box.width;
+    SectionScale sc;
+    sc.x2 = w / k;
+    sc.y2 = h / k;
+    sc.x0 = centre_x / k - 0.5 * W;
+    sc.y0 = wide ? (box.top + 0.57 * box.height) / k - 0.5 * H : (box.top + 0.345 * box.height) / k;
+    return sc;
+}
+
+void print_figures(surface::Surface& s, Body& b)
+{
+    s.set_font_size(app_settings.base_font_size - 2);
+    const PanelFrame f = panel_frame(b);
+    s.set_scale_by_size(f.left, f.top, f.width, f.height);
+    figures::draw_panel_figure(s, f.x0, f.y0);
+
+    draw_section_figure(s, b);
+    s.set_font_size(app_settings.base_font_size);
+}
+
+}  // namespace report
