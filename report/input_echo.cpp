@@ -47,6 +47,50 @@ const std::string& material_name(const std::array<std::string, 21>& names, int16
 std::string fmt(double v, const char* pattern) { return num::format(v, pattern); }
 std::string fmt(const Variant& v, const char* pattern) { return num::format(v, pattern); }
 
+// The kind's part of a profile text; null for a code without a kind.
+const char* kind_prefix(int type)
+{
+    static constexpr const char* prefixes[] = {"  L ",  "  Built-up: L ", "  T ",   "  Built-up: T ", "  Fb ",
+                                               "  Fb ", "  BF ",          "  RHS ", "  Trapez ",      "  Built-up: I "};
+    return type >= 0 && type <= 9 ? prefixes[type] : nullptr;
+}
+
+// A failure while a table profile's row is read leaves the working
+// dimensions of the profile before: such a profile shows its kind only.
+bool dimensions_of_this_case(int type, int16_t l_row, int16_t t_row, int16_t flat_row, int16_t bulb_row)
+{
+    if (!calc_failed)
+        return true;
+    const ProfileTables& pt = profile_tables;
+    auto inside = [](int16_t row, int16_t last) { return row >= 0 && row <= last; };
+    switch (type) {
+    case 0: return inside(l_row, pt.l_table_last);
+    case 2: return inside(t_row, pt.t_table_last);
+    case 4: return inside(flat_row, pt.flat_table_last);
+    case 6: return inside(bulb_row, pt.bulb_table_last);
+    default: return true;
+    }
+}
+
+std::string stiffener_text()
+{
+    const StiffenerProfile& p = stiffener_profile;
+    if (!dimensions_of_this_case(p.stiff_type, p.stiff_l_row, p.stiff_t_row, p.stiff_flat_row, p.stiff_bulb_row))
+        return kind_prefix(p.stiff_type);
+    return profile_text(p.stiff_type, p.stiff_h, p.stiff_b, p.stiff_tw, p.stiff_tf);
+}
+
+std::string girder_text()
+{
+    const GirderProfile& p = girder_profile;
+    if (p.girder_type > 8)  // the girder has no built-up I
+        return {};
+    if (!dimensions_of_this_case(p.girder_type, p.girder_l_row, p.girder_t_row, p.girder_flat_row,
+                                 p.girder_bulb_row))
+        return kind_prefix(p.girder_type);
+    return profile_text(p.girder_type, p.girder_h, p.girder_b, p.girder_tw, p.girder_tf);
+}
+
 void material_block(surface::Surface& s, Body& b)
 {
     const CaseInput& in = case_input;
@@ -82,7 +126,6 @@ void general_block(surface::Surface& s, Body& b)
 void geometry_block(surface::Surface& s, Body& b)
 {
     const CaseInput& in = case_input;
-    const StiffenerProfile& sp = stiffener_profile;
     const Column c = echo_column(b, b.col_left);
     print_heading(s, c.origin, b.line_left, "Geometry:");
     b.line_right = b.line_left;
@@ -94,7 +137,7 @@ void geometry_block(surface::Surface& s, Body& b)
     value_row(s, c, ++b.line_left, "Stiffener spacing:", "s", fmt(in.s1, "##0"), "mm");
     value_row(s, c, ++b.line_left, "Plate thickness", "t", fmt(in.t, "##0.0"), "mm");
     print_at(s, c.origin, ++b.line_left, "Stiffener: ");
-    s.print(profile_text(sp.stiff_type, sp.stiff_h, sp.stiff_b, sp.stiff_tw, sp.stiff_tf), false);
+    s.print(stiffener_text(), false);
     print_at(s, c.origin, ++b.line_left,
              case_options.stiffener_continuous != 0 ? "Stiffener continuos through girder (Eq 8.4)"
                                                     : "Stiffener not continuos through girder (Eq 8.4)");
@@ -132,23 +175,18 @@ void stiffened_plate_block(surface::Surface& s, Body& b)
 
 std::string profile_text(int type, const Variant& h, const Variant& b, const Variant& tw, const Variant& tf)
 {
+    const char* kind = kind_prefix(type);
+    if (!kind)
+        return {};
     const std::string H = num::format(h, "00"), B = num::format(b, "00");
     const std::string TW = num::format(tw, "0.0"), TF = num::format(tf, "#0.0");
-    const std::string four = H + "x" + B + "x" + TW + "x" + TF;
-    const std::string three = H + "x" + B + "x" + TW;
-    const std::string two = H + "x" + TW;
     switch (type) {
-    case 0: return "  L " + four;
-    case 1: return "  Built-up: L " + four;
-    case 2: return "  T " + four;
-    case 3: return "  Built-up: T " + four;
     case 4:
-    case 5: return "  Fb " + two;
-    case 6: return "  BF " + two;
-    case 7: return "  RHS " + three;
-    case 8: return "  Trapez " + three;
-    case 9: return "  Built-up: I " + four;
-    default: return {};
+    case 5:
+    case 6: return kind + H + "x" + TW;
+    case 7:
+    case 8: return kind + H + "x" + B + "x" + TW;
+    default: return kind + H + "x" + B + "x" + TW + "x" + TF;
     }
 }
 
@@ -175,9 +213,7 @@ void print_input_echo(surface::Surface& s, Body& b)
     // The first line of the girder block.
     b.line_left += 1;
     print_heading(s, b.col_left, b.line_left, "Girder:");
-    const GirderProfile& g = girder_profile;
-    if (g.girder_type <= 8)  // the girder has no built-up I
-        s.print(profile_text(g.girder_type, g.girder_h, g.girder_b, g.girder_tw, g.girder_tf), false);
+    s.print(girder_text(), false);
     b.line_right = b.line_left;
     b.girder_heading_line = num::to_int16(b.line_left);
     s.set_position(b.col_girder + 3, b.line_left);
