@@ -179,17 +179,17 @@ void print_yield_block(surface::Surface& s, const Body&, double& line, int16_t x
     const bool sniped = case_options.girder_sniped != 0;
     int16_t ratio_column = start_block(s, line);
     block_heading(s, x, line, "GIRDER YIELD CHECK:");
-    s.print(sniped ? " (check at point 2, plate(p) and girder(g)). "
-                   : " (check at points 1-2, plate(p) and girder(g)). ",
-            false);
+    const std::string points = sniped ? " (check at point 2, plate(p) and girder(g)). "
+                                      : " (check at points 1-2, plate(p) and girder(g)). ";
     if (calc_failed) {
-        // The width is the failed case's too.
+        // The width is the failed calculation's too.
+        s.print(points, true);
         line += 1;
         print_message(s, x, line);
         line += 1.3;
         return;
     }
-    s.print("Effective width Le = " + width_text(check_results.le_yield) +
+    s.print(points + "Effective width Le = " + width_text(check_results.le_yield) +
                 (wsd ? " , ref KOR OS C201, sec 6, C400" : " , ref KOR OS C101, sec 5, G400"),
             true);
 
