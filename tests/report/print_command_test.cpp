@@ -14,7 +14,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -23,44 +22,14 @@
 #include "platform/printer_surface.h"
 #include "report/print_command.h"
 #include "report/report_page.h"
+#include "tests/report/poppler.h"
 
 namespace {
 
-QString tool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfinfo_field(const QString& pdf, const QString& field)
-{
-    QRegularExpression re("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
-    return re.match(tool("pdfinfo", {pdf})).captured(1).trimmed();
-}
-
-struct Word {
-    QString text;
-    QRectF box;  // points, y down
-};
-
-std::vector<Word> words(const QString& pdf)
-{
-    std::vector<Word> out;
-    QRegularExpression re(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-    auto it = re.globalMatch(tool("pdftotext", {"-bbox", pdf, "-"}));
-    while (it.hasNext()) {
-        auto m = it.next();
-        out.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return out;
-}
-
-QString text_of(const QString& pdf) { return tool("pdftotext", {"-layout", pdf, "-"}); }
+using poppler::pdfinfo_field;
+using poppler::text_of;
+using poppler::Word;
+using poppler::words;
 
 class PrintCommand : public ::testing::Test {
 protected:
