@@ -87,8 +87,10 @@ struct PanelFrame {
 PanelFrame panel_frame(const Body& body);
 
 // The box of the section figure in millimetres of the printable area whose
-// width and height are w and h: at the body's margin, from half a line below
-// the "Girder:" line, eleven lines high and 1.1 times as wide.
+// width and height are w and h: at the body's margin, from line
+// girder_heading_line + 0.5 (the "Girder:" line itself), eleven lines high
+// and 1.1 times as wide. The picture and the frame leave its first line to
+// the heading.
 struct Box {
     double left = 0, top = 0, width = 0, height = 0;
 };
