@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -617,4 +619,51 @@ TEST_F(Batch, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_TRUE(fs::is_directory(folder));
     // Nothing but the old file, the folder and the input is left behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
+}
+
+namespace {
+
+std::string bytes_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Writes the result file of a batch and compares it byte for byte with the
+// copy an earlier build wrote: a change of form must not move one character.
+// With KORVA_GOLDEN_OUT naming a folder, the new file is also left there, for
+// when the output is meant to change.
+void expect_golden(const std::string& input, const std::string& golden, const fs::path& dir)
+{
+    read_delivered_tables();
+    batch::read_batch_file(input);
+    std::string out = (dir / fs::path(golden).filename()).string();
+    error_of([&] { batch::write_batch_results(out); });
+    if (const char* keep = std::getenv("KORVA_GOLDEN_OUT"))
+        fs::copy_file(out, fs::path(keep) / fs::path(golden).filename(), fs::copy_options::overwrite_existing);
+    std::string want = bytes_of(golden), got = bytes_of(out);
+    ASSERT_FALSE(want.empty()) << golden;
+    if (got == want)
+        return;
+    std::vector<std::string> w = file_lines(golden), g = file_lines(out);
+    for (size_t i = 0; i < std::min(w.size(), g.size()); ++i)
+        ASSERT_EQ(g[i], w[i]) << "line " << i + 1 << " of " << golden;
+    ASSERT_EQ(g.size(), w.size()) << golden;
+    FAIL() << "the bytes differ: " << golden;
+}
+
+}  // namespace
+
+TEST_F(Batch, EveryProfileCodeGivesTheGoldenResultFile)
+{
+    expect_golden(std::string(KORVA_TEST_DATA) + "every_profile_code.korvi",
+                  std::string(KORVA_TEST_DATA) + "every_profile_code.korvo", dir);
+}
+
+TEST_F(Batch, DeliveredStartUpBatchGivesTheGoldenResultFile)
+{
+    expect_golden(std::string(KORVA_DELIVERED_DATA) + "dummy.korvi", std::string(KORVA_TEST_DATA) + "dummy.korvo",
+                  dir);
 }
