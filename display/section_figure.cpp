@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 #include "platform/controls_qt.h"
@@ -11,12 +12,6 @@
 namespace figures {
 
 namespace {
-
-constexpr SectionFigureKind kinds[9] = {
-    {"girderl", "pic_l", true},       {"girderlb", "pic_lb", false},   {"girdert", "pic_t", false},
-    {"girdertb", "pic_t", false},     {"girderf", "pic_f", false},     {"girderfb", "pic_f", false},
-    {"girderhp", "pic_hp", true},     {"girderrhs", "pic_rhs", false}, {"girderusp", "pic_usp", true},
-};
 
 constexpr int last_point = 80;
 
@@ -66,13 +61,6 @@ void draw_axes_and_dimensions(surface::Surface& s, double x0, double y0, double 
 
 }  // namespace
 
-SectionFigureKind section_figure_kind(int girder_type)
-{
-    if (girder_type < 0 || girder_type > 8)
-        return {nullptr, nullptr, false};
-    return kinds[girder_type];
-}
-
 void draw_section_rectangles(surface::Surface& s, double x0, double y0)
 {
     int count = figure_data.fig_rect_count.int16();
@@ -95,10 +83,10 @@ void draw_section_outline(surface::Surface& s, double x0, double y0)
 
 void draw_girder_section_figure()
 {
-    SectionFigureKind kind = section_figure_kind(girder_profile.girder_type);
-    if (!kind.dialog)
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
+    if (!kind)
         return;
-    std::string dialog = kind.dialog;
+    std::string dialog = kind->dialog;
     auto* pic1 = qobject_cast<PictureBox*>(controls::QtBridge::find(dialog + ".pic1"));
     if (!pic1)
         return;
@@ -108,7 +96,7 @@ void draw_girder_section_figure()
     if (case_options.figure_not_to_scale != 0) {
         controls::set_text(dialog + ".figtoscale", "Figure not to Scale");
         pic1->set_border(false);
-        pic1->set_picture(kind.picture);
+        pic1->set_picture(kind->large_picture);
         pic1->set_auto_size(true);
         return;
     }
@@ -119,8 +107,8 @@ void draw_girder_section_figure()
 
 void draw_section_to_scale(surface::Surface& box, int girder_type)
 {
-    SectionFigureKind kind = section_figure_kind(girder_type);
-    if (!kind.dialog)
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_type);
+    if (!kind)
         return;
     double w = figure_data.fig_width;
     double h = figure_data.fig_height.dbl();
@@ -131,7 +119,7 @@ void draw_section_to_scale(surface::Surface& box, int girder_type)
     box.set_scale(0, 0, 1.8 * m, 1.8 * m);
     double x0 = 0.9 * m - 0.5 * w;
     double y0 = 0.9 * m - 0.4 * h;
-    if (kind.outline)
+    if (kind->outline)
         draw_section_outline(box, x0, y0);
     else
         draw_section_rectangles(box, x0, y0);

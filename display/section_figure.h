@@ -26,13 +26,4 @@ void draw_section_outline(surface::Surface& target, double x0, double y0);
 // section without extent or a type outside 0 to 8.
 void draw_section_to_scale(surface::Surface& box, int girder_type);
 
-// The dialog, the picture when not to scale and whether the drawing is an
-// outline, by girder type; null names for a type outside 0 to 8.
-struct SectionFigureKind {
-    const char* dialog;
-    const char* picture;
-    bool outline;
-};
-SectionFigureKind section_figure_kind(int girder_type);
-
 }  // namespace figures

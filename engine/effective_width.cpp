@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 
@@ -15,6 +16,27 @@ using num::Variant;
 Variant square(const Variant& x) { return Variant(num::pow(x.dbl(), 2)); }
 Variant root(const Variant& x) { return Variant(num::sqrt(x.dbl())); }
 
+// A spacing less what the profile's foot covers of the plate: nothing under
+// a single web, B under the bottom wall of an RHS or the lower flange of an
+// I, B + 2a between the feet of a trapezoid's webs. A code that is none of
+// the kinds takes B off.
+template <class Profile>
+Variant net_of(const Variant& spacing, const profile_kinds::Kind<Profile>* kind, const Variant& b, const Variant& c)
+{
+    using profile_kinds::Shape;
+    const Shape shape = kind ? kind->shape : Shape::rhs;
+    switch (shape) {
+    case Shape::l:
+    case Shape::t:
+    case Shape::flat_bar:
+    case Shape::bulb_flat: return spacing;
+    case Shape::trapezoid: return spacing - b - Variant(2) * c;
+    case Shape::rhs:
+    case Shape::i: break;
+    }
+    return spacing - b;
+}
+
 // Net spacings, the same first steps of both methods.
 void calc_net_spacings()
 {
@@ -23,25 +45,11 @@ void calc_net_spacings()
     const StiffenerProfile& sp = stiffener_profile;
     const GirderProfile& gp = girder_profile;
 
-    if (sp.stiff_type >= 0 && sp.stiff_type <= 6)
-        cr.s_net = in.s1;
-    else if (sp.stiff_type == 8)  // the two webs stand apart by B + 2a at the plate
-        cr.s_net = in.s1 - sp.stiff_b - Variant(2) * sp.stiff_c;
-    else
-        cr.s_net = in.s1 - sp.stiff_b;
-
+    cr.s_net = net_of(in.s1, profile_kinds::stiffener_kind(sp.stiff_type), sp.stiff_b, sp.stiff_c);
     cr.l_mean = (in.l1 + in.l2) / Variant(2);
-
-    if (gp.girder_type >= 0 && gp.girder_type <= 6) {
-        cr.l1_net = in.l1;
-        cr.l2_net = in.l2;
-    } else if (gp.girder_type == 8) {
-        cr.l1_net = in.l1 - gp.girder_b - Variant(2) * gp.girder_c;
-        cr.l2_net = in.l2 - gp.girder_b - Variant(2) * gp.girder_c;
-    } else {
-        cr.l1_net = in.l1 - gp.girder_b;
-        cr.l2_net = in.l2 - gp.girder_b;
-    }
+    const profile_kinds::GirderKind* girder = profile_kinds::girder_kind(gp.girder_type);
+    cr.l1_net = net_of(in.l1, girder, gp.girder_b, gp.girder_c);
+    cr.l2_net = net_of(in.l2, girder, gp.girder_b, gp.girder_c);
 }
 
 // CtG and Le with the gross spacings, common to both methods.

@@ -4,6 +4,7 @@
 
 #include "engine/interaction.h"
 #include "engine/number_format.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "platform/controls.h"
 
@@ -38,7 +39,11 @@ void clear_texts(ResultRow& row)
     row.reference.clear();
 }
 
-bool open_girder(int16_t type) { return (type >= 0 && type <= 3) || type == 6; }
+// The kind of the current girder; null for a code that is none.
+const profile_kinds::GirderKind* girder_kind() { return profile_kinds::girder_kind(girder_profile.girder_type); }
+
+// An open girder with a flange: L, T and bulb flat.
+bool open_girder() { return girder_kind() && girder_kind()->open(); }
 
 // One girder spacing li (gross) with its net spacing li_net: the critical
 // shear stresses, Q, C and p0 of that side.
@@ -93,7 +98,7 @@ float elastic_torsional_strength(const Variant& l)
     const GirderProfile& gp = girder_profile;
     const GirderSection& gs = girder_section;
     const Variant e = case_input.e;
-    if (open_girder(gp.girder_type)) {
+    if (open_girder()) {
         return (Variant(pi_squared()) * e * Variant(gs.girder_iz) /
                 ((gs.girder_af + gs.girder_aw / Variant(3)) * vpow(l, 2)))
             .sgl();
@@ -107,7 +112,7 @@ float elastic_torsional_strength(const Variant& l)
 Variant torsional_strength(float fetg)
 {
     const Variant fys = case_input.fys;
-    if (girder_profile.girder_type > 6)
+    if (girder_kind() && girder_kind()->closed())
         return fys;  // a closed girder does not twist off
     const Variant lambda = vsqrt(fys / Variant(fetg));
     const Variant mu = Variant(0.35) * (lambda - Variant(0.6));
@@ -165,10 +170,9 @@ void check_girder_buckling()
     // Torsional buckling over Lt, and the tripping-bracket distance.
     const float fetg = elastic_torsional_strength(lt);
     cr.fetg = fetg;
-    const int16_t type = gp.girder_type;
-    const bool has_lgt0 = open_girder(type);
+    const bool has_lgt0 = open_girder();
     if (has_lgt0) {
-        const Variant beta = (type == 2 || type == 3) ? Variant(0.55) : Variant(1.1);
+        const Variant beta = girder_kind()->shape == profile_kinds::Shape::t ? Variant(0.55) : Variant(1.1);
         cr.lgt0 = beta * gp.girder_b *
                   vsqrt(gs.girder_af * e / ((gs.girder_af + gs.girder_aw / Variant(3)) * fys));
     } else {

@@ -2,13 +2,18 @@
 
 #include <cmath>
 
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 
 namespace girder_plate {
 
 using num::Variant;
+using profile_kinds::Shape;
 
 namespace {
+
+// The kind of the current girder; null for a code that is none.
+const profile_kinds::GirderKind* girder_kind() { return profile_kinds::girder_kind(girder_profile.girder_type); }
 
 Variant square(const Variant& x) { return Variant(num::pow(x.dbl(), 2)); }
 Variant cube(const Variant& x) { return Variant(num::pow(x.dbl(), 3)); }
@@ -52,10 +57,10 @@ void classify_sections(double eps)
     GirderSection& gs = girder_section;
     const GirderProfile& gp = girder_profile;
     const Variant& t = case_input.t;
-    const int16_t type = gp.girder_type;
-    if (type < 0 || type > 8)
+    const profile_kinds::GirderKind* kind = girder_kind();
+    if (!kind)
         return;
-    const bool flat_bar = type == 4 || type == 5;
+    const bool flat_bar = kind->flat_bar();
     const Variant& hw = gs.girder_hw;
     const double hw_tw = gs.girder_hw_tw.dbl();
     const Variant e_el = gs.zp - t / Variant(2);  // axes measured from the web toe
@@ -96,7 +101,7 @@ void classify_sections(double eps)
         gs.webclassn = Variant(class_by_limits(hw_tw, 10 * eps, 11 * eps, 15 * eps));
 
     const double bf_tf = gs.girder_bf_tf;
-    if (type == 7 || type == 8)  // the top wall is an internal part
+    if (kind->closed())  // the top wall is an internal part
         gs.flangeclass = class_by_limits(bf_tf, 33 * eps, 38 * eps, 42 * eps);
     else if (flat_bar)  // no flange
         gs.flangeclass = 1;
@@ -133,7 +138,7 @@ void effective_class4_web(double eps)
     const double tf = gp.girder_tf.dbl();
     const double le_b = check_results.le_bending.dbl();
     // Every type is modelled as one web under one flange; a flat bar has none.
-    const bool flat_bar = gp.girder_type == 4 || gp.girder_type == 5;
+    const bool flat_bar = girder_kind() && girder_kind()->flat_bar();
     const double af = flat_bar ? 0 : gp.girder_b.dbl() * tf;
     const double af_own = flat_bar ? 0 : gp.girder_b.dbl() * cb(tf);
     const double e_el = num::dbl(gs.zp - case_input.t / Variant(2));
@@ -214,13 +219,14 @@ void section_outline()
     const GirderSection& gs = girder_section;
     GirderProfile& gp = girder_profile;
     FigureData& fd = figure_data;
-    const int16_t type = gp.girder_type;
-    if (type < 0 || type > 8)
+    const profile_kinds::GirderKind* kind = girder_kind();
+    if (!kind)
         return;
 
     const double le = check_results.le.dbl();
     const double t = case_input.t.dbl();
-    if (type == 0)  // the L table has no radius: the drawn fillet
+    const bool l_outline = kind->shape == Shape::l && kind->outline;
+    if (l_outline)  // the L table has no radius: the drawn fillet
         gp.girder_r = Variant(2) * gp.girder_tw;
     const double h = gp.girder_h.dbl(), b = gp.girder_b.dbl(), tw = gp.girder_tw.dbl();
     const double tf = gp.girder_tf.dbl(), a = gp.girder_a.dbl(), c = gp.girder_c.dbl();
@@ -228,8 +234,23 @@ void section_outline()
     const double x0 = le / 2 - tw / 2, x1 = le / 2 + tw / 2;
     const double xl = le / 2 - b / 2, xr = le / 2 + b / 2;
 
-    switch (type) {
-    case 0:
+    // The plate, the web and the flange from xf_left to xf_right.
+    auto plate_web_flange = [&](double xf_left, double xf_right) {
+        set_fig_point(1, 0, 0);
+        set_fig_point(2, le, t);
+        set_fig_point(3, x0, t);
+        set_fig_point(4, x1, t + h - tf);
+        set_fig_point(5, xf_left, t + h - tf);
+        set_fig_point(6, xf_right, t + h);
+        fd.fig_rect_count = Variant(3);
+    };
+
+    switch (kind->shape) {
+    case Shape::l:
+        if (!l_outline) {  // the built-up L, its flange overhanging the web by a
+            plate_web_flange(x0 - a, x0 - a + b);
+            break;
+        }
         set_fig_point(1, x0, t);
         set_fig_point(2, x1, t);
         set_fig_point(3, x1, t + h - tf - r);
@@ -244,31 +265,17 @@ void section_outline()
         fd.fig_point_count = Variant(9);
         fd.fig_rect_count = Variant(1);
         break;
-    case 1:
-    case 2:
-    case 3:
-        set_fig_point(1, 0, 0);
-        set_fig_point(2, le, t);
-        set_fig_point(3, x0, t);
-        set_fig_point(4, x1, t + h - tf);
-        if (type == 1) {
-            set_fig_point(5, x0 - a, t + h - tf);
-            set_fig_point(6, x0 - a + b, t + h);
-        } else {
-            set_fig_point(5, xl, t + h - tf);
-            set_fig_point(6, xr, t + h);
-        }
-        fd.fig_rect_count = Variant(3);
+    case Shape::t:
+        plate_web_flange(xl, xr);
         break;
-    case 4:
-    case 5:
+    case Shape::flat_bar:
         set_fig_point(1, 0, 0);
         set_fig_point(2, le, t);
         set_fig_point(3, x0, t);
         set_fig_point(4, x1, t + h);
         fd.fig_rect_count = Variant(2);
         break;
-    case 6:
+    case Shape::bulb_flat:
         set_fig_point(1, x0, t);
         set_fig_point(2, x0, t + h);
         set_fig_point(3, x1 + c - r, t + h);
@@ -283,7 +290,7 @@ void section_outline()
         fd.fig_point_count = Variant(9);
         fd.fig_rect_count = Variant(1);
         break;
-    case 7:
+    case Shape::rhs:
         set_fig_point(1, 0, 0);
         set_fig_point(2, le, t);
         set_fig_point(3, xl, t);
@@ -292,7 +299,7 @@ void section_outline()
         set_fig_point(6, xr - tw, t + h - tw);
         fd.fig_rect_count = Variant(3);
         break;
-    case 8:
+    case Shape::trapezoid:
         set_fig_point(1, xl - c, t);
         set_fig_point(2, xl, t + h);
         set_fig_point(3, xr, t + h);
@@ -306,6 +313,8 @@ void section_outline()
         fd.fig_point_count = Variant(8);
         fd.fig_rect_count = Variant(1);
         break;
+    case Shape::i:  // no girder kind
+        break;
     }
 
     const Variant& vt = case_input.t;
@@ -313,7 +322,7 @@ void section_outline()
     fd.fig_height = gp.girder_h + vt;
     fd.fig_width = vle.sgl();
     fd.fig_axis_y = vt / Variant(2) + gs.zp;
-    if (type == 0 || type == 1 || type == 6)  // the L and bulb flat shapes
+    if (kind->shape == Shape::l || kind->shape == Shape::bulb_flat)
         fd.fig_axis_x = vle / Variant(2) + Variant(0.3) * gp.girder_b;
     else
         fd.fig_axis_x = vle / Variant(2);
@@ -429,18 +438,19 @@ void analyse_girder_with_plate()
         const Variant beq = cr.le * Variant(num::sgl(Variant(in.fyp) / Variant(in.fys)));
         const Variant a_pl = gs.girder_area + t * beq;
         const Variant half = a_pl / Variant(2);
+        const profile_kinds::GirderKind* kind = girder_kind();
         if (t * beq > half) {
             gs.z_pl = half / beq;  // inside the plate, whatever the type
-        } else if (gp.girder_type >= 0 && gp.girder_type <= 6) {
-            gs.z_pl = t + (half - t * beq) / gp.girder_tw;
-        } else if (gp.girder_type == 7) {
+        } else if (kind && kind->shape == Shape::rhs) {
             // The bottom wall lies on the plate.
             if (t * beq + gp.girder_b * gp.girder_tw > half)
                 gs.z_pl = t + (half - t * beq) / gp.girder_b;
             else
                 gs.z_pl = t + gp.girder_tw + (half - t * beq - gp.girder_b * gp.girder_tw) / (Variant(2) * gp.girder_tw);
-        } else if (gp.girder_type == 8) {
+        } else if (kind && kind->shape == Shape::trapezoid) {  // two webs
             gs.z_pl = t + (half - t * beq) / (Variant(2) * gp.girder_tw);
+        } else if (kind) {  // one web
+            gs.z_pl = t + (half - t * beq) / gp.girder_tw;
         }
     }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/number_format.h"
+#include "engine/profile_kinds.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
@@ -142,7 +143,11 @@ void draw_grid_cell(QPainter& p, const QRectF& r, const QString& text, const QFo
 
 }  // namespace
 
-bool girder_type_has_lgt0(int16_t girder_type) { return (girder_type >= 0 && girder_type <= 3) || girder_type == 6; }
+bool girder_type_has_lgt0(int16_t girder_type)
+{
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_type);
+    return kind && kind->open();
+}
 
 std::string lgt0_value_text()
 {

@@ -15,6 +15,7 @@
 #include "dialogs/bracket_window.h"
 #include "display/chart.h"
 #include "display/more_results.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "files/database_window.h"
 #include "mainwin/about.h"
@@ -28,28 +29,6 @@
 namespace menus {
 
 namespace {
-
-struct ProfileItem {
-    const char* name;
-    const char* caption;
-    int16_t code;
-};
-
-constexpr ProfileItem girder_items[] = {
-    {"mnugirderl", "&L-table", 0},          {"mnugirderlb", "L-built-up", 1},
-    {"mnugirdert", "&T-table", 2},          {"mnugirdertb", "T-built-up", 3},
-    {"mnugirderf", "&Flatbar-table", 4},    {"mnugirderfb", "Flatbar-built-up", 5},
-    {"mnugirderhp", "&Bulb Flat", 6},       {"mnugirderrhs", "&RHS", 7},
-    {"mnugirderusp", "&Trapez-profile", 8},
-};
-
-constexpr ProfileItem stiffener_items[] = {
-    {"mnustiffenerl", "&L-table", 0},         {"mnustiffenerlb", "L-built-up", 1},
-    {"mnustiffenert", "&T-table", 2},         {"mnustiffenertb", "T-built-up", 3},
-    {"mnustiffenrf", "&Flatbar-table", 4},    {"mnustiffenerfb", "Flatbar-built-up", 5},
-    {"mnustiffenerhp", "&Bulb Flat", 6},      {"mnustiffenerrhs", "&RHS", 7},
-    {"mnustiffenerusp", "&Trapez-profile", 8}, {"mnustiffenerib", "I-built-up", 9},
-};
 
 // The controls that carry the right-click menu, and those that do not.
 const std::set<QString>& carrying_controls()
@@ -243,10 +222,10 @@ void install_profile_menu(KorvaG&)
 
 void enable_commands(KorvaG& window)
 {
-    for (const auto& item : girder_items)
-        set_enabled(window, item.name, bool(show_girder_dialog));
-    for (const auto& item : stiffener_items)
-        set_enabled(window, item.name, bool(show_stiffener_dialog));
+    for (const auto& kind : profile_kinds::girder_kinds)
+        set_enabled(window, kind.menu_item, bool(show_girder_dialog));
+    for (const auto& kind : profile_kinds::stiffener_kinds)
+        set_enabled(window, kind.menu_item, bool(show_stiffener_dialog));
     set_enabled(window, "mnunew", bool(file_new));
     set_enabled(window, "mnuopen", bool(file_open));
     set_enabled(window, "mnusave", bool(file_save));
@@ -322,15 +301,17 @@ void build_menus(KorvaG& window)
 
         QMenu* profile = add_menu(bar, "mnuprofile", "&Profile");
         QMenu* girder = add_menu(profile, "mnugirder", "Girder Profile");
-        for (const auto& item : girder_items) {
-            int16_t code = item.code;
-            on_trigger(add_item(girder, item.name, item.caption), [w, code] { choose_girder_profile(*w, code); });
+        for (const auto& kind : profile_kinds::girder_kinds) {
+            int16_t code = kind.code;
+            on_trigger(add_item(girder, kind.menu_item, kind.menu_caption),
+                       [w, code] { choose_girder_profile(*w, code); });
         }
         profile->addMenu(girder);
         QMenu* stiffener = add_menu(profile, "mnustiffener", "&Stiffener profile");
-        for (const auto& item : stiffener_items) {
-            int16_t code = item.code;
-            on_trigger(add_item(stiffener, item.name, item.caption), [code] { choose_stiffener_profile(code); });
+        for (const auto& kind : profile_kinds::stiffener_kinds) {
+            int16_t code = kind.code;
+            on_trigger(add_item(stiffener, kind.menu_item, kind.menu_caption),
+                       [code] { choose_stiffener_profile(code); });
         }
         profile->addMenu(stiffener);
         bar->addMenu(profile);
