@@ -1,22 +1,6 @@
 #include "engine/state.h"
 
-CaseInput case_input;
-CaseOptions case_options;
-AppSettings app_settings;
-GirderProfile girder_profile;
-StiffenerProfile stiffener_profile;
-BracketGuideline bracket_guideline;
-GirderSection girder_section;
-StiffenerSection stiffener_section;
-CheckResults check_results;
-FigureData figure_data;
-ZStarScan zstar_scan;
-
-ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
-ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
-std::string calc_error_message;
-bool calc_failed = false;
-Lgt0Line lgt0_line;
+CaseState case_state;
 
 std::array<ResultRow*, 10> result_rows()
 {

@@ -293,26 +293,59 @@ struct ZStarScan {
 
 // ---- The records themselves ----
 
-extern CaseInput case_input;
-extern CaseOptions case_options;
-extern AppSettings app_settings;
-extern GirderProfile girder_profile;
-extern StiffenerProfile stiffener_profile;
-extern BracketGuideline bracket_guideline;
-extern GirderSection girder_section;
-extern StiffenerSection stiffener_section;
-extern CheckResults check_results;
-extern FigureData figure_data;
-extern ZStarScan zstar_scan;
+// Every record of the case in one aggregate, so that one assignment empties
+// them all; the routines use the records by their own names below.
+struct CaseState {
+    CaseInput case_input;
+    CaseOptions case_options;
+    AppSettings app_settings;
+    GirderProfile girder_profile;
+    StiffenerProfile stiffener_profile;
+    BracketGuideline bracket_guideline;
+    GirderSection girder_section;
+    StiffenerSection stiffener_section;
+    CheckResults check_results;
+    FigureData figure_data;
+    ZStarScan zstar_scan;
+    ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
+    ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
+    std::string calc_error_message;
+    // True when the last recalculation raised an error: the results of the
+    // stages that did not finish are cleared, calc_error_message holds the
+    // failure, and nothing else of the computed records is current.
+    bool calc_failed = false;
+    Lgt0Line lgt0_line;
+};
 
-extern ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
-extern ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
-extern std::string calc_error_message;
-// True when the last recalculation raised an error: the results of the stages
-// that did not finish are cleared, calc_error_message holds the failure, and
-// nothing else of the computed records is current.
-extern bool calc_failed;
-extern Lgt0Line lgt0_line;
+extern CaseState case_state;
+
+inline CaseInput& case_input = case_state.case_input;
+inline CaseOptions& case_options = case_state.case_options;
+inline AppSettings& app_settings = case_state.app_settings;
+inline GirderProfile& girder_profile = case_state.girder_profile;
+inline StiffenerProfile& stiffener_profile = case_state.stiffener_profile;
+inline BracketGuideline& bracket_guideline = case_state.bracket_guideline;
+inline GirderSection& girder_section = case_state.girder_section;
+inline StiffenerSection& stiffener_section = case_state.stiffener_section;
+inline CheckResults& check_results = case_state.check_results;
+inline FigureData& figure_data = case_state.figure_data;
+inline ZStarScan& zstar_scan = case_state.zstar_scan;
+inline ResultRow& row_uf1g = case_state.row_uf1g;
+inline ResultRow& row_uf2g = case_state.row_uf2g;
+inline ResultRow& row_uf1p = case_state.row_uf1p;
+inline ResultRow& row_uf2p = case_state.row_uf2p;
+inline ResultRow& row_uflv = case_state.row_uflv;
+inline ResultRow& row_ufyg = case_state.row_ufyg;
+inline ResultRow& row_ufyp = case_state.row_ufyp;
+inline ResultRow& row_ufzp = case_state.row_ufzp;
+inline ResultRow& row_ufzg = case_state.row_ufzg;
+inline ResultRow& row_ufaw = case_state.row_ufaw;
+inline std::string& calc_error_message = case_state.calc_error_message;
+inline bool& calc_failed = case_state.calc_failed;
+inline Lgt0Line& lgt0_line = case_state.lgt0_line;
+
+// Every record as a program holds it before its start-up: empty, no defaults.
+inline void clear_case_state() { case_state = CaseState{}; }
 
 // The ten rows in their order.
 std::array<ResultRow*, 10> result_rows();

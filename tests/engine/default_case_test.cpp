@@ -22,6 +22,8 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 
 using num::Variant;
 
@@ -35,27 +37,17 @@ void expect_rel(double actual, double expected, const char* what, double rel = 1
 
 #define EXPECT_REL(actual, expected) expect_rel(num::dbl(Variant(actual)), (expected), #actual)
 
-class DefaultCase : public ::testing::Test {
+class DefaultCase : public CaseTest {
 protected:
     controls::ScopedRecorder recorder;
 
-    void SetUp() override
+    void SetUp() override { fresh_default_case(); }
+
+    // Nothing of an earlier case may stand in for a result of this one.
+    static void fresh_default_case()
     {
-        reset_project_defaults();
-        // Nothing of an earlier test may stand in for a result of this one.
-        girder_section = GirderSection{};
-        stiffener_section = StiffenerSection{};
-        check_results = CheckResults{};
-        for (ResultRow* r : result_rows())
-            *r = ResultRow{};
-        lgt0_line = Lgt0Line{};
-        calc_error_message.clear();
-        app_settings.data_folder = KORVA_DELIVERED_DATA;
-        tables::read_material_table();
-        tables::read_bulb_table();
-        tables::read_l_table();
-        tables::read_t_table();
-        tables::read_flat_table();
+        fresh_case();
+        read_delivered_tables();
     }
 
     // The stages up to the girder with its plate, in the recalculation's order.
@@ -230,7 +222,7 @@ TEST_F(DefaultCase, StagesOfTheSnipedGirderAndOfMethod2)
     EXPECT_REL(gs.wyp_field, 19643286.420083184);
     EXPECT_REL(gs.wyg_field, 3568239.75);
 
-    SetUp();
+    fresh_default_case();
     case_options.effwidth_method = 1;
     run_section_stages();
     EXPECT_REL(cr.cyg1, 0.29169873140280644);
@@ -639,7 +631,7 @@ TEST_F(DefaultCase, PressureOnTheGirderSide)
     EXPECT_EQ(row_uf2p.reference, "  < 1.00 (Eq 7.57)");
 
     // Sniped: m2sdmin = 0.071714*2500*36e6/8/1e6 = 806.788 >= z nsd = 141.32 -> Eq 7.61, 7.62
-    SetUp();
+    fresh_default_case();
     case_input.p1 = Variant(-0.05);
     case_options.girder_sniped = 1;
     recalc::recalculate_all();

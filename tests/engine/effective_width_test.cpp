@@ -7,6 +7,7 @@
 #include "engine/effective_width.h"
 #include "engine/state.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 
 using K = num::Variant::Kind;
 using num::Variant;
@@ -16,14 +17,13 @@ namespace {
 
 // The default case with the yield stress the material lookup gives it: S355,
 // t = 20 lies in the band 16 < t <= 40, so fy = 345 MPa.
-class EffectiveWidth : public ::testing::Test {
+class EffectiveWidth : public CaseTest {
 protected:
     controls::ScopedRecorder recorder;
-    void SetUp() override
+    void SetUp() override { fresh_default_case(); }
+    static void fresh_default_case()
     {
-        reset_project_defaults();
-        check_results = CheckResults();
-        calc_error_message.clear();
+        fresh_case();
         case_input.fyp = 345;
         case_input.fys = 345;
     }
@@ -85,7 +85,6 @@ TEST_F(EffectiveWidth, QuarterPointStress)
 
 TEST_F(EffectiveWidth, NetSpacings)
 {
-    no_stresses();
     struct Case {
         int16_t girder_type, stiff_type;
         double girder_b, girder_c, stiff_b, stiff_c;
@@ -97,14 +96,15 @@ TEST_F(EffectiveWidth, NetSpacings)
         {6, 9, 200, 50, 90, 50, 3000, 2000, 510},  // I stiffener: less B
     };
     for (const Case& c : cases) {
-        girder_profile.girder_type = c.girder_type;
-        girder_profile.girder_b = Variant(c.girder_b);
-        girder_profile.girder_c = Variant(c.girder_c);
-        stiffener_profile.stiff_type = c.stiff_type;
-        stiffener_profile.stiff_b = Variant(c.stiff_b);
-        stiffener_profile.stiff_c = Variant(c.stiff_c);
         for (int method = 1; method <= 2; ++method) {
-            check_results = CheckResults();
+            fresh_default_case();
+            no_stresses();
+            girder_profile.girder_type = c.girder_type;
+            girder_profile.girder_b = Variant(c.girder_b);
+            girder_profile.girder_c = Variant(c.girder_c);
+            stiffener_profile.stiff_type = c.stiff_type;
+            stiffener_profile.stiff_b = Variant(c.stiff_b);
+            stiffener_profile.stiff_c = Variant(c.stiff_c);
             method == 1 ? run_method1() : run_method2();
             EXPECT_EQ(check_results.l1_net.dbl(), c.l1_net) << c.girder_type << " method " << method;
             EXPECT_EQ(check_results.l2_net.dbl(), c.l2_net) << c.girder_type << " method " << method;

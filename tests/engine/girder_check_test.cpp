@@ -11,8 +11,9 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
-#include "tests/engine/girder_default_case.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/engine/girder_default_case.h"
 
 namespace {
 
@@ -22,13 +23,10 @@ namespace {
     EXPECT_NEAR(num::dbl(actual), (expected), std::fabs(expected) * (tol)) \
         << #actual
 
-class GirderCheck : public ::testing::Test {
+// A fresh case with the numbers of the default case set by hand.
+class GirderCheck : public CaseTest {
 protected:
-    void SetUp() override
-    {
-        num::set_decimal_sign('.');
-        set_default_case_by_hand();
-    }
+    void SetUp() override { set_default_case_by_hand(); }
     void TearDown() override { num::set_decimal_sign('.'); }
 };
 
@@ -368,15 +366,12 @@ namespace {
 //     NRd = (345*20*2355.928 + 345*(10960 - 58078.567 + 56428.653))/1.15f/1000 = 16928.596;
 //     Ne = 110332.758; Ms1Rd = 1022.5657 (fT1 over 2400); Ms2Rd = 886.4766;
 //     u = (40/173.20508)^2 = 0.0533333
-TEST(GirderChain, DefaultCaseFromTheTables)
+using GirderChain = CaseTest;
+
+TEST_F(GirderChain, DefaultCaseFromTheTables)
 {
     controls::ScopedRecorder r;
-    num::set_decimal_sign('.');
-    reset_project_defaults();
-    girder_section = GirderSection();
-    check_results = CheckResults();
     read_delivered_tables();
-    calc_error_message.clear();
     tables::set_plate_yield(case_input.plate_material);
     tables::set_girder_yield(case_input.girder_material);
     sections::calc_girder_profile(girder_profile.girder_type);

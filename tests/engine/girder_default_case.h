@@ -28,15 +28,16 @@
 #pragma once
 
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
 
+// A fresh case with the numbers above.
 inline void set_default_case_by_hand()
 {
-    reset_project_defaults();
+    fresh_case();
     case_input.fyp = 355;
     case_input.fys = 355;
 
     GirderSection& gs = girder_section;
-    gs = GirderSection{};
     gs.girder_hw = 580.0;
     gs.girder_aw = 6960.0;
     gs.girder_af = 4000.0;
@@ -62,7 +63,6 @@ inline void set_default_case_by_hand()
     stiffener_section.stiff_is = 58011209.73517464;
 
     CheckResults& cr = check_results;
-    cr = CheckResults{};
     cr.sigxs = -100.0;
     cr.l_mean = 2500.0f;  // (3000 + 2000) / 2, a quotient of integers: single
     cr.s_net = int16_t(600);

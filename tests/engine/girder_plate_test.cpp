@@ -7,6 +7,7 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 
 using K = num::Variant::Kind;
@@ -49,14 +50,12 @@ void set_widths(double le_yield, double le_bending, double le)
 // t = 20, S355 at 20 mm (band 16 < t <= 40): fy = 345 for plate and girder.
 // Widths of the default case: le_yield = 1269.0, le_bending = 0.3 Lg = 1800,
 // le = 2355.928 (worked in the effective-width tests).
-class GirderPlate : public ::testing::Test {
+class GirderPlate : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_default_girder(); }
+    static void fresh_default_girder()
     {
-        reset_project_defaults();
-        girder_section = GirderSection();
-        check_results = CheckResults();
-        figure_data = FigureData();
+        fresh_case();
         case_input.fyp = 345;
         case_input.fys = 345;
         set_t_girder(600, 200, 12, 20);
@@ -619,15 +618,7 @@ namespace {
 TEST_F(GirderPlate, EveryFieldForEveryType)
 {
     for (int16_t type = 0; type <= 8; ++type) {
-        GirderSection own = girder_section;
-        girder_section = GirderSection();
-        girder_section.girder_hw = own.girder_hw;
-        girder_section.girder_aw = own.girder_aw;
-        girder_section.girder_area = own.girder_area;
-        girder_section.girder_zna = own.girder_zna;
-        girder_section.girder_iy = own.girder_iy;
-        girder_section.girder_hw_tw = own.girder_hw_tw;
-        girder_section.girder_bf_tf = own.girder_bf_tf;
+        fresh_default_girder();  // the girder alone, nothing of it with its plate
         girder_profile.girder_type = type;
         girder_profile.girder_c = Variant(30);
         for (int16_t sniped : {0, 1}) {
@@ -661,11 +652,11 @@ namespace {
 // the effective widths by Method 1 and the section with its plate, in the order of
 // the recalculation. Expected values as worked by hand above (T 600 x 200 x 12 x 20,
 // S355 at 20 mm: 345 MPa; le_yield 1269.0, le 2355.928, le_bending 1800).
-TEST(DefaultCaseChain, FromTheTablesToTheFigure)
+using DefaultCaseChain = CaseTest;
+
+TEST_F(DefaultCaseChain, FromTheTablesToTheFigure)
 {
-    reset_project_defaults();
     read_delivered_tables();
-    calc_error_message.clear();
     tables::set_plate_yield(case_input.plate_material);
     tables::set_girder_yield(case_input.girder_material);
     sections::calc_girder_profile(girder_profile.girder_type);

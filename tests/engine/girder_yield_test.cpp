@@ -5,19 +5,17 @@
 #include "engine/girder_yield.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
 #include "tests/engine/girder_default_case.h"
 
 namespace {
 
 constexpr double rel = 1e-6;
 
-class GirderYield : public ::testing::Test {
+// A fresh case with the numbers of the default case set by hand.
+class GirderYield : public CaseTest {
 protected:
-    void SetUp() override
-    {
-        num::set_decimal_sign('.');
-        set_default_case_by_hand();
-    }
+    void SetUp() override { set_default_case_by_hand(); }
 };
 
 // Default case, worked by hand (N, mm, MPa):

@@ -8,6 +8,7 @@
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 #include "tests/engine/girder_default_case.h"
 
 namespace {
@@ -15,15 +16,13 @@ namespace {
 // One hand-made set of forces (kN), moments and resistances (kNm), with
 // nsd/ne = 0.1, so the amplification divides by 1 - 0.1 = 0.9, and z = 0.125 m,
 // so nsd z = 12.5 kNm.
-class Interaction : public ::testing::Test {
+class Interaction : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_forces(); }
+    // A fresh case with the forces below; also for the cases of one test.
+    static void fresh_forces()
     {
-        reset_project_defaults();
-        check_results = CheckResults{};
-        girder_section = GirderSection{};
-        for (ResultRow* row : result_rows())
-            *row = ResultRow{};
+        fresh_case();
         CheckResults& r = check_results;
         r.nsd = 100.0;
         r.ne = 1000.0;
@@ -254,7 +253,7 @@ TEST_F(Interaction, DispatchTruthTable)
     };
     for (const DispatchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        fresh_forces();
         CheckResults& r = check_results;
         r.nsd = c.tensile ? -100.0 : 0.0;
         for (num::Variant* v : {&r.nksrd1, &r.nksrd2, &r.nkprd1, &r.nkprd2, &r.ms1rd, &r.ms2rd,
@@ -286,7 +285,7 @@ TEST_F(Interaction, DispatchOfTheSnipedPairAndOfAnotherSupportCode)
     EXPECT_EQ(row_uf2g.reference, "  < 1.00 (Eq 7.59)");
     EXPECT_TRUE(row_uf1g.text1.empty());
 
-    SetUp();
+    fresh_forces();
     case_options.girder_sniped = 2;
     check_results.p_plus = 0.1;
     check_results.p_minus = -0.1f;
@@ -313,7 +312,7 @@ TEST_F(Interaction, InfiniteResultsTieAndTheGirderSideRunsLast)
 TEST_F(Interaction, ShearRow)
 {
     auto run = [&](int16_t web_reduction, int16_t sniped, int16_t only_point2, float uflv) {
-        SetUp();
+        fresh_forces();
         recorder.rec.clear();
         check_results.p_plus = 0.1;
         check_results.p_minus = -0.1f;
@@ -381,10 +380,11 @@ TEST_F(Interaction, ShearRow)
 //   7.52 1828.8/13049.9979 - 2 x 1828.8/17977.1365 + 269.235211/(1100.49017 x 0.9834328)
 //                                                                            = 0.1854512
 //   7.53 1828.8/16271.6062 + 269.235211/(5923.61883 x 0.9834328)             = 0.1586089
-TEST(InteractionDefaultCase, ContinuousGirderByHand)
+using InteractionDefaultCase = CaseTest;
+
+TEST_F(InteractionDefaultCase, ContinuousGirderByHand)
 {
     controls::ScopedRecorder recorder;
-    num::set_decimal_sign('.');
     set_default_case_by_hand();
     girder_check::check_girder_buckling();
     const CheckResults& r = check_results;
@@ -415,10 +415,9 @@ TEST(InteractionDefaultCase, ContinuousGirderByHand)
 //   7.61 1828.8/13049.9979 + (807.705633 - 140.938312)/(900.675320 x 0.9834328) = 0.8929063
 //   7.62 1828.8/16271.6062 - 2 x 1828.8/17977.1365 + (807.705633 - 140.938312)/(5923.61883 x 0.9834328)
 //                                                                            = 0.0233907
-TEST(InteractionDefaultCase, SnipedGirderByHand)
+TEST_F(InteractionDefaultCase, SnipedGirderByHand)
 {
     controls::ScopedRecorder recorder;
-    num::set_decimal_sign('.');
     set_default_case_by_hand();
     case_options.girder_sniped = 1;
     girder_section.zstar = girder_section.zp / Variant(1000);

@@ -4,6 +4,7 @@
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -22,9 +23,11 @@ struct LocaleScope {
     ~LocaleScope() { input::probe_decimal_separator('.'); }
 };
 
+using ProbeDecimalSeparator = CaseTest;
+
 }  // namespace
 
-TEST(ProbeDecimalSeparator, FlagFollowsTheLocale)
+TEST_F(ProbeDecimalSeparator, FlagFollowsTheLocale)
 {
     {
         LocaleScope l('.');
@@ -93,10 +96,9 @@ TEST(ParseNumber, CommaLocale)
     }
 }
 
-class CorrectGeometry : public ::testing::Test {
+class CorrectGeometry : public CaseTest {
 protected:
     controls::ScopedRecorder bridge;
-    void SetUp() override { reset_project_defaults(); }
 };
 
 TEST_F(CorrectGeometry, LpBelowL1PlusL2IsRaisedAndLgIsNotLookedAt)

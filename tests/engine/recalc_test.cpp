@@ -12,21 +12,19 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 
 namespace {
 
 // Records which display entry points a recalculation calls, in order.
-class Recalc : public ::testing::Test {
+class Recalc : public CaseTest {
 protected:
-    void SetUp() override
+    // As at start-up: the defaults, the delivered tables, yield and sections;
+    // also for the cases of one test.
+    void fresh_default_case()
     {
-        // As at start-up: the defaults, the delivered tables, yield and sections.
-        num::set_decimal_sign('.');
-        reset_project_defaults();
-        girder_section = GirderSection{};
-        check_results = CheckResults{};
-        zstar_scan = ZStarScan{};
+        fresh_case();
         read_delivered_tables();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
@@ -34,6 +32,10 @@ protected:
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         recorder.rec.clear();
         calls.clear();
+    }
+    void SetUp() override
+    {
+        fresh_default_case();
         hooks::show_buckling_results = [this] { calls.push_back("buckling"); };
         hooks::show_yield_results = [this] { calls.push_back("yield"); };
         hooks::show_buckling_yield_results = [this] { calls.push_back("buckling+yield"); };
@@ -113,7 +115,7 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        fresh_default_case();
         recalc::recalculate_all();
         ASSERT_NE(row_uf1g.text1, "");
         ASSERT_NE(row_ufyg.text1, "");

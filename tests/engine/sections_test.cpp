@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 
 using K = num::Variant::Kind;
@@ -49,12 +50,14 @@ void small_tables()
     material_table = m;
 }
 
-class Sections : public ::testing::Test {
+class Sections : public CaseTest {
 protected:
     controls::ScopedRecorder rec;
-    void SetUp() override
+    void SetUp() override { fresh_small_case(); }
+    // A fresh case on the small tables, every row 0; also for the cases of one test.
+    static void fresh_small_case()
     {
-        reset_project_defaults();
+        fresh_case();
         small_tables();
         case_input.girder_material = 0;
         case_input.plate_material = 0;
@@ -159,8 +162,7 @@ TEST_F(Sections, EveryGirderType)
          "Trapez 600x200x12.0", "pic_gird_small_u"},
     };
     for (const Case& c : cases) {
-        SetUp();
-        girder_section = GirderSection{};
+        fresh_small_case();
         c.setup();
         sections::calc_girder_profile(c.type);
         const GirderSection& g = girder_section;
@@ -286,7 +288,7 @@ TEST_F(Sections, EveryStiffenerType)
         {9, [] {}, 3744, 58129780, "Built-up: I 200x90x9.0x12.0", "pic_small_i"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_small_case();
         c.setup();
         sections::calc_stiffener_section(c.type);
         std::string t = "type " + std::to_string(c.type) + " ";
@@ -364,10 +366,11 @@ TEST_F(Sections, StiffenerErrorsLeaveWhatWasWrittenBefore)
 
 // ---- Start-up with the delivered tables ----
 
-TEST(SectionsWithDeliveredTables, DefaultCaseShowsItsProfiles)
+using SectionsWithDeliveredTables = CaseTest;
+
+TEST_F(SectionsWithDeliveredTables, DefaultCaseShowsItsProfiles)
 {
     controls::ScopedRecorder rec;
-    reset_project_defaults();
     read_delivered_tables();
     tables::set_plate_yield(case_input.plate_material);
     sections::calc_girder_profile(girder_profile.girder_type);

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
 
 using K = num::Variant::Kind;
+using ResetProjectDefaults = CaseTest;
 
-TEST(ResetProjectDefaults, RestoresAChangedCase)
+TEST_F(ResetProjectDefaults, RestoresAChangedCase)
 {
-    reset_project_defaults();
     case_input.lg = 1234.0f;
     case_input.proj = "Other";
     case_input.fyp = 123;
@@ -33,7 +34,7 @@ TEST(ResetProjectDefaults, RestoresAChangedCase)
     EXPECT_EQ(app_settings.data_folder, "/data/");
 }
 
-TEST(ResetProjectDefaults, KindsOfTheDefaults)
+TEST_F(ResetProjectDefaults, KindsOfTheDefaults)
 {
     reset_project_defaults();
     EXPECT_EQ(case_input.gm, 1.15f);

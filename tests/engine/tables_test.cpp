@@ -13,6 +13,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 
 namespace fs = std::filesystem;
@@ -76,11 +77,15 @@ std::string replace_all(std::string s, const std::string& from, const std::strin
     return s;
 }
 
+using ReadMaterialTable = CaseTest;
+using SetYield = CaseTest;
+using ReadProfileTables = CaseTest;
+
 }  // namespace
 
 // ---- Material table ----
 
-TEST(ReadMaterialTable, RowsNamesAndValues)
+TEST_F(ReadMaterialTable, RowsNamesAndValues)
 {
     DataFolder data;
     data.fixture("tables_mat_basic.csv", "ZeltorMat.csv");
@@ -109,7 +114,7 @@ TEST(ReadMaterialTable, RowsNamesAndValues)
     EXPECT_EQ(m.mat_names_plate[4], "");
 }
 
-TEST(ReadMaterialTable, EveryLineEndGivesTheSameTable)
+TEST_F(ReadMaterialTable, EveryLineEndGivesTheSameTable)
 {
     DataFolder data;
     std::string lf = DataFolder::slurp(std::string(KORVA_TEST_DATA) + "tables_mat_basic.csv");
@@ -131,7 +136,7 @@ TEST(ReadMaterialTable, EveryLineEndGivesTheSameTable)
     }
 }
 
-TEST(ReadMaterialTable, Errors)
+TEST_F(ReadMaterialTable, Errors)
 {
     std::string header = "h1\nh2\nh3\n";
     std::string rows21, rows22;
@@ -176,7 +181,7 @@ TEST(ReadMaterialTable, Errors)
 
 // ---- Yield lookup ----
 
-TEST(SetYield, ThicknessBandsAtAndJustAboveEachLimit)
+TEST_F(SetYield, ThicknessBandsAtAndJustAboveEachLimit)
 {
     DataFolder data;
     data.fixture("tables_mat_basic.csv", "ZeltorMat.csv");
@@ -207,7 +212,7 @@ TEST(SetYield, ThicknessBandsAtAndJustAboveEachLimit)
     EXPECT_EQ(rec.rec.texts["ifys"], "285");
 }
 
-TEST(SetYield, LimitsThatDoNotRiseAreTestedInOrder)
+TEST_F(SetYield, LimitsThatDoNotRiseAreTestedInOrder)
 {
     DataFolder data;
     data.fixture("tables_mat_basic.csv", "ZeltorMat.csv");
@@ -223,7 +228,7 @@ TEST(SetYield, LimitsThatDoNotRiseAreTestedInOrder)
     EXPECT_EQ(case_input.fyp, 10);
 }
 
-TEST(SetYield, UserDefinedRowKeepsTheTypedValueAndRewritesTheBox)
+TEST_F(SetYield, UserDefinedRowKeepsTheTypedValueAndRewritesTheBox)
 {
     DataFolder data;
     data.fixture("tables_mat_basic.csv", "ZeltorMat.csv");
@@ -243,7 +248,7 @@ TEST(SetYield, UserDefinedRowKeepsTheTypedValueAndRewritesTheBox)
     EXPECT_EQ(rec.rec.texts["ifys"], "1235");
 }
 
-TEST(SetYield, OneMaterialLineIsOnlyTheUserDefinedRow)
+TEST_F(SetYield, OneMaterialLineIsOnlyTheUserDefinedRow)
 {
     DataFolder data;
     data.fixture("tables_mat_one_row.csv", "ZeltorMat.csv");
@@ -255,7 +260,7 @@ TEST(SetYield, OneMaterialLineIsOnlyTheUserDefinedRow)
     EXPECT_EQ(case_input.fyp, 250);
 }
 
-TEST(SetYield, NegativeRowIsASubscriptError)
+TEST_F(SetYield, NegativeRowIsASubscriptError)
 {
     DataFolder data;
     data.fixture("tables_mat_basic.csv", "ZeltorMat.csv");
@@ -266,7 +271,7 @@ TEST(SetYield, NegativeRowIsASubscriptError)
 
 // ---- Profile tables ----
 
-TEST(ReadProfileTables, ThreeRowsAndTheRestZero)
+TEST_F(ReadProfileTables, ThreeRowsAndTheRestZero)
 {
     DataFolder data;
     data.fixture("tables_l_three_rows.dat", "lprof.dat");
@@ -279,7 +284,7 @@ TEST(ReadProfileTables, ThreeRowsAndTheRestZero)
     EXPECT_EQ(p.l_table[40], (std::array<float, 5>{}));
 }
 
-TEST(ReadProfileTables, RowsSpreadOverLinesGiveTheSameTable)
+TEST_F(ReadProfileTables, RowsSpreadOverLinesGiveTheSameTable)
 {
     DataFolder data;
     data.fixture("tables_l_three_rows.dat", "lprof.dat");
@@ -292,7 +297,7 @@ TEST(ReadProfileTables, RowsSpreadOverLinesGiveTheSameTable)
     EXPECT_EQ(profile_tables.l_table, one_per_line);
 }
 
-TEST(ReadProfileTables, EmptyFileHasNoRows)
+TEST_F(ReadProfileTables, EmptyFileHasNoRows)
 {
     DataFolder data;
     data.fixture("tables_empty.dat", "fprof.dat");
@@ -300,7 +305,7 @@ TEST(ReadProfileTables, EmptyFileHasNoRows)
     EXPECT_EQ(profile_tables.flat_table_last, -1);
 }
 
-TEST(ReadProfileTables, EachReaderItsFileItsColumnsItsLimit)
+TEST_F(ReadProfileTables, EachReaderItsFileItsColumnsItsLimit)
 {
     struct Reader {
         const char* file;
@@ -342,7 +347,7 @@ TEST(ReadProfileTables, EachReaderItsFileItsColumnsItsLimit)
     EXPECT_EQ(profile_tables.flat_table[40][2], 41);
 }
 
-TEST(ReadProfileTables, FileEndingInsideARowOrAWordIsAnError)
+TEST_F(ReadProfileTables, FileEndingInsideARowOrAWordIsAnError)
 {
     DataFolder data;
     data.fixture("tables_l_ends_in_row.dat", "lprof.dat");
@@ -353,10 +358,11 @@ TEST(ReadProfileTables, FileEndingInsideARowOrAWordIsAnError)
 
 // ---- The tables delivered with the program ----
 
-class DeliveredTables : public ::testing::Test {
+class DeliveredTables : public CaseTest {
 protected:
     void SetUp() override
     {
+        CaseTest::SetUp();
         read_delivered_tables();
     }
 };

@@ -6,6 +6,7 @@
 #include "engine/state.h"
 #include "engine/zstar.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -14,16 +15,13 @@ float& element(std::array<float, 6001>& a, int i) { return zstar_scan.at(a, i); 
 // Forces in kN, moments and resistances in kNm. The axial resistances are so
 // large that nsd/NR is below 1e-12, and nsd/ne = 0.1 makes the amplification
 // divide by 0.9. With nsd = 100 kN, z = 1 mm adds 0.1 kNm of moment.
-class ZStar : public ::testing::Test {
+class ZStar : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_forces(); }
+    // A fresh case with the forces below; also for the cases of one test.
+    static void fresh_forces()
     {
-        reset_project_defaults();
-        check_results = CheckResults{};
-        girder_section = GirderSection{};
-        zstar_scan = ZStarScan{};
-        for (ResultRow* row : result_rows())
-            *row = ResultRow{};
+        fresh_case();
         CheckResults& r = check_results;
         r.nsd = 100.0;
         r.ne = 1000.0;
@@ -120,7 +118,7 @@ TEST_F(ZStar, RangeBeyondTheArraysRaisesSubscriptError)
 {
     struct Range { double zp_int; int16_t zt_int; };
     for (Range r : {Range{3002.0, 10}, Range{10.0, 3001}}) {
-        zstar_scan = ZStarScan{};
+        fresh_forces();
         zstar_scan.zp_int = r.zp_int;
         zstar_scan.zt_int = r.zt_int;
         try {
@@ -185,7 +183,7 @@ TEST_F(ZStar, GoverningCaseIsScannedAndCheckedLast)
 
     // Girder side worse (m1sdmin 20: best where 20 + 100 z = 5 - 100 z is
     // outside the range, at z* = -9 mm: (20 - 0.9)/90 = 0.2122).
-    SetUp();
+    fresh_forces();
     check_results.m1sdmin = 20.0;
     zstar::scan_governing_case();
     EXPECT_EQ(row_uf1g.reference, "  < 1.00 (Eq 7.54)");
@@ -193,7 +191,7 @@ TEST_F(ZStar, GoverningCaseIsScannedAndCheckedLast)
     EXPECT_EQ(girder_section.zstar.dbl(), double(num::to_single(-10 * 0.001 + 0.001)));
 
     // Equal bests: the girder side governs. nsd = 0 makes every factor M/100/1.
-    SetUp();
+    fresh_forces();
     check_results.nsd = 0.0;
     check_results.m1sdmax = 30.0;
     check_results.m1sdmin = 30.0;
@@ -202,13 +200,13 @@ TEST_F(ZStar, GoverningCaseIsScannedAndCheckedLast)
 
     // Only the plate side present (p_minus > 0): the girder side is scanned
     // only in the last step, and only when the plate-side best is not above 0.
-    SetUp();
+    fresh_forces();
     check_results.p_minus = 0.05f;
     zstar::scan_governing_case();
     EXPECT_EQ(row_uf1g.reference, "  < 1.00 (Eq 7.50)");
 
     // A load of exactly 0 on a side is scanned: p_plus = 0, p_minus = 0.
-    SetUp();
+    fresh_forces();
     check_results.p_plus = 0.0;
     check_results.p_minus = 0.0f;
     zstar::scan_governing_case();

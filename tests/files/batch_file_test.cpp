@@ -11,6 +11,7 @@
 #include "engine/tables.h"
 #include "files/batch_file.h"
 #include "files/whole_file.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 
@@ -53,20 +54,18 @@ std::vector<std::string> split_tabs(const std::string& s)
 
 std::vector<std::string> file_lines(const std::string& path) { return crlf_lines(bytes_of(path)); }
 
-class Batch : public ::testing::Test {
+class Batch : public CaseTest {
 protected:
     fs::path dir;
 
     void SetUp() override
     {
-        input::probe_decimal_separator('.');
-        reset_project_defaults();
+        CaseTest::SetUp();
         batch_table = BatchTable();
         dir = fs::temp_directory_path() / ("korva_batch_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
         // A small L table: two rows of equal H, B and tw, so the later one is found.
-        profile_tables = ProfileTables();
         profile_tables.l_table[0] = {0, 100, 75, 7, 7};
         profile_tables.l_table[1] = {0, 200, 90, 9, 14};
         profile_tables.l_table[2] = {0, 200, 90, 9, 16};
@@ -74,7 +73,6 @@ protected:
         profile_tables.bulb_table[0] = {0, 200, 10, 28, 7, 2840};
         profile_tables.bulb_table[1] = {0, 240, 10, 32, 8, 3370};
         profile_tables.bulb_table_last = 1;
-        material_table = MaterialTable();
         material_table.mat_last_plate = 3;
         material_table.mat_last_girder = 3;
     }
@@ -455,8 +453,6 @@ TEST_F(Batch, DeliveredStartUpFileHoldsTheDefaultCase)
     EXPECT_EQ(l.batch_stiff_l_row, 0);  // the default stiffener row
     EXPECT_EQ(l.batch_girder_type, 3);
     // The default grade gives 345 MPa for the 20 mm plate and the 20 mm flange.
-    reset_project_defaults();
-    app_settings.data_folder = KORVA_DELIVERED_DATA;
     case_input.t = int16_t(20);
     tables::set_plate_yield(2);
     EXPECT_EQ(l.batch_fyp, case_input.fyp);

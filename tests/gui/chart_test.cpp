@@ -10,6 +10,8 @@
 #include "display/chart.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
+#include "tests/gui/found.h"
 
 namespace {
 
@@ -17,7 +19,6 @@ namespace {
 // above the plate's mid-plane: rows -420 to 189.
 void set_scan(int16_t zt, int zp)
 {
-    zstar_scan = ZStarScan{};
     zstar_scan.zt_int = zt;
     zstar_scan.zp_int = zp;
 }
@@ -33,8 +34,8 @@ void put(long i, float uf1g, float uf1p, float uf2g, float uf2p)
 
 QLineSeries* series(int s)
 {
-    auto* view = usage_chart::window()->findChild<QChartView*>("MSChart1");
-    return qobject_cast<QLineSeries*>(view->chart()->series().at(s));
+    auto* view = found(found(usage_chart::window(), "chart")->findChild<QChartView*>("MSChart1"), "MSChart1");
+    return found(qobject_cast<QLineSeries*>(view->chart()->series().value(s)), "series " + std::to_string(s));
 }
 
 struct StandInMain {
@@ -53,9 +54,12 @@ void settle()
         QApplication::processEvents();
 }
 
+using ChartTable = CaseTest;
+using ChartWindow = CaseTest;
+
 }  // namespace
 
-TEST(ChartTable, KnownScan)
+TEST_F(ChartTable, KnownScan)
 {
     set_scan(420, 190);
     put(-420, 0.12345f, 1.0f, -0.5f, 2.9996f);
@@ -77,7 +81,7 @@ TEST(ChartTable, KnownScan)
     EXPECT_EQ(t.rows[420].label, " 0");
 }
 
-TEST(ChartTable, RoundsHalvesToEven)
+TEST_F(ChartTable, RoundsHalvesToEven)
 {
     // 0.0625 and 0.1875 are exact in binary: x 1000 gives 62.5 and 187.5.
     EXPECT_EQ(usage_chart::round3(0.0625f), 0.062);
@@ -88,7 +92,7 @@ TEST(ChartTable, RoundsHalvesToEven)
     EXPECT_EQ(usage_chart::round3(3.4567f), 3.457);
 }
 
-TEST(ChartTable, EmptyScan)
+TEST_F(ChartTable, EmptyScan)
 {
     set_scan(0, 0);  // rows 0 to -1: nothing to plot
     usage_chart::ChartTable t = usage_chart::build_chart_table();
@@ -96,7 +100,7 @@ TEST(ChartTable, EmptyScan)
     EXPECT_EQ(zstar_scan.chart_last_row, -1);
 }
 
-TEST(ChartTable, ScanAtAndBeyondItsBounds)
+TEST_F(ChartTable, ScanAtAndBeyondItsBounds)
 {
     set_scan(3000, 3001);
     put(-3000, 0.1f, 0.2f, 0.3f, 0.4f);
@@ -117,7 +121,7 @@ TEST(ChartTable, ScanAtAndBeyondItsBounds)
     }
 }
 
-TEST(ChartTable, Placement)
+TEST_F(ChartTable, Placement)
 {
     // left = 1000 - 1.1 x 449 = 506.1, top = 0.05 x 700 = 35.
     usage_chart::Placement p = usage_chart::chart_placement(1000, 700, 449);
@@ -125,7 +129,7 @@ TEST(ChartTable, Placement)
     EXPECT_EQ(p.top, 35);
 }
 
-TEST(ChartWindow, ShowsTheScanWhenOpened)
+TEST_F(ChartWindow, ShowsTheScanWhenOpened)
 {
     StandInMain main;
     set_scan(420, 190);
@@ -164,7 +168,7 @@ TEST(ChartWindow, ShowsTheScanWhenOpened)
     EXPECT_EQ(uf_axis->minorTickCount(), 4);
 }
 
-TEST(ChartWindow, RefillAndRedraw)
+TEST_F(ChartWindow, RefillAndRedraw)
 {
     StandInMain main;
     set_scan(420, 190);
@@ -190,7 +194,7 @@ TEST(ChartWindow, RefillAndRedraw)
     EXPECT_EQ(series(0)->count(), 30);
 
     // Hidden: nothing is refilled.
-    usage_chart::window()->hide();
+    found(usage_chart::window(), "chart")->hide();
     set_scan(0, 5);
     fills = usage_chart::fill_count();
     usage_chart::refresh(true);
@@ -198,12 +202,12 @@ TEST(ChartWindow, RefillAndRedraw)
     EXPECT_FALSE(usage_chart::is_shown());
 
     // Shown again (a fresh paint): it refills from the arrays.
-    usage_chart::window()->show();
+    found(usage_chart::window(), "chart")->show();
     settle();
     EXPECT_EQ(series(0)->count(), 5);
 }
 
-TEST(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
+TEST_F(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
 {
     StandInMain main;
     set_scan(420, 190);
@@ -220,7 +224,7 @@ TEST(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
     EXPECT_EQ(series(2)->count(), 0);
 }
 
-TEST(ChartWindow, FailedCalculationEmptiesTheChart)
+TEST_F(ChartWindow, FailedCalculationEmptiesTheChart)
 {
     StandInMain main;
     set_scan(420, 190);
@@ -235,7 +239,7 @@ TEST(ChartWindow, FailedCalculationEmptiesTheChart)
     EXPECT_EQ(series(0)->count(), 610);
 }
 
-TEST(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)
+TEST_F(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)
 {
     StandInMain main;
     set_scan(420, 190);
@@ -252,5 +256,5 @@ TEST(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)
     usage_chart::show();
     settle();
     ASSERT_TRUE(usage_chart::window());
-    EXPECT_EQ(usage_chart::window()->pos(), QPoint(506, 35));
+    EXPECT_EQ(found(usage_chart::window(), "chart")->pos(), QPoint(506, 35));
 }

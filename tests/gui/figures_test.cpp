@@ -26,6 +26,7 @@
 #include "platform/pictures.h"
 #include "platform/printer_surface.h"
 #include "platform/recording_surface.h"
+#include "tests/common/case_fixture.h"
 
 using surface::RecordingSurface;
 using Lines = std::vector<std::string>;
@@ -161,7 +162,12 @@ void save_for_viewing(const QImage& image, const char* name)
 
 }  // namespace
 
-TEST(PanelFigure, DefaultCaseDrawsEveryElementInOrder)
+using PanelFigure = CaseTest;
+using DrawingSurface = CaseTest;
+using SectionFigure = CaseTest;
+using PictureArt = CaseTest;
+
+TEST_F(PanelFigure, DefaultCaseDrawsEveryElementInOrder)
 {
     // sigx1 = sigx3 = -100, sigy1 = -30, p1 = 0.05
     expect_lines(sketch(-100, -100, -30, 0.05),
@@ -169,19 +175,19 @@ TEST(PanelFigure, DefaultCaseDrawsEveryElementInOrder)
                      side_view_plain + psd_plate_side);
 }
 
-TEST(PanelFigure, AllStressesZeroDrawOnlyTheFixedParts)
+TEST_F(PanelFigure, AllStressesZeroDrawOnlyTheFixedParts)
 {
     expect_lines(sketch(0, 0, 0, 0), plan + dimensions + control_points_axes_stiffeners + side_view_plain);
 }
 
-TEST(PanelFigure, NegativePressureShiftsTheSideViewAndPutsTheBlockRight)
+TEST_F(PanelFigure, NegativePressureShiftsTheSideViewAndPutsTheBlockRight)
 {
     expect_lines(sketch(-100, -100, -30, -0.05),
                  plan + dimensions + sigx_default + sigy_compression + control_points_axes_stiffeners +
                      side_view_shifted + psd_flange_side);
 }
 
-TEST(PanelFigure, TensionAtOneEnd)
+TEST_F(PanelFigure, TensionAtOneEnd)
 {
     // sigx1 = 150, sigx3 = -50: m = 150, X1 = 6 + 4 = 10, X3 = 6 - 4/3 = 4.6667;
     // hatch i from x = 10 - i * 0.53333.
@@ -197,7 +203,7 @@ TEST(PanelFigure, TensionAtOneEnd)
     expect_lines(sketch(150, -50, 0, 0), plan + dimensions + sigx + control_points_axes_stiffeners + side_view_plain);
 }
 
-TEST(PanelFigure, SigxZeroAtPointOneIsATriangleWithOneArrowhead)
+TEST_F(PanelFigure, SigxZeroAtPointOneIsATriangleWithOneArrowhead)
 {
     // sigx1 = 0, sigx3 = -50: m = 50, X1 = 6, X3 = 2.
     Lines all = sketch(0, -50, 0, 0);
@@ -210,7 +216,7 @@ TEST(PanelFigure, SigxZeroAtPointOneIsATriangleWithOneArrowhead)
     EXPECT_EQ(std::count(all.begin(), all.end(), "line 6 14 4 16"), 1);
 }
 
-TEST(PanelFigure, DiagramsFollowSignsAndRatiosOnly)
+TEST_F(PanelFigure, DiagramsFollowSignsAndRatiosOnly)
 {
     EXPECT_EQ(sketch(-1, -0.5, -1, 1), sketch(-200, -100, -300, 0.2));
     // Any tension sigy gives the same block with tips up.
@@ -220,7 +226,7 @@ TEST(PanelFigure, DiagramsFollowSignsAndRatiosOnly)
         EXPECT_EQ(std::count(up.begin(), up.end(), tip), 1) << tip;
 }
 
-TEST(PanelFigure, OriginMovesPointsButNotSizesAndStaysInsideTheFrame)
+TEST_F(PanelFigure, OriginMovesPointsButNotSizesAndStaysInsideTheFrame)
 {
     Lines moved = sketch(-100, -100, -30, 0.05, 4, 2);
     EXPECT_EQ(moved[2], "box 21 17 50 52");         // (17, 15)-(46, 50) moved by (4, 2)
@@ -243,7 +249,7 @@ TEST(PanelFigure, OriginMovesPointsButNotSizesAndStaysInsideTheFrame)
     }
 }
 
-TEST(PanelFigure, LeavesTheSurfaceInItsEndState)
+TEST_F(PanelFigure, LeavesTheSurfaceInItsEndState)
 {
     RecordingSurface s;
     set_stresses(-100, -100, -30, 0.05);
@@ -255,7 +261,7 @@ TEST(PanelFigure, LeavesTheSurfaceInItsEndState)
     EXPECT_EQ(s.draw_width(), 1);
 }
 
-TEST(PanelFigure, HookDrawsIntoPic21WithYUp)
+TEST_F(PanelFigure, HookDrawsIntoPic21WithYUp)
 {
     figures::install_hooks();
     ASSERT_TRUE(hooks::redraw_panel_figure);
@@ -290,7 +296,7 @@ TEST(PanelFigure, HookDrawsIntoPic21WithYUp)
     hooks::redraw_panel_figure = nullptr;
 }
 
-TEST(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
+TEST_F(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
 {
     // The report's panel frame: 260 x 370 units, y up; here on a page image
     // of 1040 x 1480 pixels, so 4 pixels a unit.
@@ -327,7 +333,7 @@ TEST(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
 
 // ---- Drawing surface ----
 
-TEST(DrawingSurface, CircleAndTextKeepDeviceShapeUnderUnequalScales)
+TEST_F(DrawingSurface, CircleAndTextKeepDeviceShapeUnderUnequalScales)
 {
     PictureBox box("box");
     box.resize(200, 200);
@@ -353,7 +359,7 @@ TEST(DrawingSurface, CircleAndTextKeepDeviceShapeUnderUnequalScales)
     EXPECT_NEAR(box.text_width("Le"), 2 * w_units, 1e-9);
 }
 
-TEST(DrawingSurface, CoordinateSystemWithoutExtentIsRefused)
+TEST_F(DrawingSurface, CoordinateSystemWithoutExtentIsRefused)
 {
     RecordingSurface rec;
     PictureBox box("box");
@@ -367,7 +373,7 @@ TEST(DrawingSurface, CoordinateSystemWithoutExtentIsRefused)
     }
 }
 
-TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
+TEST_F(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
 {
     // The resolution in whole dots an inch, as a printer gives it: 3780 dots
     // a metre read as 96 dpi, so 378 pixels are 378 * 25.4 / 96 = 100.0125 mm.
@@ -390,7 +396,7 @@ TEST(DrawingSurface, PrinterMillimetresFollowTheDeviceResolution)
     EXPECT_EQ(page.pixelColor(189, 193), QColor(Qt::white));
 }
 
-TEST(DrawingSurface, PrinterDryRunPaintsNothingAndKeepsTheExtent)
+TEST_F(DrawingSurface, PrinterDryRunPaintsNothingAndKeepsTheExtent)
 {
     QImage page(200, 100, QImage::Format_RGB32);  // 96 dpi: 15 twips a pixel
     page.fill(Qt::white);
@@ -408,7 +414,7 @@ TEST(DrawingSurface, PrinterDryRunPaintsNothingAndKeepsTheExtent)
             ASSERT_EQ(page.pixelColor(x, y), QColor(Qt::white)) << x << " " << y;
 }
 
-TEST(DrawingSurface, PrinterFitFactorPrintsThePageSmaller)
+TEST_F(DrawingSurface, PrinterFitFactorPrintsThePageSmaller)
 {
     QImage page(200, 100, QImage::Format_RGB32);
     page.fill(Qt::white);
@@ -429,7 +435,7 @@ TEST(DrawingSurface, PrinterFitFactorPrintsThePageSmaller)
     EXPECT_EQ(page.pixelColor(90, 60), QColor(Qt::white));
 }
 
-TEST(DrawingSurface, PictureBoxKeepsItsImageAndPicture)
+TEST_F(DrawingSurface, PictureBoxKeepsItsImageAndPicture)
 {
     QPixmap pm(20, 10);
     pm.fill(Qt::red);
@@ -462,37 +468,39 @@ namespace {
 // web (x0, t)-(x1, t + h - tf), flange (xl, t + h - tf)-(xr, t + h).
 void set_t_figure(double le, double t, double h, double b, double tw, double tf, double axis_y)
 {
-    figure_data = FigureData{};
-    auto set = [](int i, double x, double y) {
-        figure_data.fig_points[i][0] = static_cast<float>(x);
-        figure_data.fig_points[i][1] = static_cast<float>(y);
+    FigureData f;
+    auto set = [&f](int i, double x, double y) {
+        f.fig_points[i][0] = static_cast<float>(x);
+        f.fig_points[i][1] = static_cast<float>(y);
     };
     set(1, 0, 0), set(2, le, t);
     set(3, le / 2 - tw / 2, t), set(4, le / 2 + tw / 2, t + h - tf);
     set(5, le / 2 - b / 2, t + h - tf), set(6, le / 2 + b / 2, t + h);
-    figure_data.fig_rect_count = 3;
-    figure_data.fig_width = static_cast<float>(le);
-    figure_data.fig_height = h + t;
-    figure_data.fig_axis_x = le / 2;
-    figure_data.fig_axis_y = axis_y;
+    f.fig_rect_count = 3;
+    f.fig_width = static_cast<float>(le);
+    f.fig_height = h + t;
+    f.fig_axis_x = le / 2;
+    f.fig_axis_y = axis_y;
+    figure_data = f;
 }
 
 // The trapezoid's outline of 8 points and its plate as points 9 and 10.
 void set_trapezoid_figure()
 {
-    figure_data = FigureData{};
+    FigureData f;
     const double pts[11][2] = {{0, 0},      {340, 20},  {400, 320}, {600, 320}, {660, 20}, {350, 20},
                                {410, 310},  {590, 310}, {650, 20},  {0, 0},     {1000, 20}};
     for (int i = 1; i <= 10; ++i) {
-        figure_data.fig_points[i][0] = static_cast<float>(pts[i][0]);
-        figure_data.fig_points[i][1] = static_cast<float>(pts[i][1]);
+        f.fig_points[i][0] = static_cast<float>(pts[i][0]);
+        f.fig_points[i][1] = static_cast<float>(pts[i][1]);
     }
-    figure_data.fig_point_count = 8;
-    figure_data.fig_rect_count = 1;
-    figure_data.fig_width = 1000;
-    figure_data.fig_height = 320;
-    figure_data.fig_axis_x = 500;
-    figure_data.fig_axis_y = 100;
+    f.fig_point_count = 8;
+    f.fig_rect_count = 1;
+    f.fig_width = 1000;
+    f.fig_height = 320;
+    f.fig_axis_x = 500;
+    f.fig_axis_y = 100;
+    figure_data = f;
 }
 
 bool has(const Lines& lines, const std::string& entry)
@@ -502,7 +510,7 @@ bool has(const Lines& lines, const std::string& entry)
 
 }  // namespace
 
-TEST(SectionFigure, WideSectionLayout)
+TEST_F(SectionFigure, WideSectionLayout)
 {
     // Le = 1000, H = 600 + 20 = 620: m = 1000, box (0, 0)-(1800, 1800),
     // x0 = 900 - 500 = 400, y0 = 900 - 248 = 652, a = 100.
@@ -541,7 +549,7 @@ TEST(SectionFigure, WideSectionLayout)
     EXPECT_EQ(s.font_size(), 11);
 }
 
-TEST(SectionFigure, TallSectionLayout)
+TEST_F(SectionFigure, TallSectionLayout)
 {
     // Le = 300 on H = 620: m = 620, box to (1116, 1116), x0 = 558 - 150 = 408,
     // y0 = 558 - 248 = 310, a = 62; height dimension at x = 408 + 330 + 31 = 769.
@@ -555,7 +563,7 @@ TEST(SectionFigure, TallSectionLayout)
     EXPECT_TRUE(has(s.entries, "line 408 248 408 186"));  // width tick: y0 - 0.1 H - a = 310 - 62 - 62
 }
 
-TEST(SectionFigure, EqualWidthAndHeightTakeTheHeight)
+TEST_F(SectionFigure, EqualWidthAndHeightTakeTheHeight)
 {
     // W = H = 500: m = 500, x0 = 450 - 250 = 200, y0 = 450 - 200 = 250, a = 50.
     set_t_figure(500, 20, 480, 200, 12, 20, 200);
@@ -566,7 +574,7 @@ TEST(SectionFigure, EqualWidthAndHeightTakeTheHeight)
     EXPECT_TRUE(has(s.entries, "line 200 200 200 150"));  // tick y0 - 50 up by a = 50
 }
 
-TEST(SectionFigure, OutlineDrawsNMinusOneLinesThenThePlate)
+TEST_F(SectionFigure, OutlineDrawsNMinusOneLinesThenThePlate)
 {
     set_trapezoid_figure();
     RecordingSurface s(227, 227);
@@ -585,7 +593,7 @@ TEST(SectionFigure, OutlineDrawsNMinusOneLinesThenThePlate)
     EXPECT_EQ(t.only({"box"}).size(), 1u);
 }
 
-TEST(SectionFigure, PointNumbersBeyond80AreASubscriptErrorBeforeDrawing)
+TEST_F(SectionFigure, PointNumbersBeyond80AreASubscriptErrorBeforeDrawing)
 {
     struct Case {
         const char* what;
@@ -600,7 +608,7 @@ TEST(SectionFigure, PointNumbersBeyond80AreASubscriptErrorBeforeDrawing)
         {"40 rectangles: points up to 80", 0, 40, false, false},
     };
     for (const Case& c : cases) {
-        figure_data = FigureData{};
+        fresh_case();
         figure_data.fig_point_count = c.points;
         figure_data.fig_rect_count = c.rects;
         figure_data.fig_width = 100;
@@ -620,9 +628,8 @@ TEST(SectionFigure, PointNumbersBeyond80AreASubscriptErrorBeforeDrawing)
     }
 }
 
-TEST(SectionFigure, ZeroSizeSectionDoesNotCrash)
+TEST_F(SectionFigure, ZeroSizeSectionDoesNotCrash)
 {
-    figure_data = FigureData{};
     figure_data.fig_rect_count = 2;
     figure_data.fig_point_count = 9;
     RecordingSurface s;
@@ -648,7 +655,7 @@ TEST(SectionFigure, ZeroSizeSectionDoesNotCrash)
     controls::install(nullptr);
 }
 
-TEST(SectionFigure, DialogFigureByModeAndType)
+TEST_F(SectionFigure, DialogFigureByModeAndType)
 {
     pictures_art::draw_all();
     controls::QtBridge bridge;
@@ -711,7 +718,7 @@ TEST(SectionFigure, DialogFigureByModeAndType)
 
 // ---- Pictures ----
 
-TEST(PictureArt, EveryNamedPictureIsDrawnAtItsSize)
+TEST_F(PictureArt, EveryNamedPictureIsDrawnAtItsSize)
 {
     pictures_art::draw_all();
     const Lines small = {"pic_gird_small_l", "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_hp",

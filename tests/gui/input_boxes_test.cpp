@@ -4,6 +4,7 @@
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "mainwin/input_boxes.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ const CommitCase commit_cases[] = {
 
 }  // namespace
 
-TEST(InputBoxes, CommitTable)
+using InputBoxes = CaseTest;
+
+TEST_F(InputBoxes, CommitTable)
 {
     const float sentinel = 777;
     for (const CommitCase& tc : commit_cases) {
@@ -98,9 +101,8 @@ TEST(InputBoxes, CommitTable)
     }
 }
 
-TEST(InputBoxes, CommittedValuesAreSingles)
+TEST_F(InputBoxes, CommittedValuesAreSingles)
 {
-    reset_project_defaults();
     ASSERT_EQ(case_input.ufa.kind(), Variant::Kind::dbl);
     const char* typed[][2] = {{"iufa", "1.2"}, {"ip1", "1.2"}, {"il1", "1200"}, {"imcs", "12.5"}};
     for (auto& t : typed)
@@ -111,13 +113,13 @@ TEST(InputBoxes, CommittedValuesAreSingles)
     EXPECT_EQ(case_input.mcs.kind(), Variant::Kind::single);
 }
 
-TEST(InputBoxes, EveryBoxOfTheWindowIsThere)
+TEST_F(InputBoxes, EveryBoxOfTheWindowIsThere)
 {
     EXPECT_EQ(boxes::numeric_boxes().size(), 22u);
     EXPECT_EQ(boxes::find_box("iproj"), nullptr);
 }
 
-TEST(InputBoxes, EnterRing)
+TEST_F(InputBoxes, EnterRing)
 {
     CaseOptions o;
     const char* ring[][2] = {
@@ -144,7 +146,7 @@ TEST(InputBoxes, EnterRing)
     }
 }
 
-TEST(InputBoxes, ArrowCycle)
+TEST_F(InputBoxes, ArrowCycle)
 {
     EXPECT_EQ(boxes::arrow_target("il1", false), "ip1");
     EXPECT_EQ(boxes::arrow_target("ip1", true), "il1");

@@ -75,13 +75,13 @@ bool table_readers_missing()
     return missing;
 }
 
-QString text_of(KorvaG& w, const char* box) { return w.box(box)->text(); }
+QString text_of(KorvaG& w, const char* box) { return box(w, box)->text(); }
 
 // What the user's typing leaves in a box: its text, changed since the program wrote it.
 void type_into(KorvaG& w, const char* box, const char* text)
 {
-    w.box(box)->setText(text);
-    w.box(box)->setModified(true);
+    box(w, box)->setText(text);
+    box(w, box)->setModified(true);
 }
 
 // The delivered tables, leaving the data folder as the test set it.
@@ -98,9 +98,8 @@ struct DefaultWindow {
     KorvaG w;
     DefaultWindow()
     {
-        input::probe_decimal_separator('.');
+        fresh_case();
         read_tables_keeping_folder();
-        reset_project_defaults();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
         sections::calc_girder_profile(girder_profile.girder_type);
@@ -128,7 +127,16 @@ struct RowsSnapshot {
 
 // ---- Start-up ----
 
-TEST(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
+using StartUp = CaseTest;
+using MainWindow = CaseTest;
+using FillWindow = CaseTest;
+using Options = CaseTest;
+using InputBoxWidgets = CaseTest;
+using Activation = CaseTest;
+using RecentFiles = CaseTest;
+using MaterialLists = CaseTest;
+
+TEST_F(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
 {
     TempHome home;
     QString delivered = home.path("from");
@@ -151,7 +159,7 @@ TEST(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
     EXPECT_EQ(lines_of(folder + "/fprof.dat"), QStringList{"delivered"});
 }
 
-TEST(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
+TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
 {
     TempHome home;
     controls::ScopedRecorder rec;
@@ -174,7 +182,7 @@ TEST(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
     EXPECT_EQ(text_of(w, "ilg"), "4000");
     EXPECT_EQ(text_of(w, "iproj"), "Project B");
     EXPECT_EQ(case_options.wsd, 1);
-    EXPECT_TRUE(w.option("opt_wsd")->isChecked());
+    EXPECT_TRUE(option(w, "opt_wsd")->isChecked());
     EXPECT_EQ(case_options.girder_sniped, 1);
     EXPECT_EQ(w.tabs()->currentIndex(), 1);
     if (materials::last_row(true) >= 0) {
@@ -192,7 +200,7 @@ TEST(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
     EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
 }
 
-TEST(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
+TEST_F(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
 {
     TempHome home;
     controls::ScopedRecorder rec;
@@ -205,9 +213,9 @@ TEST(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
     EXPECT_EQ(text_of(w, "it"), "20.0");
     EXPECT_EQ(text_of(w, "ip1"), "0.050");
     EXPECT_EQ(text_of(w, "ie"), "2.10E+5");
-    EXPECT_TRUE(w.option("opt_lrfd")->isChecked());
-    EXPECT_TRUE(w.option("optbuckling")->isChecked());
-    EXPECT_TRUE(w.option("owidthyes")->isChecked());
+    EXPECT_TRUE(option(w, "opt_lrfd")->isChecked());
+    EXPECT_TRUE(option(w, "optbuckling")->isChecked());
+    EXPECT_TRUE(option(w, "owidthyes")->isChecked());
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
     EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
     if (batch_routines_missing())
@@ -263,7 +271,7 @@ TEST(StartUp, ABadStartUpFileIsReportedAfterTheWindowShowsAndTheProgramGoesOn)
     }
 }
 
-TEST(StartUp, AProjectWrittenOrReadNamesItselfInTheCaption)
+TEST_F(StartUp, AProjectWrittenOrReadNamesItselfInTheCaption)
 {
     TempHome home;
     controls::ScopedRecorder rec;
@@ -277,7 +285,7 @@ TEST(StartUp, AProjectWrittenOrReadNamesItselfInTheCaption)
     EXPECT_EQ(w.windowTitle(), QString::fromStdString("KORVA-G: " + written));
 }
 
-TEST(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
+TEST_F(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
 {
     TempHome home;
     controls::ScopedRecorder rec;
@@ -296,13 +304,13 @@ TEST(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
     }
 }
 
-TEST(StartUp, TableMessages)
+TEST_F(StartUp, TableMessages)
 {
     EXPECT_EQ(startup::table_message("/d/lprof.dat", 53), "can't find file - /d/lprof.dat");
     EXPECT_EQ(startup::table_message("/d/lprof.dat", 9), "Error in Database File - /d/lprof.dat");
 }
 
-TEST(MainWindow, NamesAndSize)
+TEST_F(MainWindow, NamesAndSize)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -316,9 +324,9 @@ TEST(MainWindow, NamesAndSize)
     w.size_and_lay_out();
     // Frames in pixels at the window's resolution, from the twips of the layout.
     int dpi = w.dpi();
-    EXPECT_EQ(w.control("fr2")->width(), qRound(8978.4 * dpi / 1440));
-    EXPECT_EQ(w.control("fr3")->y(), qRound(7125.0 * dpi / 1440));
-    EXPECT_FALSE(w.control("inptest")->isVisibleTo(&w));
+    EXPECT_EQ(control(w, "fr2")->width(), qRound(8978.4 * dpi / 1440));
+    EXPECT_EQ(control(w, "fr3")->y(), qRound(7125.0 * dpi / 1440));
+    EXPECT_FALSE(control(w, "inptest")->isVisibleTo(&w));
     // Every control of a frame lies inside it, and the frames inside the
     // client area (one pixel of rounding allowed).
     for (QWidget* c : w.findChildren<QWidget*>()) {
@@ -344,7 +352,7 @@ TEST(MainWindow, NamesAndSize)
 
 // ---- Filling the window ----
 
-TEST(FillWindow, ShowsTheDefaultCase)
+TEST_F(FillWindow, ShowsTheDefaultCase)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -360,11 +368,11 @@ TEST(FillWindow, ShowsTheDefaultCase)
     };
     for (auto& s : shown)
         EXPECT_EQ(text_of(w, s.box), s.text) << s.box;
-    EXPECT_EQ(qobject_cast<QLabel*>(w.control("text_uf"))->text(), "Allowable Usage Factor, UF =");
-    EXPECT_TRUE(w.control("cmd_uf")->isHidden());
-    EXPECT_FALSE(w.control("glasses3")->isHidden());
+    EXPECT_EQ(found(qobject_cast<QLabel*>(w.control("text_uf")), "text_uf")->text(), "Allowable Usage Factor, UF =");
+    EXPECT_TRUE(control(w, "cmd_uf")->isHidden());
+    EXPECT_FALSE(control(w, "glasses3")->isHidden());
     for (const char* name : {"ilkc", "imcs", "imcf"})
-        EXPECT_FALSE(w.control(name)->isEnabled()) << name;
+        EXPECT_FALSE(control(w, name)->isEnabled()) << name;
     // The yield boxes with "#000": a yield stress of 50 shows as 050.
     case_input.fyp = 50;
     fill::show_input_values();
@@ -402,7 +410,7 @@ struct RecalcCounter {
 // Every option and flag at each value it can take, and the fields the fill
 // shows in a form other than the state's (gm, a double ufa): after the fill
 // the state is what it was, and nothing was recalculated.
-TEST(FillWindow, IsPassive)
+TEST_F(FillWindow, IsPassive)
 {
     struct Case {
         const char* name;
@@ -465,7 +473,7 @@ TEST(FillWindow, IsPassive)
     }
 }
 
-TEST(FillWindow, ShowsTheStateAsItIs)
+TEST_F(FillWindow, ShowsTheStateAsItIs)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -473,12 +481,12 @@ TEST(FillWindow, ShowsTheStateAsItIs)
     case_input.gm = 1.25f;
     case_input.ufa = 0.9;
     fill::show_input_values();
-    EXPECT_TRUE(w.option("opt_wsd")->isChecked());
-    EXPECT_FALSE(w.option("opt_lrfd")->isChecked());
+    EXPECT_TRUE(option(w, "opt_wsd")->isChecked());
+    EXPECT_FALSE(option(w, "opt_lrfd")->isChecked());
     EXPECT_EQ(text_of(w, "igm"), "1.25");
     EXPECT_EQ(text_of(w, "iufa"), "0.90");
-    EXPECT_EQ(qobject_cast<QLabel*>(w.control("text_uf"))->text(), "Basic Usage Factor, n0 =");
-    EXPECT_FALSE(w.control("cmd_uf")->isHidden());
+    EXPECT_EQ(found(qobject_cast<QLabel*>(w.control("text_uf")), "text_uf")->text(), "Basic Usage Factor, n0 =");
+    EXPECT_FALSE(control(w, "cmd_uf")->isHidden());
 
     // Both supports show their own flag, whichever tab is the girder's; the
     // boxes of each are enabled by their flag.
@@ -504,9 +512,9 @@ TEST(FillWindow, ShowsTheStateAsItIs)
         EXPECT_TRUE(w.option(s.cont_option)->isChecked());
         EXPECT_TRUE(w.option(s.sniped_option)->isChecked());
         for (const char* name : {"ilkc", "imcs", "imcf"})
-            EXPECT_EQ(w.control(name)->isEnabled(), s.cont_own == 1) << name;
+            EXPECT_EQ(control(w, name)->isEnabled(), s.cont_own == 1) << name;
         for (const char* name : {"ilks", "imsf"})
-            EXPECT_EQ(w.control(name)->isEnabled(), s.sniped_own == 1) << name;
+            EXPECT_EQ(control(w, name)->isEnabled(), s.sniped_own == 1) << name;
         EXPECT_EQ(case_options.sniped_user_values, s.sniped_own);
     }
 
@@ -525,20 +533,20 @@ TEST(FillWindow, ShowsTheStateAsItIs)
     case_options.only_point2 = -1;
     fill::show_input_values();
     fill::show_check_options();
-    EXPECT_FALSE(w.check("stiff_chbox")->isChecked());
-    EXPECT_TRUE(w.check("shear_chbox")->isChecked());
-    EXPECT_TRUE(w.check("yield_chbox")->isChecked());
+    EXPECT_FALSE(check(w, "stiff_chbox")->isChecked());
+    EXPECT_TRUE(check(w, "shear_chbox")->isChecked());
+    EXPECT_TRUE(check(w, "yield_chbox")->isChecked());
 
     case_options.effwidth_method = 1;
     fill::show_input_values();
-    EXPECT_TRUE(w.option("owidthno")->isChecked());
-    EXPECT_FALSE(w.option("owidthyes")->isChecked());
-    EXPECT_TRUE(w.control("glasses3")->isHidden());
+    EXPECT_TRUE(option(w, "owidthno")->isChecked());
+    EXPECT_FALSE(option(w, "owidthyes")->isChecked());
+    EXPECT_TRUE(control(w, "glasses3")->isHidden());
 }
 
 // A click is still a click: the option's own material factor and its
 // recalculation, after a fill that set the other option quietly.
-TEST(FillWindow, AUsersClickAfterAFillRunsTheHandler)
+TEST_F(FillWindow, AUsersClickAfterAFillRunsTheHandler)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -546,7 +554,7 @@ TEST(FillWindow, AUsersClickAfterAFillRunsTheHandler)
     case_input.gm = 1.3f;
     fill::show_input_values();
     int before = w.recalculations();
-    w.option("opt_lrfd")->click();
+    option(w, "opt_lrfd")->click();
     EXPECT_EQ(case_options.wsd, 0);
     EXPECT_EQ(case_input.gm, 1.15f);
     EXPECT_EQ(text_of(w, "igm"), "1.15");
@@ -555,7 +563,7 @@ TEST(FillWindow, AUsersClickAfterAFillRunsTheHandler)
 
 // Two rows of one name in an edited table: the row of the state is shown,
 // not the first of that name.
-TEST(FillWindow, SelectsMaterialRowsByIndex)
+TEST_F(FillWindow, SelectsMaterialRowsByIndex)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -566,29 +574,29 @@ TEST(FillWindow, SelectsMaterialRowsByIndex)
     case_input.girder_material = 3;
     const std::string before = snapshot::case_state();
     fill::show_input_values();
-    EXPECT_EQ(w.list("cbofyp")->currentIndex(), 3);
-    EXPECT_EQ(w.list("cbofys")->currentIndex(), 3);
+    EXPECT_EQ(list(w, "cbofyp")->currentIndex(), 3);
+    EXPECT_EQ(list(w, "cbofys")->currentIndex(), 3);
     EXPECT_EQ(snapshot::case_state(), before);
     read_tables_keeping_folder();
 }
 
-TEST(FillWindow, ProjectNameKeepsItsLettersThroughEveryRefill)
+TEST_F(FillWindow, ProjectNameKeepsItsLettersThroughEveryRefill)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
     const QString name = QString::fromUtf8("Bj\xc3\xb8rnafjord");
-    w.box("iproj")->setText(name);
+    box(w, "iproj")->setText(name);
     w.box_lost_focus("iproj");
     EXPECT_EQ(case_input.proj, "Bj\xc3\xb8rnafjord");
-    w.option("opt_wsd")->click();
-    w.option("opt_lrfd")->click();
-    EXPECT_EQ(w.box("iproj")->text(), name);
+    option(w, "opt_wsd")->click();
+    option(w, "opt_lrfd")->click();
+    EXPECT_EQ(box(w, "iproj")->text(), name);
     EXPECT_EQ(case_input.proj, "Bj\xc3\xb8rnafjord");
 }
 
 // ---- Options and check boxes ----
 
-TEST(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
+TEST_F(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
 {
     struct Case {
         const char* control;
@@ -602,23 +610,23 @@ TEST(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
          }},
         {"optyield", [](KorvaG& w) {
              EXPECT_EQ(case_options.check_mode, 1);
-             EXPECT_FALSE(w.control("z_chbox")->isEnabled());
-             EXPECT_FALSE(w.control("chart1")->isEnabled());
+             EXPECT_FALSE(control(w, "z_chbox")->isEnabled());
+             EXPECT_FALSE(control(w, "chart1")->isEnabled());
          }},
         {"Option1", [](KorvaG&) { EXPECT_EQ(case_options.check_mode, 2); }},
         {"owidthno", [](KorvaG& w) {
              EXPECT_EQ(case_options.effwidth_method, 1);
-             EXPECT_TRUE(w.control("glasses3")->isHidden());
+             EXPECT_TRUE(control(w, "glasses3")->isHidden());
          }},
         {"optcontno", [](KorvaG& w) {
              EXPECT_EQ(case_options.cont_user_values, 1);
              for (const char* name : {"ilkc", "imcs", "imcf"})
-                 EXPECT_TRUE(w.control(name)->isEnabled()) << name;
+                 EXPECT_TRUE(control(w, name)->isEnabled()) << name;
          }},
         {"optsnipedno", [](KorvaG& w) {
              EXPECT_EQ(case_options.sniped_user_values, 1);
-             EXPECT_TRUE(w.control("ilks")->isEnabled());
-             EXPECT_TRUE(w.control("imsf")->isEnabled());
+             EXPECT_TRUE(control(w, "ilks")->isEnabled());
+             EXPECT_TRUE(control(w, "imsf")->isEnabled());
          }},
         {"stiff_chbox", [](KorvaG&) { EXPECT_EQ(case_options.stiffener_continuous, 1); }},
         {"shear_chbox", [](KorvaG&) { EXPECT_EQ(case_options.web_reduction, 1); }},
@@ -643,27 +651,27 @@ TEST(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
     }
 }
 
-TEST(Options, SafetyFormatSetsTheMaterialFactorAndKeepsUfa)
+TEST_F(Options, SafetyFormatSetsTheMaterialFactorAndKeepsUfa)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
     case_input.gm = 1.25f;
     case_input.ufa = 0.75;
-    w.option("opt_wsd")->click();
+    option(w, "opt_wsd")->click();
     EXPECT_EQ(case_input.gm, 1.0f);
     EXPECT_EQ(text_of(w, "igm"), "1.00");
     EXPECT_EQ(case_input.ufa.sgl(), 0.75f);
-    w.option("opt_lrfd")->click();
+    option(w, "opt_lrfd")->click();
     EXPECT_EQ(case_input.gm, 1.15f);
     EXPECT_EQ(text_of(w, "igm"), "1.15");
     EXPECT_EQ(case_input.ufa.sgl(), 0.75f);
     // A click on the option that is already selected changes nothing.
     int before = w.recalculations();
-    w.option("opt_lrfd")->click();
+    option(w, "opt_lrfd")->click();
     EXPECT_EQ(w.recalculations(), before);
 }
 
-TEST(Options, SnipedTabSelectsTheOptionOfItsFlag)
+TEST_F(Options, SnipedTabSelectsTheOptionOfItsFlag)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -671,16 +679,16 @@ TEST(Options, SnipedTabSelectsTheOptionOfItsFlag)
     int before = w.recalculations();
     w.tabs()->setCurrentIndex(1);
     EXPECT_EQ(case_options.girder_sniped, 1);
-    EXPECT_TRUE(w.option("optsnipedno")->isChecked());
-    EXPECT_TRUE(w.control("ilks")->isEnabled());
-    EXPECT_TRUE(w.control("imsf")->isEnabled());
+    EXPECT_TRUE(option(w, "optsnipedno")->isChecked());
+    EXPECT_TRUE(control(w, "ilks")->isEnabled());
+    EXPECT_TRUE(control(w, "imsf")->isEnabled());
     EXPECT_GE(w.recalculations(), before + 1);
     w.tabs()->setCurrentIndex(0);
     EXPECT_EQ(case_options.girder_sniped, 0);
-    EXPECT_TRUE(w.option("Optcontyes")->isChecked());
+    EXPECT_TRUE(option(w, "Optcontyes")->isChecked());
 }
 
-TEST(Options, OptimizeZStarClosesTheChart)
+TEST_F(Options, OptimizeZStarClosesTheChart)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -688,7 +696,7 @@ TEST(Options, OptimizeZStarClosesTheChart)
     chart.setObjectName("chart");
     for (bool tick : {true, false}) {
         chart.show();
-        control_change::set_check(w.check("z_chbox"), tick);
+        control_change::set_check(check(w, "z_chbox"), tick);
         EXPECT_FALSE(chart.isVisible());
         EXPECT_EQ(case_options.optimize_zstar, tick ? 1 : 0);
     }
@@ -696,7 +704,7 @@ TEST(Options, OptimizeZStarClosesTheChart)
 
 // ---- Input boxes as widgets ----
 
-TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
+TEST_F(InputBoxWidgets, RejectedValueIsShownButNotUsed)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -720,7 +728,7 @@ TEST(InputBoxWidgets, RejectedValueIsShownButNotUsed)
     EXPECT_EQ(w.recalculations(), before + 2);
 }
 
-TEST(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
+TEST_F(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -733,7 +741,7 @@ TEST(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
     w.box_lost_focus("ilg");
     EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
     EXPECT_EQ(w.recalculations(), before);
-    EXPECT_EQ(w.box("ilg")->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(box(w, "ilg")->palette().color(QPalette::Base), QColor(255, 255, 255));
 
     // A rejected value stays changed: leaving again gives the message again.
     type_into(w, "ilg", "40");
@@ -743,7 +751,7 @@ TEST(InputBoxWidgets, ABoxNotChangedSinceItWasFilledIsNotReadAgain)
     EXPECT_EQ(case_input.lg.sgl(), 6000.4f);
 }
 
-TEST(InputBoxWidgets, TextThatIsNoNumber)
+TEST_F(InputBoxWidgets, TextThatIsNoNumber)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -755,11 +763,11 @@ TEST(InputBoxWidgets, TextThatIsNoNumber)
     EXPECT_EQ(d.rec.rec.messages, std::vector<std::string>{"Input string mismatch "});
     EXPECT_EQ(case_input.l1.dbl(), 3000);
     EXPECT_EQ(text_of(w, "il1"), "12 mm");
-    EXPECT_EQ(w.box("il1")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(box(w, "il1")->palette().color(QPalette::Base), QColor(255, 255, 192));
     EXPECT_EQ(w.recalculations(), before);
 }
 
-TEST(InputBoxWidgets, ProjectTextsAreOnlyStored)
+TEST_F(InputBoxWidgets, ProjectTextsAreOnlyStored)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
@@ -773,12 +781,12 @@ TEST(InputBoxWidgets, ProjectTextsAreOnlyStored)
     EXPECT_EQ(w.recalculations(), before);
 }
 
-TEST(InputBoxWidgets, PlusMinusTurnsTheSignOfThePressure)
+TEST_F(InputBoxWidgets, PlusMinusTurnsTheSignOfThePressure)
 {
     DefaultWindow d;
     KorvaG& w = d.w;
     int before = w.recalculations();
-    auto* button = qobject_cast<QPushButton*>(w.control("Command3"));
+    auto* button = found(qobject_cast<QPushButton*>(w.control("Command3")), "Command3");
     button->click();
     EXPECT_EQ(text_of(w, "ip1"), "-0.050");
     button->click();
@@ -820,9 +828,8 @@ struct ShownWindow {
     ShownWindow()
     {
         controls::install(&bridge);
-        input::probe_decimal_separator('.');
+        fresh_case();
         read_tables_keeping_folder();
-        reset_project_defaults();
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         fill::show_input_values();
@@ -836,13 +843,13 @@ struct ShownWindow {
 
 }  // namespace
 
-TEST(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
+TEST_F(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
 {
     ShownWindow s;
     if (!s.active)
         GTEST_SKIP() << "this platform does not activate windows";
     KorvaG& w = s.w;
-    QLineEdit* il1 = w.box("il1");
+    QLineEdit* il1 = box(w, "il1");
     il1->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(il1->hasFocus());
@@ -856,55 +863,55 @@ TEST(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
     EXPECT_EQ(case_input.l1.dbl(), 3000);
 }
 
-TEST(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
+TEST_F(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
 {
     ShownWindow s;
     if (!s.active)
         GTEST_SKIP() << "this platform does not activate windows";
     KorvaG& w = s.w;
-    w.box("iproj")->setFocus();
+    box(w, "iproj")->setFocus();
     QApplication::processEvents();
-    w.box("iproj")->setText("Hatch");
-    QTest::keyClick(w.box("iproj"), Qt::Key_Return);
+    box(w, "iproj")->setText("Hatch");
+    QTest::keyClick(box(w, "iproj"), Qt::Key_Return);
     EXPECT_EQ(case_input.proj, "Hatch");
-    EXPECT_TRUE(w.box("iident")->hasFocus());
+    EXPECT_TRUE(box(w, "iident")->hasFocus());
     EXPECT_EQ(text_of(w, "iproj"), "Hatch");  // no character was inserted
     // The two text boxes take the highlight only, by Enter as by Tab.
-    w.box("iident")->setText("Frame 4");
-    EXPECT_EQ(w.box("iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    box(w, "iident")->setText("Frame 4");
+    EXPECT_EQ(box(w, "iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
     QTest::keyClick(w.box("iident"), Qt::Key_Backtab);
-    EXPECT_TRUE(w.box("iproj")->hasFocus());
-    EXPECT_EQ(w.box("iproj")->selectedText(), "");
+    EXPECT_TRUE(box(w, "iproj")->hasFocus());
+    EXPECT_EQ(box(w, "iproj")->selectedText(), "");
     QTest::keyClick(w.box("iproj"), Qt::Key_Return);
-    EXPECT_TRUE(w.box("iident")->hasFocus());
-    EXPECT_EQ(w.box("iident")->selectedText(), "");
-    EXPECT_EQ(w.box("iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_TRUE(box(w, "iident")->hasFocus());
+    EXPECT_EQ(box(w, "iident")->selectedText(), "");
+    EXPECT_EQ(box(w, "iident")->palette().color(QPalette::Base), QColor(255, 255, 192));
 
     // Up from L1 goes round to psd; the box reached is highlighted and selected.
-    w.box("il1")->setFocus();
+    box(w, "il1")->setFocus();
     QApplication::processEvents();
-    QTest::keyClick(w.box("il1"), Qt::Key_Up);
-    EXPECT_TRUE(w.box("ip1")->hasFocus());
-    EXPECT_EQ(w.box("ip1")->palette().color(QPalette::Base), QColor(255, 255, 192));
-    EXPECT_EQ(w.box("ip1")->selectedText(), "0.050");
-    EXPECT_EQ(w.box("il1")->palette().color(QPalette::Base), QColor(255, 255, 255));
+    QTest::keyClick(box(w, "il1"), Qt::Key_Up);
+    EXPECT_TRUE(box(w, "ip1")->hasFocus());
+    EXPECT_EQ(box(w, "ip1")->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(box(w, "ip1")->selectedText(), "0.050");
+    EXPECT_EQ(box(w, "il1")->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
-TEST(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
+TEST_F(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
 {
     ShownWindow s;
     if (!s.active)
         GTEST_SKIP() << "this platform does not activate windows";
     KorvaG& w = s.w;
-    w.box("ip1")->setFocus();
+    box(w, "ip1")->setFocus();
     QApplication::processEvents();
     type_into(w, "ip1", "0.2");
-    QTest::mouseClick(w.control("Command3"), Qt::LeftButton);
+    QTest::mouseClick(control(w, "Command3"), Qt::LeftButton);
     EXPECT_EQ(case_input.p1.sgl(), -0.2f);
     EXPECT_EQ(text_of(w, "ip1"), "-0.200");
 }
 
-TEST(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
+TEST_F(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
 {
     ShownWindow s;
     if (!s.active)
@@ -919,11 +926,11 @@ TEST(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
     };
     QAction* print = w.findChild<QAction*>("mnuprbu");
     ASSERT_TRUE(print->isEnabled());
-    w.box("iproj")->setText("Typed name");  // neither box is left
-    w.box("iident")->setText("Frame 7");
-    w.box("ilg")->setFocus();
+    box(w, "iproj")->setText("Typed name");  // neither box is left
+    box(w, "iident")->setText("Frame 7");
+    box(w, "ilg")->setFocus();
     QApplication::processEvents();
-    ASSERT_TRUE(w.box("ilg")->hasFocus());
+    ASSERT_TRUE(box(w, "ilg")->hasFocus());
     type_into(w, "ilg", "7000");
     print->trigger();
     EXPECT_EQ(seen, std::vector<std::string>{"Typed name|Frame 7|7000.000000"});
@@ -941,7 +948,7 @@ TEST(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
 
 // ---- Activation ----
 
-TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
+TEST_F(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
 {
     ShownWindow s;
     if (!s.active)
@@ -980,12 +987,12 @@ TEST(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
 
 // ---- Recent files ----
 
-TEST(RecentFiles, MenuShowsTheStoredList)
+TEST_F(RecentFiles, MenuShowsTheStoredList)
 {
     TempHome home;
     DefaultWindow d;
     KorvaG& w = d.w;
-    auto item = [&](int k) { return w.findChild<QAction*>(recent::item_name(k)); };
+    auto item = [&](int k) { return found(w.findChild<QAction*>(recent::item_name(k)), "recent file item"); };
 
     // An empty store shows nothing.
     recent::load_recent_file_menu();
@@ -1015,7 +1022,7 @@ TEST(RecentFiles, MenuShowsTheStoredList)
     EXPECT_EQ(recent::stored_paths().size(), 5);
 }
 
-TEST(RecentFiles, AnEmptyFirstValueChangesNothing)
+TEST_F(RecentFiles, AnEmptyFirstValueChangesNothing)
 {
     TempHome home;
     DefaultWindow d;
@@ -1026,12 +1033,11 @@ TEST(RecentFiles, AnEmptyFirstValueChangesNothing)
     }
     recent::load_recent_file_menu();
     for (int k = 0; k <= 4; ++k)
-        EXPECT_FALSE(d.w.findChild<QAction*>(recent::item_name(k))->isVisible()) << k;
+        EXPECT_FALSE(found(d.w.findChild<QAction*>(recent::item_name(k)), "recent file item")->isVisible()) << k;
 }
 
-TEST(MainWindow, CaptionNamesTheCurrentFile)
+TEST_F(MainWindow, CaptionNamesTheCurrentFile)
 {
-    reset_project_defaults();
     KorvaG w;
     EXPECT_EQ(w.objectName(), "korva_g");
     EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
@@ -1042,7 +1048,7 @@ TEST(MainWindow, CaptionNamesTheCurrentFile)
 
 // ---- Material lists ----
 
-TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
+TEST_F(MaterialLists, TableRowsAndTheUserDefinedRow)
 {
     // The delivered table; at t = 20 mm S355 gives 345 MPa, S235 225 MPa
     // (the band 16 < t <= 40).
@@ -1050,31 +1056,31 @@ TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
     KorvaG& w = d.w;
     const int last = material_table.mat_last_plate;
     ASSERT_GE(last, 2);
-    QComboBox* plate = w.list("cbofyp");
+    QComboBox* plate = list(w, "cbofyp");
     EXPECT_EQ(plate->count(), last + 1);
-    EXPECT_EQ(w.list("cbofys")->count(), last + 1);
+    EXPECT_EQ(list(w, "cbofys")->count(), last + 1);
     EXPECT_EQ(plate->currentIndex(), 2);
     EXPECT_EQ(plate->currentText().toStdString(), material_table.mat_names_plate[2]);
     EXPECT_EQ(case_input.fyp, 345);
-    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+    EXPECT_FALSE(box(w, "ifyp")->isEnabled());
 
     // The user-defined row: the typed value stays and can be typed.
     int before = w.recalculations();
     plate->setCurrentIndex(last);
     EXPECT_EQ(case_input.plate_material, last);
-    EXPECT_TRUE(w.box("ifyp")->isEnabled());
+    EXPECT_TRUE(box(w, "ifyp")->isEnabled());
     EXPECT_EQ(case_input.fyp, 345);
     EXPECT_EQ(w.recalculations(), before + 1);
 
     plate->setCurrentIndex(0);
     EXPECT_EQ(case_input.plate_material, 0);
-    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+    EXPECT_FALSE(box(w, "ifyp")->isEnabled());
     EXPECT_EQ(case_input.fyp, 225);
     EXPECT_EQ(d.rec.rec.texts["ifyp"], "225");
 
-    w.list("cbofys")->setCurrentIndex(last);
+    list(w, "cbofys")->setCurrentIndex(last);
     EXPECT_EQ(case_input.girder_material, last);
-    EXPECT_TRUE(w.box("ifys")->isEnabled());
+    EXPECT_TRUE(box(w, "ifys")->isEnabled());
 
     // Filling shows the stored value; the recalculation that follows every
     // fill looks a table row up again, the user-defined row keeps its value.
@@ -1082,7 +1088,7 @@ TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
     case_input.fyp = 999;
     fill::show_input_values();
     EXPECT_EQ(case_input.fyp, 999);
-    EXPECT_FALSE(w.box("ifyp")->isEnabled());
+    EXPECT_FALSE(box(w, "ifyp")->isEnabled());
     recalc::recalculate_all();
     EXPECT_EQ(case_input.fyp, 345);
     EXPECT_EQ(d.rec.rec.texts["ifyp"], "345");
@@ -1090,6 +1096,6 @@ TEST(MaterialLists, TableRowsAndTheUserDefinedRow)
     case_input.fyp = 50;
     fill::show_input_values();
     EXPECT_EQ(case_input.fyp, 50);
-    EXPECT_TRUE(w.box("ifyp")->isEnabled());
+    EXPECT_TRUE(box(w, "ifyp")->isEnabled());
     EXPECT_EQ(text_of(w, "ifyp"), "050");
 }

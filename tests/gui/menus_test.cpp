@@ -30,6 +30,8 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
+#include "tests/gui/found.h"
 
 namespace {
 
@@ -89,11 +91,11 @@ void close_popups()
 
 // A main window with the controls these tests need; where the window has a
 // control of that name already, that one is used.
-class MenusTest : public ::testing::Test {
+class MenusTest : public CaseTest {
 protected:
     void SetUp() override
     {
-        reset_project_defaults();
+        CaseTest::SetUp();
         reset_commands();
         window = new KorvaG;
         QWidget* central = window->centralWidget();
@@ -169,11 +171,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
 
-    QAction* item(const char* name) { return window->findChild<QAction*>(name); }
+    QAction* item(const char* name) { return found(window->findChild<QAction*>(name), name); }
     template <class T = QWidget>
     T* control(const char* name)
     {
-        return window->findChild<T*>(name);
+        return found(window->findChild<T*>(name), name);
     }
     QWidget* top_window(const char* name)
     {
@@ -227,7 +229,7 @@ TEST_F(MenusTest, MenuTreeHasEveryItemWithItsCaptionAndPlace)
         bar << a->objectName();
     EXPECT_EQ(bar, QStringList({"mnufile", "mnuprofile", "mnudb", "mnuprint", "mnuhelp"}));
     QStringList file;
-    for (QAction* a : window->findChild<QMenu*>("mnufile")->actions())
+    for (QAction* a : found(window->findChild<QMenu*>("mnufile"), "mnufile")->actions())
         file << a->objectName();
     EXPECT_EQ(file, QStringList({"mnunew", "mnuopen", "mnusave", "mnusaveas", "mnurecentfile0", "mnurecentfile1",
                                  "mnurecentfile2", "mnurecentfile3", "mnurecentfile4", "spacer", "mnuexit"}));
@@ -242,8 +244,8 @@ TEST_F(MenusTest, MenuTreeHasEveryItemWithItsCaptionAndPlace)
         EXPECT_TRUE(item(name)->text().isEmpty()) << name;
     }
     // The submenus of Profile in their order, nine and ten items.
-    EXPECT_EQ(window->findChild<QMenu*>("mnugirder")->actions().size(), 9);
-    EXPECT_EQ(window->findChild<QMenu*>("mnustiffener")->actions().size(), 10);
+    EXPECT_EQ(found(window->findChild<QMenu*>("mnugirder"), "mnugirder")->actions().size(), 9);
+    EXPECT_EQ(found(window->findChild<QMenu*>("mnustiffener"), "mnustiffener")->actions().size(), 10);
     // A second build adds nothing.
     menus::build_menus(*window);
     EXPECT_EQ(window->findChildren<QMenu*>("mnufile").size(), 1);
@@ -382,7 +384,7 @@ TEST_F(MenusTest, AboutAndInformationButtonsOpenTheirWindows)
     show();
     item("mnuabout")->trigger();
     ASSERT_NE(top_window("about"), nullptr);
-    EXPECT_EQ(top_window("about")->parentWidget(), window);
+    EXPECT_EQ(found(top_window("about"), "about")->parentWidget(), window);
     const std::pair<const char*, const char*> buttons[] = {
         {"cmd_uf", "InfoUF"},       {"glasses2", "InfoSTRESS"}, {"glasses3", "InfoMETHOD"},
         {"glasses4", "Infolgt"},    {"glasses5", "Infomoment"},

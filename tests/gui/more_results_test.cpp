@@ -13,13 +13,13 @@
 #include "display/more_results.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
+#include "tests/gui/found.h"
 
 namespace {
 
 void set_values()
 {
-    check_results = CheckResults{};
-    girder_section = GirderSection{};
     CheckResults& c = check_results;
     c.q_factor = 0.5;
     c.c_factor = 1.23456;
@@ -98,7 +98,11 @@ struct StandInMain {
     }
 };
 
-QTableWidget* grid() { return more_results::window()->findChild<QTableWidget*>("MSFlexGrid1"); }
+QTableWidget* grid()
+{
+    return found(found(more_results::window(), "detailedresult")->findChild<QTableWidget*>("MSFlexGrid1"),
+                 "MSFlexGrid1");
+}
 
 QString cell(int flex_row, int column)
 {
@@ -122,7 +126,11 @@ void wheel(QWidget* target, int delta)
 
 }  // namespace
 
-TEST(MoreResultsRows, UnderBothDecimalSigns)
+using MoreResultsRows = CaseTest;
+using FlexgridWheel = CaseTest;
+using MoreResultsWindow = CaseTest;
+
+TEST_F(MoreResultsRows, UnderBothDecimalSigns)
 {
     set_values();
     for (char sign : {'.', ','}) {
@@ -142,7 +150,7 @@ TEST(MoreResultsRows, UnderBothDecimalSigns)
     num::set_decimal_sign('.');
 }
 
-TEST(MoreResultsRows, FailedCalculationShowsNoValues)
+TEST_F(MoreResultsRows, FailedCalculationShowsNoValues)
 {
     set_values();
     calc_failed = true;
@@ -155,13 +163,13 @@ TEST(MoreResultsRows, FailedCalculationShowsNoValues)
     }
 }
 
-TEST(MoreResultsRows, ColumnWidths)
+TEST_F(MoreResultsRows, ColumnWidths)
 {
     // 0.35, 0.2, 0.1 and 0.35 of 418: 146.3, 83.6, 41.8, 146.3.
     EXPECT_EQ(more_results::column_widths(418), (std::array<int, 4>{146, 84, 42, 146}));
 }
 
-TEST(FlexgridWheel, OneRowPerTurnClamped)
+TEST_F(FlexgridWheel, OneRowPerTurnClamped)
 {
     struct Case {
         int top, delta, expected;
@@ -175,7 +183,7 @@ TEST(FlexgridWheel, OneRowPerTurnClamped)
         EXPECT_EQ(flexgrid::next_top_row(c.top, c.delta, 30), c.expected) << c.top << " " << c.delta;
 }
 
-TEST(MoreResultsWindow, FilledOnActivation)
+TEST_F(MoreResultsWindow, FilledOnActivation)
 {
     StandInMain main;
     set_values();
@@ -191,8 +199,8 @@ TEST(MoreResultsWindow, FilledOnActivation)
     ASSERT_TRUE(g);
     EXPECT_EQ(g->columnCount(), 4);
     EXPECT_EQ(g->rowCount(), 29);  // rows 1 to 29 under the header row
-    EXPECT_EQ(g->horizontalHeaderItem(0)->text(), " Parameter");
-    EXPECT_TRUE(g->horizontalHeaderItem(3)->font().bold());
+    EXPECT_EQ(found(g->horizontalHeaderItem(0), "header 0")->text(), " Parameter");
+    EXPECT_TRUE(found(g->horizontalHeaderItem(3), "header 3")->font().bold());
     EXPECT_EQ(g->columnWidth(0), static_cast<int>(std::nearbyint(0.35 * g->width())));
 
     EXPECT_EQ(cell(6, 0), " p0");
@@ -201,10 +209,10 @@ TEST(MoreResultsWindow, FilledOnActivation)
     EXPECT_EQ(cell(6, 3), " Eq 8.3");
     EXPECT_EQ(cell(18, 2), " mm");
     EXPECT_EQ(cell(13, 1), "1.234E+6");
-    EXPECT_TRUE(g->item(0, 0)->font().bold());  // chapter row 1
-    EXPECT_EQ(g->item(0, 0)->background().color(), w->palette().color(QPalette::Button));
-    EXPECT_FALSE(g->item(1, 0)->font().bold());
-    EXPECT_EQ(g->item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_TRUE(found(g->item(0, 0), "item 0, 0")->font().bold());  // chapter row 1
+    EXPECT_EQ(found(g->item(0, 0), "item 0, 0")->background().color(), w->palette().color(QPalette::Button));
+    EXPECT_FALSE(found(g->item(1, 0), "item 1, 0")->font().bold());
+    EXPECT_EQ(found(g->item(1, 1), "item 1, 1")->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
 
     // A recalculation while the window stays active changes nothing; turning
     // back to it shows the new values.
@@ -217,7 +225,7 @@ TEST(MoreResultsWindow, FilledOnActivation)
     EXPECT_EQ(cell(6, 1), "0.5000");
 }
 
-TEST(MoreResultsWindow, WheelScrollsOnlyWhileTheGridHasTheFocus)
+TEST_F(MoreResultsWindow, WheelScrollsOnlyWhileTheGridHasTheFocus)
 {
     StandInMain main;
     set_values();

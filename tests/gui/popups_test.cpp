@@ -21,6 +21,8 @@
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/case_fixture.h"
+#include "tests/gui/found.h"
 
 namespace {
 
@@ -41,11 +43,11 @@ void save_picture(QWidget* w)
         w->grab().save(QDir(dir).filePath(w->objectName() + ".png"));
 }
 
-class PopupsTest : public ::testing::Test {
+class PopupsTest : public CaseTest {
 protected:
     void SetUp() override
     {
-        reset_project_defaults();
+        CaseTest::SetUp();
         owner = new KorvaG;
         owner->move(100, 80);
         owner->show();
@@ -55,15 +57,18 @@ protected:
     {
         delete owner;
         discard_closed_windows();
-        check_results.lgt0 = Variant();
     }
     template <class T = QWidget>
     T* child(QWidget* w, const char* name)
     {
-        return w->findChild<T*>(name);
+        return found(found(w, "window")->findChild<T*>(name), name);
     }
     KorvaG* owner = nullptr;
 };
+
+using MomentFactors = CaseTest;
+using UsageFactors = CaseTest;
+using ButtonFaces = CaseTest;
 
 TEST_F(PopupsTest, EachPopUpHasItsCaptionSizePlaceAndBackgroundAndOpensOnce)
 {
@@ -179,9 +184,7 @@ TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
 // The default case calculated from the delivered tables.
 void calculate_default_case()
 {
-    reset_project_defaults();
-    girder_section = GirderSection();
-    check_results = CheckResults();
+    fresh_case();
     read_delivered_tables();
     recalc::recalculate_all();
 }
@@ -301,7 +304,7 @@ BeamTheory solve_beam(const std::function<double(double)>& load, bool fixed1, bo
     return {ma > 0 ? 1 / ma : 0, 1 / field, mb > 0 ? 1 / mb : 0, ra / total, (total - ra) / total};
 }
 
-TEST(MomentFactors, TableAgreesWithElasticBeamTheory)
+TEST_F(MomentFactors, TableAgreesWithElasticBeamTheory)
 {
     // Hand check of two entries: uniform load with one end fixed: M = q L^2 / 8
     // at the fixed end, 9 q L^2 / 128 in the field, reactions 5/8 and 3/8 q L;
@@ -336,7 +339,7 @@ TEST(MomentFactors, TableAgreesWithElasticBeamTheory)
     EXPECT_EQ(seen, 6);
 }
 
-TEST(MomentFactors, DrawnTableShowsEveryCase)
+TEST_F(MomentFactors, DrawnTableShowsEveryCase)
 {
     // The sketch of each of the six rows holds the blue of its load.
     QImage img = info_popups::draw_moment_table(QSize(384, 322)).toImage();
@@ -352,7 +355,7 @@ TEST(MomentFactors, DrawnTableShowsEveryCase)
     EXPECT_LT(img.pixelColor(0, 0).lightness(), 200);  // the grid's corner
 }
 
-TEST(UsageFactors, BasicUsageFactorsByLoadingCondition)
+TEST_F(UsageFactors, BasicUsageFactorsByLoadingCondition)
 {
     const double expected[5] = {0.60, 0.80, 1.00, 1.00, 1.00};
     const char* letters[5] = {"a)", "b)", "c)", "d)", "e)"};
@@ -412,7 +415,7 @@ TEST_F(PopupsTest, AboutBoxTextsPlaceAndClicks)
     }
 }
 
-TEST(ButtonFaces, GlassesAndBracketAreDrawnOnATransparentGround)
+TEST_F(ButtonFaces, GlassesAndBracketAreDrawnOnATransparentGround)
 {
     QImage glasses = button_faces::draw_glasses(QSize(40, 40)).toImage();
     EXPECT_EQ(glasses.pixelColor(0, 39).alpha(), 0);  // a corner stays clear

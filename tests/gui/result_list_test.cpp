@@ -18,6 +18,7 @@
 #include "engine/hooks.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
+#include "tests/common/case_fixture.h"
 
 using result_list::Display;
 using result_list::LineKind;
@@ -38,11 +39,7 @@ void set_row(ResultRow& r, const std::string& name, const std::string& ratio, in
 // leave them; each test changes what its case needs.
 void set_case()
 {
-    reset_project_defaults();
-    num::set_decimal_sign('.');
-    calc_error_message.clear();
-    check_results = CheckResults{};
-    girder_section = GirderSection{};
+    fresh_case();
     CheckResults& c = check_results;
     c.le = 500.0;
     c.le_bending = 500.0;
@@ -258,7 +255,10 @@ const std::vector<ListCase>& list_cases()
 
 }  // namespace
 
-TEST(ResultList, LinesOfEachCase)
+using ResultList = CaseTest;
+using ResultListView = CaseTest;
+
+TEST_F(ResultList, LinesOfEachCase)
 {
     for (const ListCase& c : list_cases()) {
         SCOPED_TRACE(c.name);
@@ -268,7 +268,7 @@ TEST(ResultList, LinesOfEachCase)
     }
 }
 
-TEST(ResultList, CheckBoxAndChartButtonFollowTheOption)
+TEST_F(ResultList, CheckBoxAndChartButtonFollowTheOption)
 {
     struct Case {
         const char* name;
@@ -297,7 +297,7 @@ TEST(ResultList, CheckBoxAndChartButtonFollowTheOption)
     }
 }
 
-TEST(ResultList, ErrorFrameOnlyInTheBucklingModes)
+TEST_F(ResultList, ErrorFrameOnlyInTheBucklingModes)
 {
     set_case();
     calc_error_message = "Sigy-stress too high";
@@ -309,7 +309,7 @@ TEST(ResultList, ErrorFrameOnlyInTheBucklingModes)
     EXPECT_FALSE(result_list::buckling_lines().error_message);
 }
 
-TEST(ResultList, ColumnWidthsByMode)
+TEST_F(ResultList, ColumnWidthsByMode)
 {
     set_case();
     EXPECT_EQ(result_list::buckling_lines().column_fractions, (std::array<double, 3>{0.79, 0.10, 0.12}));
@@ -317,7 +317,7 @@ TEST(ResultList, ColumnWidthsByMode)
     EXPECT_EQ(result_list::buckling_yield_lines().column_fractions, (std::array<double, 3>{0.79, 0.08, 0.12}));
 }
 
-TEST(ResultList, DecimalSignOfTheExplanations)
+TEST_F(ResultList, DecimalSignOfTheExplanations)
 {
     set_case();
     num::set_decimal_sign(',');
@@ -326,7 +326,7 @@ TEST(ResultList, DecimalSignOfTheExplanations)
     num::set_decimal_sign('.');
 }
 
-TEST(ResultList, GoverningLineOnUnroundedValues)
+TEST_F(ResultList, GoverningLineOnUnroundedValues)
 {
     // Both yield factors read "0.85" rounded; the larger unrounded one governs.
     set_case();
@@ -383,7 +383,7 @@ TEST(ResultList, GoverningLineOnUnroundedValues)
     EXPECT_EQ(result_list::governing_buckling_row(), &row_uf2g);
 }
 
-TEST(ResultList, InfiniteFactorIsRedAndGoverns)
+TEST_F(ResultList, InfiniteFactorIsRedAndGoverns)
 {
     const double inf = std::numeric_limits<double>::infinity();
     set_case();
@@ -414,7 +414,7 @@ TEST(ResultList, InfiniteFactorIsRedAndGoverns)
     EXPECT_EQ(y.lines.back().colour, colour_red);
 }
 
-TEST(ResultList, ColoursAreThoseOfTheRow)
+TEST_F(ResultList, ColoursAreThoseOfTheRow)
 {
     // The checks decide red on the unrounded value: "1.00" may be either.
     set_case();
@@ -458,7 +458,7 @@ struct StandIn {
 
 }  // namespace
 
-TEST(ResultListView, FillsTheListAndTheControls)
+TEST_F(ResultListView, FillsTheListAndTheControls)
 {
     StandIn w;
     set_case();
@@ -503,18 +503,19 @@ TEST(ResultListView, FillsTheListAndTheControls)
     EXPECT_EQ(list->topLevelItemCount(), 8);
 }
 
-TEST(ResultListView, InfinityShowsAsTheSign)
+TEST_F(ResultListView, InfinityShowsAsTheSign)
 {
     StandIn w;
     set_case();
     check_results.uf2g = std::numeric_limits<float>::infinity();
     result_list::show_buckling_results();
+    ASSERT_GT(w.list->topLevelItemCount(), 4);
     QTreeWidgetItem* uf2g = w.list->topLevelItem(4);
     EXPECT_EQ(uf2g->text(1), QString::fromUtf8("\u221e"));
     EXPECT_EQ(uf2g->foreground(1).color(), QColor(128, 0, 0));
 }
 
-TEST(ResultListView, YieldModeLeavesFrameAndButtonsAlone)
+TEST_F(ResultListView, YieldModeLeavesFrameAndButtonsAlone)
 {
     StandIn w;
     set_case();
@@ -537,7 +538,7 @@ TEST(ResultListView, YieldModeLeavesFrameAndButtonsAlone)
     EXPECT_EQ(w.list->header()->sectionSize(2), 60);
 }
 
-TEST(ResultList, RatioColumnIsNeverNarrowerThanItsCaption)
+TEST_F(ResultList, RatioColumnIsNeverNarrowerThanItsCaption)
 {
     struct Case {
         std::array<double, 3> fractions;
@@ -556,7 +557,7 @@ TEST(ResultList, RatioColumnIsNeverNarrowerThanItsCaption)
     }
 }
 
-TEST(ResultListView, SnipedKeepsTheTickAndUntickedBoxIsCleared)
+TEST_F(ResultListView, SnipedKeepsTheTickAndUntickedBoxIsCleared)
 {
     StandIn w;
     set_case();
@@ -576,7 +577,7 @@ TEST(ResultListView, SnipedKeepsTheTickAndUntickedBoxIsCleared)
     EXPECT_EQ(w.z_clicks, 0);
 }
 
-TEST(ResultListView, InstalledHooksFillTheList)
+TEST_F(ResultListView, InstalledHooksFillTheList)
 {
     StandIn w;
     set_case();
@@ -588,7 +589,7 @@ TEST(ResultListView, InstalledHooksFillTheList)
     hooks::refresh_chart(true);  // no chart window: nothing happens
 }
 
-TEST(ResultListView, NoMainWindowIsNoFault)
+TEST_F(ResultListView, NoMainWindowIsNoFault)
 {
     set_case();
     result_list::show_buckling_results();
