@@ -21,7 +21,8 @@ Variant root(const Variant& x) { return Variant(num::sqrt(x.dbl())); }
 // I, B + 2a between the feet of a trapezoid's webs. A code that is none of
 // the kinds takes B off.
 template <class Profile>
-Variant net_of(const Variant& spacing, const profile_kinds::Kind<Profile>* kind, const Variant& b, const Variant& c)
+Variant net_of(const Variant& spacing, const profile_kinds::Kind<Profile>* kind, const Variant& b,
+               const Variant& c)
 {
     using profile_kinds::Shape;
     const Shape shape = kind ? kind->shape : Shape::rhs;

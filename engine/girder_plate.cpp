@@ -265,9 +265,7 @@ void section_outline()
         fd.fig_point_count = Variant(9);
         fd.fig_rect_count = Variant(1);
         break;
-    case Shape::t:
-        plate_web_flange(xl, xr);
-        break;
+    case Shape::t: plate_web_flange(xl, xr); break;
     case Shape::flat_bar:
         set_fig_point(1, 0, 0);
         set_fig_point(2, le, t);

@@ -161,6 +161,8 @@ using D = Dim;
 using G = GirderProfile;
 using S = StiffenerProfile;
 
+// The rows are laid out by hand, a group of columns to a line.
+// clang-format off
 inline constexpr GirderKind girder_kinds[] = {
     {.code = 0, .shape = Shape::l,
      .menu_item = "mnugirderl", .menu_caption = "&L-table", .caption_prefix = "L ",
@@ -292,6 +294,7 @@ inline constexpr StiffenerKind stiffener_kinds[] = {
      .inputs = {{D::h, &S::stiff_ib_h}, {D::b, &S::stiff_ib_b}, {D::tw, &S::stiff_ib_tw},
                 {D::tf, &S::stiff_ib_tf}}},
 };
+// clang-format on
 
 // The row of a code; null for a code that is not one of the table's.
 template <class Profile, size_t N>

@@ -69,8 +69,8 @@ Variant copy_working_dimensions(const Kind<Profile>& kind, Profile& p)
 
 // The bulb flat as an equivalent angle: its flange carries the bulb's area
 // beyond the web.
-void equivalent_angle(const Variant& h, const Variant& tw, const Variant& c, const Variant& r,
-                      const Variant& area, Variant& b, Variant& tf)
+void equivalent_angle(const Variant& h, const Variant& tw, const Variant& c, const Variant& r, const Variant& area,
+                      Variant& b, Variant& tf)
 {
     b = tw + c - Variant(0.45) * r;
     tf = (area - h * tw) / (b - tw);
@@ -215,7 +215,8 @@ void calc_stiffener_section(int16_t type)
     if (const StiffenerKind* kind = stiffener_kind(type)) {
         const Variant bulb_area = copy_working_dimensions(*kind, s);
         if (kind->shape == Shape::bulb_flat)
-            equivalent_angle(s.stiff_h, s.stiff_tw, s.stiff_c, Variant(s.stiff_r), bulb_area, s.stiff_b, s.stiff_tf);
+            equivalent_angle(s.stiff_h, s.stiff_tw, s.stiff_c, Variant(s.stiff_r), bulb_area, s.stiff_b,
+                             s.stiff_tf);
         controls::set_text("stiffenerprof", dimension_text(kind->caption_prefix, kind->caption_dims, s));
         controls::set_picture("cmdpic_stiff", kind->button_picture);
     }

@@ -93,6 +93,8 @@ constexpr const char* hbtt = "H B tw tf";
 
 }  // namespace
 
+// The rows as the lists give them.
+// clang-format off
 TEST(ProfileKinds, TablesHoldTheCodeListsOfEveryKind)
 {
     const std::vector<Want<G>> girders = {
@@ -178,3 +180,4 @@ TEST(ProfileKinds, TablesHoldTheCodeListsOfEveryKind)
     EXPECT_EQ(stiffener_shape(10), Shape::i);
     EXPECT_EQ(stiffener_shape(7), Shape::rhs);
 }
+// clang-format on

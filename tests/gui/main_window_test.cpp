@@ -44,8 +44,10 @@
 #include "platform/data_folder.h"
 #include "platform/owned_window.h"
 #include "report/print_command.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
+#include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
 namespace {
@@ -368,7 +370,8 @@ TEST_F(FillWindow, ShowsTheDefaultCase)
     };
     for (auto& s : shown)
         EXPECT_EQ(text_of(w, s.box), s.text) << s.box;
-    EXPECT_EQ(found(qobject_cast<QLabel*>(w.control("text_uf")), "text_uf")->text(), "Allowable Usage Factor, UF =");
+    EXPECT_EQ(found(qobject_cast<QLabel*>(w.control("text_uf")), "text_uf")->text(),
+              "Allowable Usage Factor, UF =");
     EXPECT_TRUE(control(w, "cmd_uf")->isHidden());
     EXPECT_FALSE(control(w, "glasses3")->isHidden());
     for (const char* name : {"ilkc", "imcs", "imcf"})

@@ -20,8 +20,8 @@
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
-#include "tests/common/delivered_tables.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 #include "tests/gui/found.h"
 
 namespace {
