@@ -243,12 +243,6 @@ bool is_shown() { return g_window && g_window->isVisible(); }
 
 QWidget* window() { return g_window; }
 
-void fill_usage_factor_chart()
-{
-    if (g_window)
-        g_window->fill();
-}
-
 void refresh(bool refill)
 {
     if (!is_shown())

@@ -56,8 +56,6 @@ bool is_shown();
 // The loaded window, or null.
 QWidget* window();
 
-// Fills MSChart1 from zstar_scan and redraws it; nothing when not shown.
-void fill_usage_factor_chart();
 // When shown: refills (refill) and redraws the chart.
 void refresh(bool refill);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +25,6 @@
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/input_boxes.h"
 #include "mainwin/materials.h"
@@ -68,7 +65,6 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     geometry_ = layout::design();
     create_controls();
     menus::build_menus(*this);
-    ensure_recent_items();
     connect_handlers();
     apply_geometry();
     update_caption();
@@ -315,27 +311,6 @@ QLineEdit* KorvaG::box(const QString& name) const { return qobject_cast<QLineEdi
 QRadioButton* KorvaG::option(const QString& name) const { return qobject_cast<QRadioButton*>(control(name)); }
 QCheckBox* KorvaG::check(const QString& name) const { return qobject_cast<QCheckBox*>(control(name)); }
 QComboBox* KorvaG::list(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
-
-void KorvaG::ensure_recent_items()
-{
-    // The recent-file entries of the File menu, hidden until the list has
-    // entries: the separator 0 and the entries 1 to 4, above "spacer".
-    if (findChild<QAction*>(recent::item_name(1)))
-        return;
-    QMenu* file = findChild<QMenu*>("mnufile");
-    if (!file) {
-        file = menuBar()->addMenu("&File");
-        file->setObjectName("mnufile");
-    }
-    QAction* before = findChild<QAction*>("spacer");
-    for (int k = 0; k <= 4; ++k) {
-        auto* item = new QAction(file);
-        item->setObjectName(recent::item_name(k));
-        item->setSeparator(k == 0);
-        item->setVisible(false);
-        file->insertAction(before && file->actions().contains(before) ? before : nullptr, item);
-    }
-}
 
 // ---- Size and layout ----
 

@@ -73,7 +73,6 @@ protected:
 
 private:
     void create_controls();
-    void ensure_recent_items();
     void connect_handlers();
     void apply_geometry();
     // The error frame sized to the message it shows (design size when hidden).
