@@ -26,6 +26,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -34,15 +35,14 @@ void discard_closed_windows() { QCoreApplication::sendPostedEvents(nullptr, QEve
 // The default girder (built-up T 600 x 200 x 12 x 20) with E = 210000 and
 // fyp = 355, the case the guideline's numbers are worked out for by hand
 // (tests/engine/bracket_test.cpp).
-class BracketWindow : public ::testing::Test {
+class BracketWindow : public CaseTest {
 protected:
     void SetUp() override
     {
-        input::probe_decimal_separator('.');
+        CaseTest::SetUp();
         std::string folder = app_settings.data_folder;
         read_delivered_tables();
         app_settings.data_folder = folder;
-        reset_project_defaults();
         main.show();
         (void)QTest::qWaitForWindowActive(&main, 1000);
         sections::calc_girder_profile(girder_profile.girder_type);

@@ -80,10 +80,10 @@ bool table_readers_missing()
 QString text_of(KorvaG& w, const char* box) { return box(w, box)->text(); }
 
 // What the user's typing leaves in a box: its text, changed since the program wrote it.
-void type_into(KorvaG& w, const char* box, const char* text)
+void type_into(KorvaG& w, const char* name, const char* text)
 {
-    box(w, box)->setText(text);
-    box(w, box)->setModified(true);
+    box(w, name)->setText(text);
+    box(w, name)->setModified(true);
 }
 
 // The delivered tables, leaving the data folder as the test set it.

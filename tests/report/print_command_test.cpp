@@ -22,6 +22,7 @@
 #include "platform/printer_surface.h"
 #include "report/print_command.h"
 #include "report/report_page.h"
+#include "tests/common/case_fixture.h"
 #include "tests/report/poppler.h"
 
 namespace {
@@ -31,12 +32,12 @@ using poppler::text_of;
 using poppler::Word;
 using poppler::words;
 
-class PrintCommand : public ::testing::Test {
+class PrintCommand : public CaseTest {
 protected:
     void SetUp() override
     {
+        CaseTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        reset_project_defaults();
         case_input.proj = "Test";
         case_input.ident = "Frame 12";
         app_settings.current_file = "/Home/Engineer/Girder Check.TLVN";

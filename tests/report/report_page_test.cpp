@@ -23,6 +23,7 @@
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "report/report_page.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ std::vector<double> numbers(const std::string& entry)
     return {a, b, c, d};
 }
 
-class ReportPage : public ::testing::Test {
+class ReportPage : public CaseTest {
 protected:
     void SetUp() override
     {
-        reset_project_defaults();
+        CaseTest::SetUp();
         case_input.proj = "Test";
         case_input.ident = "Frame 12";
         report::header_clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
