@@ -619,14 +619,6 @@ TEST_F(Batch, AFailedWriteLeavesTheOldFileWhole)
 
 namespace {
 
-std::string bytes_of(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Writes the result file of a batch and compares it byte for byte with the
 // copy an earlier build wrote: a change of form must not move one character.
 // With KORVA_GOLDEN_OUT naming a folder, the new file is also left there, for

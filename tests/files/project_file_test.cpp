@@ -16,6 +16,7 @@
 #include "engine/tables.h"
 #include "files/project_file.h"
 #include "files/whole_file.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 #include "tests/fuzz/project_round_trip.h"
@@ -65,16 +66,14 @@ void expect_variant(const Variant& v, Kind kind, double value, const char* what)
     EXPECT_EQ(v.dbl(), value) << what;
 }
 
-class ProjectFile : public ::testing::Test {
+class ProjectFile : public CaseTest {
 protected:
     fs::path dir;
     int captions = 0;
 
     void SetUp() override
     {
-        input::probe_decimal_separator('.');
-        reset_project_defaults();
-        read_delivered_tables();
+        fresh_project_case();
         dir = fs::temp_directory_path() / ("korva_project_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -96,10 +95,17 @@ protected:
         return p;
     }
 
+    // A fresh case on the delivered tables; also for the cases of one test.
+    static void fresh_project_case()
+    {
+        fresh_case();
+        read_delivered_tables();
+    }
+
     // The default case as the program has it after start-up.
     static void start_up_case()
     {
-        reset_project_defaults();
+        fresh_project_case();
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
         sections::calc_girder_profile(girder_profile.girder_type);
@@ -168,8 +174,7 @@ TEST_F(ProjectFile, EveryProfileTypeRoundTripsUnderADecimalComma)
     const char* names[] = {"Deck, frame 12", "\"quoted\" name", "   leading blanks", "Br\xc3\xbc" "cke"};
     for (int16_t k = 0; k <= 9; ++k) {
         SCOPED_TRACE("stiffener type " + std::to_string(k));
-        input::probe_decimal_separator('.');
-        reset_project_defaults();
+        fresh_project_case();
         input::probe_decimal_separator(',');
         CaseInput& in = case_input;
         GirderProfile& g = girder_profile;
@@ -650,7 +655,7 @@ TEST_F(ProjectFile, BuiltUpInputsTakeTheWorkingDimensions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stiff_type);
-        reset_project_defaults();
+        fresh_project_case();
         std::string path = put("built_up.tlvn", default_with({{14, std::to_string(c.girder_type)},
                                                               {19, std::to_string(c.stiff_type)},
                                                               {43, "650"}, {44, "210"}, {45, "13.5"}, {46, "21.5"},
