@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QWindow>
@@ -15,6 +14,7 @@
 #include "platform/screen.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
+#include "platform/controls_qt.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 
@@ -23,14 +23,6 @@ namespace usage_chart {
 namespace {
 
 long g_fills = 0;
-
-QWidget* main_window()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("korva_g"))
-            return top;
-    return nullptr;
-}
 
 class ChartWindow : public QWidget {
 public:
@@ -217,7 +209,7 @@ Placement chart_placement(int main_width, int main_height, int chart_width)
 void show()
 {
     if (!g_window) {
-        QWidget* owner = main_window();
+        QWidget* owner = controls::find_widget("korva_g.");
         g_window = new ChartWindow(owner);
         if (owner) {
             // From the outer sizes, frames included; the chart's frame is not

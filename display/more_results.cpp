@@ -16,20 +16,13 @@
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/activation.h"
+#include "platform/controls_qt.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 
 namespace more_results {
 
 namespace {
-
-QWidget* main_window()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("korva_g"))
-            return top;
-    return nullptr;
-}
 
 GridRow chapter(const char* title) { return {{title, "", "", ""}, true}; }
 
@@ -239,7 +232,7 @@ std::array<int, grid_columns> column_widths(int grid_width)
 void show()
 {
     if (!g_window) {
-        g_window = new DetailedResult(main_window());
+        g_window = new DetailedResult(controls::find_widget("korva_g."));
         // Created in the middle of the screen.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect s = screen->geometry();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/hooks.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
@@ -260,15 +259,13 @@ void draw_panel_figure(Surface& target, double x0, double y0)
         draw_psd(k, p1);
 }
 
-void install_hooks()
+void redraw_panel_figure()
 {
-    hooks::redraw_panel_figure = [] {
-        auto* pic21 = qobject_cast<PictureBox*>(controls::QtBridge::find("pic21"));
-        if (!pic21)
-            return;
-        pic21->clear();
-        draw_panel_figure(*pic21, 0, 5);
-    };
+    auto* pic21 = qobject_cast<PictureBox*>(controls::find_widget("pic21"));
+    if (!pic21)
+        return;
+    pic21->clear();
+    draw_panel_figure(*pic21, 0, 5);
 }
 
 }  // namespace figures

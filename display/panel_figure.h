@@ -12,8 +12,8 @@ namespace figures {
 // style solid and draw width 1.
 void draw_panel_figure(surface::Surface& target, double x0, double y0);
 
-// Installs hooks::redraw_panel_figure: clears the main window's picture box
-// "pic21" and draws the sketch into it at (0, 5); nothing when there is none.
-void install_hooks();
+// Clears the main window's picture box "pic21" and draws the sketch into it
+// at (0, 5); nothing when there is none.
+void redraw_panel_figure();
 
 }  // namespace figures

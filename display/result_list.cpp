@@ -291,7 +291,7 @@ Rgb palette_colour(int index)
 
 void show(const Display& d)
 {
-    if (auto* list = qobject_cast<QTreeWidget*>(controls::QtBridge::find("ListView1"))) {
+    if (auto* list = qobject_cast<QTreeWidget*>(controls::find_widget("ListView1"))) {
         list->clear();
         const int w = list->width();
         list->setColumnCount(3);
@@ -330,7 +330,7 @@ void show(const Display& d)
         }
     }
 
-    if (auto* box = qobject_cast<QAbstractButton*>(controls::QtBridge::find("z_chbox"))) {
+    if (auto* box = qobject_cast<QAbstractButton*>(controls::find_widget("z_chbox"))) {
         if (d.zbox_enabled)
             box->setEnabled(*d.zbox_enabled);
         if (d.zbox_checked) {
@@ -341,13 +341,13 @@ void show(const Display& d)
         }
     }
     if (d.chart_enabled)
-        if (QWidget* button = controls::QtBridge::find("chart1"))
+        if (QWidget* button = controls::find_widget("chart1"))
             button->setEnabled(*d.chart_enabled);
 
     if (d.error_message) {
-        if (auto* label = qobject_cast<QLabel*>(controls::QtBridge::find("lab_err")))
+        if (auto* label = qobject_cast<QLabel*>(controls::find_widget("lab_err")))
             label->setText(text::qt(*d.error_message));
-        if (QWidget* frame = controls::QtBridge::find("fr_err"))
+        if (QWidget* frame = controls::find_widget("fr_err"))
             frame->setVisible(true);
     }
 

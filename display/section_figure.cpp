@@ -87,7 +87,7 @@ void draw_girder_section_figure()
     if (!kind)
         return;
     std::string dialog = kind->dialog;
-    auto* pic1 = qobject_cast<PictureBox*>(controls::QtBridge::find(dialog + ".pic1"));
+    auto* pic1 = qobject_cast<PictureBox*>(controls::find_widget(dialog + ".pic1"));
     if (!pic1)
         return;
 

@@ -7,7 +7,6 @@
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"
 #include "engine/girder_yield.h"
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/sections.h"
 #include "engine/state.h"
@@ -45,29 +44,29 @@ void clear_rows_from(Stage failed)
 
 void show_result_list()
 {
+    controls::Windows& w = controls::windows();
     switch (case_options.check_mode) {
-    case 0: hooks::call(hooks::show_buckling_results); break;
-    case 1: hooks::call(hooks::show_yield_results); break;
-    default: hooks::call(hooks::show_buckling_yield_results); break;
+    case 0: w.show_buckling_results(); break;
+    case 1: w.show_yield_results(); break;
+    default: w.show_buckling_yield_results(); break;
     }
 }
 
 void show_results()
 {
+    controls::Windows& w = controls::windows();
     switch (case_options.check_mode) {
     case 0:
-        hooks::call(hooks::show_buckling_results);
-        hooks::call(hooks::redraw_panel_figure);
-        if (hooks::refresh_chart)
-            hooks::refresh_chart(true);
+        w.show_buckling_results();
+        w.redraw_panel_figure();
+        w.refresh_chart(true);
         break;
     case 1:
-        hooks::call(hooks::show_yield_results);
+        w.show_yield_results();
         break;
     default:
-        hooks::call(hooks::show_buckling_yield_results);
-        if (hooks::refresh_chart)
-            hooks::refresh_chart(false);
+        w.show_buckling_yield_results();
+        w.refresh_chart(false);
         break;
     }
 }
@@ -98,9 +97,8 @@ void report_failure(Stage failed, const std::string& what, bool settled)
             if (!settled)
                 blank_recommended_boxes();
             show_result_list();
-            if (hooks::refresh_chart)
-                hooks::refresh_chart(true);
-            hooks::call(hooks::refill_more_results);
+            controls::windows().refresh_chart(true);
+            controls::windows().refill_more_results();
         } catch (...) {
         }
     }

@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "engine/hooks.h"
 #include "engine/number_format.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
 #include "files/whole_file.h"
+#include "platform/controls.h"
 
 namespace project {
 
@@ -541,7 +541,7 @@ std::string file_bytes(const std::string& path)
 void set_current_file(const std::string& path)
 {
     app_settings.current_file = path;
-    hooks::call(hooks::update_caption);
+    controls::windows().update_caption();
 }
 
 }  // namespace

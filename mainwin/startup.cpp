@@ -5,8 +5,6 @@
 #include <QTimer>
 
 #include "dialogs/bracket_art.h"
-#include "display/display_hooks.h"
-#include "display/panel_figure.h"
 #include "display/picture_art.h"
 #include "engine/hooks.h"
 #include "engine/number_input.h"
@@ -20,6 +18,7 @@
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/korva_windows.h"
 #include "mainwin/menus.h"
 #include "platform/controls.h"
 #include "platform/data_folder.h"
@@ -131,24 +130,16 @@ void install_print_command(KorvaG& window)
 
 void run(KorvaG& window, const QString& delivered_from)
 {
-    // The pictures of the buttons and figures; the result display and the
-    // panel figure as the engine's display entry points.
+    // The pictures of the buttons and figures; the program's windows as the
+    // engine, the batch loader and the file commands ask for them.
     pictures_art::draw_all();
     bracket_art::draw_all();
     menus::install_window_commands(window);
-    figures::install_hooks();
-    result_display::install_hooks();
-    // The batch loader and the file commands fill the window through this.
-    hooks::fill_main_window = [] {
-        fill::show_input_values();
-        fill::show_check_options();
-    };
+    static KorvaWindows windows;
+    controls::install_windows(&windows);
+    hooks::fill_main_window = [] { controls::windows().fill_main_window(); };
     install_print_command(window);
     database_window::install_batch_display(&window);
-    hooks::update_caption = [] {
-        if (KorvaG* w = KorvaG::instance())
-            w->update_caption();
-    };
     QString program = QCoreApplication::applicationDirPath() + "/";
     app_settings.app_folder = Variant(text::utf8(program));
     app_settings.last_folder = text::utf8(program);

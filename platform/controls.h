@@ -1,7 +1,10 @@
-// The narrow way by which the engine touches windows: set a named control's
-// text, picture, enabled or visible state, give it the focus, or show a
-// message box. The program installs the Qt bridge; tests install a recorder.
-// A control is named "control" for the main window or "window.control".
+// The narrow way by which the engine touches windows. The bridge sets a
+// named control's text, picture, enabled or visible state, gives it the
+// focus or shows a message box; a control is named "control" for the main
+// window or "window.control". The windows interface asks for what concerns a
+// window as a whole: a result list, the panel figure, an open chart or More
+// Results, the main window filled from the state, its caption. The program installs the Qt
+// implementations; tests install a recorder, which sees both.
 #pragma once
 
 #include <string>
@@ -39,6 +42,44 @@ inline Bridge* installed = &null_bridge;
 
 inline void install(Bridge* b) { installed = b ? b : &null_bridge; }
 inline Bridge& bridge() { return *installed; }
+
+class Windows {
+public:
+    virtual ~Windows() = default;
+    // The result list of each check mode.
+    virtual void show_buckling_results() = 0;
+    virtual void show_yield_results() = 0;
+    virtual void show_buckling_yield_results() = 0;
+    // Clears pic21 and draws the panel figure of the case into it.
+    virtual void redraw_panel_figure() = 0;
+    // When the chart window is shown: refills its data (refill) and redraws it.
+    virtual void refresh_chart(bool refill) = 0;
+    // When the More Results window is loaded: fills its grid from the state.
+    virtual void refill_more_results() = 0;
+    // Fills the main window from the state: input values and check options.
+    virtual void fill_main_window() = 0;
+    // Shows current_file in the main window's caption.
+    virtual void update_caption() = 0;
+};
+
+// Windows that are not there: the engine runs headless until some are installed.
+class NullWindows : public Windows {
+public:
+    void show_buckling_results() override {}
+    void show_yield_results() override {}
+    void show_buckling_yield_results() override {}
+    void redraw_panel_figure() override {}
+    void refresh_chart(bool) override {}
+    void refill_more_results() override {}
+    void fill_main_window() override {}
+    void update_caption() override {}
+};
+
+inline NullWindows null_windows;
+inline Windows* installed_windows = &null_windows;
+
+inline void install_windows(Windows* w) { installed_windows = w ? w : &null_windows; }
+inline Windows& windows() { return *installed_windows; }
 
 inline void set_text(std::string_view c, std::string_view t) { bridge().set_text(c, t); }
 inline void set_picture(std::string_view c, std::string_view p) { bridge().set_picture(c, p); }

@@ -16,7 +16,7 @@
 
 namespace controls {
 
-QWidget* QtBridge::find(std::string_view control)
+QWidget* find_widget(std::string_view control)
 {
     QString name = text::qt(control);
     QString window = QStringLiteral("korva_g");
@@ -28,6 +28,8 @@ QWidget* QtBridge::find(std::string_view control)
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() != window)
             continue;
+        if (dot >= 0 && name.isEmpty())
+            return top;
         if (QWidget* w = top->findChild<QWidget*>(name))
             return w;
     }
@@ -36,7 +38,7 @@ QWidget* QtBridge::find(std::string_view control)
 
 void QtBridge::set_text(std::string_view control, std::string_view text)
 {
-    QWidget* w = find(control);
+    QWidget* w = find_widget(control);
     QString t = text::qt(text);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         input_box::show_text(e, t);
@@ -52,7 +54,7 @@ void QtBridge::set_text(std::string_view control, std::string_view text)
 
 void QtBridge::set_picture(std::string_view control, std::string_view picture)
 {
-    QWidget* w = find(control);
+    QWidget* w = find_widget(control);
     QPixmap pm = pictures::get(std::string(picture));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->setIcon(QIcon(pm));
@@ -64,19 +66,19 @@ void QtBridge::set_picture(std::string_view control, std::string_view picture)
 
 void QtBridge::set_enabled(std::string_view control, bool enabled)
 {
-    if (QWidget* w = find(control))
+    if (QWidget* w = find_widget(control))
         w->setEnabled(enabled);
 }
 
 void QtBridge::set_visible(std::string_view control, bool visible)
 {
-    if (QWidget* w = find(control))
+    if (QWidget* w = find_widget(control))
         w->setVisible(visible);
 }
 
 void QtBridge::set_focus(std::string_view control)
 {
-    if (QWidget* w = find(control))
+    if (QWidget* w = find_widget(control))
         w->setFocus(Qt::OtherFocusReason);
 }
 

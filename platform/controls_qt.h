@@ -15,9 +15,11 @@ public:
     void set_visible(std::string_view control, bool visible) override;
     void set_focus(std::string_view control) override;
     void message(std::string_view text, Icon icon, std::string_view title) override;
-
-    // The widget named "control" (main window) or "window.control", or null.
-    static QWidget* find(std::string_view control);
 };
+
+// The one way to a control of the program's windows: the widget named
+// "control" in the main window, "window.control" in another window, or
+// "window." for the window itself; null when it is not there.
+QWidget* find_widget(std::string_view name);
 
 }  // namespace controls

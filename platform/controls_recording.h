@@ -1,5 +1,5 @@
-// A bridge for tests: it records every call in order and keeps the last
-// state of each control.
+// A bridge and windows for tests: it records every call in order, keeps the
+// last state of each control, and lists what the windows were asked for.
 #pragma once
 
 #include <map>
@@ -10,7 +10,7 @@
 
 namespace controls {
 
-class RecordingBridge : public Bridge {
+class RecordingBridge : public Bridge, public Windows {
 public:
     struct Call {
         std::string what;     // "text", "picture", "enabled", "visible", "focus", "message"
@@ -23,6 +23,9 @@ public:
     std::map<std::string, bool> enabled, visible;
     std::vector<std::string> messages;
     std::string focus;
+    // "buckling", "yield", "buckling+yield", "panel", "chart refill",
+    // "chart", "more results", "fill", "caption", in the order asked.
+    std::vector<std::string> window_calls;
 
     void set_text(std::string_view c, std::string_view t) override
     {
@@ -54,15 +57,51 @@ public:
         calls.push_back({"message", {}, std::string(text)});
         messages.emplace_back(text);
     }
+    void show_buckling_results() override { window_calls.emplace_back("buckling"); }
+    void show_yield_results() override { window_calls.emplace_back("yield"); }
+    void show_buckling_yield_results() override { window_calls.emplace_back("buckling+yield"); }
+    void redraw_panel_figure() override { window_calls.emplace_back("panel"); }
+    void refresh_chart(bool refill) override { window_calls.emplace_back(refill ? "chart refill" : "chart"); }
+    void refill_more_results() override { window_calls.emplace_back("more results"); }
+    void fill_main_window() override { window_calls.emplace_back("fill"); }
+    void update_caption() override { window_calls.emplace_back("caption"); }
+
     void clear() { *this = RecordingBridge(); }
 };
 
-// Installs a recorder for the life of a test scope.
+// Installs a bridge, or windows, for the life of a scope, and puts back what
+// it replaced.
+class ScopedBridge {
+public:
+    explicit ScopedBridge(Bridge* b) : before_(installed) { install(b); }
+    ~ScopedBridge() { installed = before_; }
+    ScopedBridge(const ScopedBridge&) = delete;
+    ScopedBridge& operator=(const ScopedBridge&) = delete;
+
+private:
+    Bridge* before_;
+};
+
+class ScopedWindows {
+public:
+    explicit ScopedWindows(Windows* w) : before_(installed_windows) { install_windows(w); }
+    ~ScopedWindows() { installed_windows = before_; }
+    ScopedWindows(const ScopedWindows&) = delete;
+    ScopedWindows& operator=(const ScopedWindows&) = delete;
+
+private:
+    Windows* before_;
+};
+
+// A recorder as bridge and windows for the life of a test scope.
 class ScopedRecorder {
 public:
     RecordingBridge rec;
-    ScopedRecorder() { install(&rec); }
-    ~ScopedRecorder() { install(nullptr); }
+    ScopedRecorder() = default;
+
+private:
+    ScopedBridge bridge_{&rec};
+    ScopedWindows windows_{&rec};
 };
 
 }  // namespace controls

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/hooks.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -17,7 +16,7 @@
 
 namespace {
 
-// Records which display entry points a recalculation calls, in order.
+// The recorder sees which display entry points a recalculation calls, in order.
 class Recalc : public CaseTest {
 protected:
     // As at start-up: the defaults, the delivered tables, yield and sections;
@@ -31,27 +30,8 @@ protected:
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         recorder.rec.clear();
-        calls.clear();
     }
-    void SetUp() override
-    {
-        fresh_default_case();
-        hooks::show_buckling_results = [this] { calls.push_back("buckling"); };
-        hooks::show_yield_results = [this] { calls.push_back("yield"); };
-        hooks::show_buckling_yield_results = [this] { calls.push_back("buckling+yield"); };
-        hooks::redraw_panel_figure = [this] { calls.push_back("panel"); };
-        hooks::refresh_chart = [this](bool refill) { calls.push_back(refill ? "chart refill" : "chart"); };
-        hooks::refill_more_results = [this] { calls.push_back("more results"); };
-    }
-    void TearDown() override
-    {
-        hooks::show_buckling_results = nullptr;
-        hooks::show_yield_results = nullptr;
-        hooks::show_buckling_yield_results = nullptr;
-        hooks::redraw_panel_figure = nullptr;
-        hooks::refresh_chart = nullptr;
-        hooks::refill_more_results = nullptr;
-    }
+    void SetUp() override { fresh_default_case(); }
     void mark_rows_stale()
     {
         for (ResultRow* row : result_rows()) {
@@ -62,8 +42,8 @@ protected:
             row->note = "stale";
         }
     }
-    std::vector<std::string> calls;
     controls::ScopedRecorder recorder;
+    std::vector<std::string>& calls = recorder.rec.window_calls;
 };
 
 TEST_F(Recalc, DisplayOfEachCheckMode)
@@ -222,11 +202,14 @@ TEST_F(Recalc, ShowFailureClearsEverything)
 
 TEST_F(Recalc, FailingDisplayKeepsTheRowsAndShowsTheFailure)
 {
+    struct PanelFails : controls::RecordingBridge {
+        void redraw_panel_figure() override { num::raise(num::err_overflow); }
+    } windows;
+    controls::ScopedWindows scope(&windows);
     mark_rows_stale();
-    hooks::redraw_panel_figure = [] { num::raise(num::err_overflow); };
     EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
     EXPECT_TRUE(calc_failed);
-    EXPECT_EQ(calls, std::vector<std::string>{"buckling"});  // not shown a second time
+    EXPECT_EQ(windows.window_calls, std::vector<std::string>{"buckling"});  // not shown a second time
     EXPECT_NE(row_uf2g.text1, "");
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <unistd.h>
 
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -16,6 +15,7 @@
 #include "engine/tables.h"
 #include "files/project_file.h"
 #include "files/whole_file.h"
+#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
@@ -69,7 +69,13 @@ void expect_variant(const Variant& v, Kind kind, double value, const char* what)
 class ProjectFile : public CaseTest {
 protected:
     fs::path dir;
-    int captions = 0;
+    controls::ScopedRecorder recorder;
+    // How often the caption was shown anew.
+    int captions() const
+    {
+        const auto& calls = recorder.rec.window_calls;
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "caption"));
+    }
 
     void SetUp() override
     {
@@ -78,11 +84,9 @@ protected:
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        hooks::update_caption = [this] { ++captions; };
     }
     void TearDown() override
     {
-        hooks::update_caption = nullptr;
         whole_file::fail_after_bytes = -1;
         input::probe_decimal_separator('.');
         fs::remove_all(dir);
@@ -129,7 +133,7 @@ TEST_F(ProjectFile, DefaultCaseIsWrittenAsTheHandWorkedFile)
     EXPECT_EQ(project::write_project_file(path), path);
     EXPECT_EQ(bytes_of(path), bytes_of(fixture("default_case.tlvn")));
     EXPECT_EQ(app_settings.current_file, path);
-    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(captions(), 1);
 }
 
 TEST_F(ProjectFile, NumbersAndTextsAsWritten)
@@ -290,7 +294,7 @@ TEST_F(ProjectFile, FailedSaveKeepsTheOldFileAndTheCurrentFile)
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << n;
     }
     EXPECT_EQ(app_settings.current_file, "before.tlvn");
-    EXPECT_EQ(captions, 0);
+    EXPECT_EQ(captions(), 0);
 }
 
 // ---- Reading ----
@@ -567,7 +571,7 @@ TEST_F(ProjectFile, AFailedReadChangesNothing)
         EXPECT_EQ(girder_profile.girder_lb_h.dbl(), 444.5);
         EXPECT_EQ(case_input.m_support_add.dbl(), 5.5);
         EXPECT_EQ(app_settings.current_file, "before.tlvn");
-        EXPECT_EQ(captions, 0);
+        EXPECT_EQ(captions(), 0);
     }
     // Without a material table no material row is within one.
     material_table = MaterialTable();
@@ -598,7 +602,7 @@ TEST_F(ProjectFile, AWholeReadSetsTheCurrentFileAndKeepsWhatTheFileDoesNotHold)
                                                             {45, "8.5"}, {48, "190"}, {49, "80"}, {50, "6.5"}}));
     EXPECT_EQ(project::read_project_file(path), "");
     EXPECT_EQ(app_settings.current_file, path);
-    EXPECT_EQ(captions, 1);
+    EXPECT_EQ(captions(), 1);
     const GirderProfile& g = girder_profile;
     const StiffenerProfile& s = stiffener_profile;
     expect_variant(g.girder_usp_h, Kind::int16, 510, "girder_usp_h");

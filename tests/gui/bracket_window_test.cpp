@@ -241,13 +241,14 @@ TEST_F(BracketWindow, NoVerdictWithoutALimit)
 TEST_F(BracketWindow, TheGirderLabelFollowsTheGirder)
 {
     open();
-    controls::QtBridge qt;
-    controls::install(&qt);
-    girder_profile.girder_rhs_h = int16_t(300);
-    girder_profile.girder_rhs_b = int16_t(200);
-    girder_profile.girder_rhs_tw = int16_t(10);
-    sections::calc_girder_profile(7);
-    controls::install(&rec.rec);
+    {
+        controls::QtBridge qt;
+        controls::ScopedBridge scope(&qt);
+        girder_profile.girder_rhs_h = int16_t(300);
+        girder_profile.girder_rhs_b = int16_t(200);
+        girder_profile.girder_rhs_tw = int16_t(10);
+        sections::calc_girder_profile(7);
+    }
     EXPECT_EQ(text("girder"), QString::fromStdString(bracket_guideline.girder_label));
     EXPECT_TRUE(text("girder").startsWith("RHS"));
 }

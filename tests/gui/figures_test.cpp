@@ -19,9 +19,10 @@
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
 #include "display/section_figure.h"
-#include "engine/hooks.h"
 #include "engine/state.h"
+#include "mainwin/korva_windows.h"
 #include "platform/controls_qt.h"
+#include "platform/controls_recording.h"
 #include "platform/picture_box.h"
 #include "platform/pictures.h"
 #include "platform/printer_surface.h"
@@ -261,11 +262,10 @@ TEST_F(PanelFigure, LeavesTheSurfaceInItsEndState)
     EXPECT_EQ(s.draw_width(), 1);
 }
 
-TEST_F(PanelFigure, HookDrawsIntoPic21WithYUp)
+TEST_F(PanelFigure, TheProgramsWindowsDrawIntoPic21WithYUp)
 {
-    figures::install_hooks();
-    ASSERT_TRUE(hooks::redraw_panel_figure);
-    hooks::redraw_panel_figure();  // no main window: nothing happens
+    KorvaWindows windows;
+    windows.redraw_panel_figure();  // no main window: nothing happens
 
     QWidget main;
     main.setObjectName("korva_g");
@@ -275,8 +275,8 @@ TEST_F(PanelFigure, HookDrawsIntoPic21WithYUp)
     pic21->set_scale(0, 75, 100, 0);
     set_stresses(-100, -100, -30, 0.05);
     pic21->set_foreground(surface::rgb(0, 0, 255));
-    pic21->line(0, 0, 100, 75);  // something the hook's clear must remove
-    hooks::redraw_panel_figure();
+    pic21->line(0, 0, 100, 75);  // something the redraw's clear must remove
+    windows.redraw_panel_figure();
     QImage im = pic21->image();
     save_for_viewing(im, "panel_figure.png");
     ASSERT_EQ(im.size(), QSize(400, 300));
@@ -293,7 +293,6 @@ TEST_F(PanelFigure, HookDrawsIntoPic21WithYUp)
     EXPECT_EQ(im.pixelColor(120, 276), QColor(Qt::white));
     // The cleared diagonal is gone.
     EXPECT_EQ(im.pixelColor(200, 150), QColor(Qt::white));
-    hooks::redraw_panel_figure = nullptr;
 }
 
 TEST_F(PanelFigure, PrinterSurfaceDrawsTheSameSketch)
@@ -647,19 +646,18 @@ TEST_F(SectionFigure, ZeroSizeSectionDoesNotCrash)
     auto* pic1 = new PictureBox("pic1", &dialog);
     pic1->resize(227, 227);
     controls::QtBridge bridge;
-    controls::install(&bridge);
+    controls::ScopedBridge scope(&bridge);
     girder_profile.girder_type = 3;
     case_options.figure_not_to_scale = 0;
     figures::draw_girder_section_figure();
     EXPECT_TRUE(pic1->has_border());
-    controls::install(nullptr);
 }
 
 TEST_F(SectionFigure, DialogFigureByModeAndType)
 {
     pictures_art::draw_all();
     controls::QtBridge bridge;
-    controls::install(&bridge);
+    controls::ScopedBridge scope(&bridge);
     QWidget dialog;
     dialog.setObjectName("girdert");
     auto* pic1 = new PictureBox("pic1", &dialog);
@@ -713,7 +711,6 @@ TEST_F(SectionFigure, DialogFigureByModeAndType)
     girder_profile.girder_type = 8;
     figures::draw_girder_section_figure();
     save_for_viewing(pic1->image(), "section_trapezoid.png");
-    controls::install(nullptr);
 }
 
 // ---- Pictures ----

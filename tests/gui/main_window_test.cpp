@@ -24,7 +24,6 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -385,27 +384,20 @@ TEST_F(FillWindow, ShowsTheDefaultCase)
 namespace {
 
 // Counts every recalculation, whoever runs it: each ends in a result list.
-struct RecalcCounter {
+// The windows installed before it still get every call.
+struct RecalcCounter : controls::Windows {
     int count = 0;
-    std::function<void()> saved[3];
-    std::function<void()>* hooks_[3] = {&hooks::show_buckling_results, &hooks::show_yield_results,
-                                        &hooks::show_buckling_yield_results};
-    RecalcCounter()
-    {
-        for (int i = 0; i < 3; ++i) {
-            saved[i] = *hooks_[i];
-            *hooks_[i] = [this, i] {
-                ++count;
-                if (saved[i])
-                    saved[i]();
-            };
-        }
-    }
-    ~RecalcCounter()
-    {
-        for (int i = 0; i < 3; ++i)
-            *hooks_[i] = saved[i];
-    }
+    controls::Windows& before = controls::windows();
+    controls::ScopedWindows scope{this};
+
+    void show_buckling_results() override { ++count, before.show_buckling_results(); }
+    void show_yield_results() override { ++count, before.show_yield_results(); }
+    void show_buckling_yield_results() override { ++count, before.show_buckling_yield_results(); }
+    void redraw_panel_figure() override { before.redraw_panel_figure(); }
+    void refresh_chart(bool refill) override { before.refresh_chart(refill); }
+    void refill_more_results() override { before.refill_more_results(); }
+    void fill_main_window() override { before.fill_main_window(); }
+    void update_caption() override { before.update_caption(); }
 };
 
 }  // namespace
@@ -826,11 +818,11 @@ public:
 
 struct ShownWindow {
     FocusTakingBridge bridge;
+    controls::ScopedBridge scope{&bridge};
     KorvaG w;
     bool active = false;
     ShownWindow()
     {
-        controls::install(&bridge);
         fresh_case();
         read_tables_keeping_folder();
         sections::calc_girder_profile(girder_profile.girder_type);
@@ -841,7 +833,6 @@ struct ShownWindow {
         w.activateWindow();
         active = QTest::qWaitForWindowActive(&w, 2000);
     }
-    ~ShownWindow() { controls::install(nullptr); }
 };
 
 }  // namespace

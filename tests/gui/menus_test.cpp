@@ -154,7 +154,6 @@ protected:
         more_results::close();
         delete window;
         reset_commands();
-        controls::install(nullptr);
     }
 
     // Builds the menus and connects the buttons of the fixture.

@@ -296,14 +296,13 @@ public:
 TEST(OwnedWindows, ItsOwnMessageBoxCommitsAndActivatesNothing)
 {
     FocusTakingBridge bridge;
-    controls::install(&bridge);
+    controls::ScopedBridge scope(&bridge);
     Owner owner;
     Counts counts;
     h_field = 600;
     Probe* p = show_probe("girderlb", counts);
     if (!QTest::qWaitForWindowActive(p, 2000)) {
         p->close_quietly();
-        controls::install(nullptr);
         GTEST_SKIP() << "this platform does not activate windows";
     }
     EXPECT_EQ(counts.activations, 1);  // at showing; the focus arriving ran nothing more
@@ -334,5 +333,4 @@ TEST(OwnedWindows, ItsOwnMessageBoxCommitsAndActivatesNothing)
     EXPECT_TRUE(p->box->hasFocus());
     p->close_quietly();
     discard_closed_windows();
-    controls::install(nullptr);
 }

@@ -13,11 +13,11 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "display/display_hooks.h"
 #include "display/result_list.h"
-#include "engine/hooks.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
+#include "mainwin/korva_windows.h"
+#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 
 using result_list::Display;
@@ -577,16 +577,17 @@ TEST_F(ResultListView, SnipedKeepsTheTickAndUntickedBoxIsCleared)
     EXPECT_EQ(w.z_clicks, 0);
 }
 
-TEST_F(ResultListView, InstalledHooksFillTheList)
+TEST_F(ResultListView, TheProgramsWindowsFillTheList)
 {
     StandIn w;
     set_case();
-    result_display::install_hooks();
-    hooks::call(hooks::show_yield_results);
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    controls::windows().show_yield_results();
     EXPECT_EQ(w.list->topLevelItemCount(), 10);
-    hooks::call(hooks::show_buckling_results);
+    controls::windows().show_buckling_results();
     EXPECT_EQ(w.list->topLevelItemCount(), 8);
-    hooks::refresh_chart(true);  // no chart window: nothing happens
+    controls::windows().refresh_chart(true);  // no chart window: nothing happens
 }
 
 TEST_F(ResultListView, NoMainWindowIsNoFault)
