@@ -71,27 +71,20 @@ public:
 
 // Installs a bridge, or windows, for the life of a scope, and puts back what
 // it replaced.
-class ScopedBridge {
+template <class Interface, Interface*& slot, void (*install_one)(Interface*)>
+class ScopedInstall {
 public:
-    explicit ScopedBridge(Bridge* b) : before_(installed) { install(b); }
-    ~ScopedBridge() { installed = before_; }
-    ScopedBridge(const ScopedBridge&) = delete;
-    ScopedBridge& operator=(const ScopedBridge&) = delete;
+    explicit ScopedInstall(Interface* p) : before_(slot) { install_one(p); }
+    ~ScopedInstall() { slot = before_; }
+    ScopedInstall(const ScopedInstall&) = delete;
+    ScopedInstall& operator=(const ScopedInstall&) = delete;
 
 private:
-    Bridge* before_;
+    Interface* before_;
 };
 
-class ScopedWindows {
-public:
-    explicit ScopedWindows(Windows* w) : before_(installed_windows) { install_windows(w); }
-    ~ScopedWindows() { installed_windows = before_; }
-    ScopedWindows(const ScopedWindows&) = delete;
-    ScopedWindows& operator=(const ScopedWindows&) = delete;
-
-private:
-    Windows* before_;
-};
+using ScopedBridge = ScopedInstall<Bridge, installed, install>;
+using ScopedWindows = ScopedInstall<Windows, installed_windows, install_windows>;
 
 // A recorder as bridge and windows for the life of a test scope.
 class ScopedRecorder {
