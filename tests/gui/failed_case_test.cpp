@@ -18,7 +18,9 @@
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "platform/screen.h"
+#include "tests/common/case_fixture.h"
 #include "tests/gui/started_program.h"
+#include "tests/gui/window_controls.h"
 
 namespace {
 
@@ -31,16 +33,16 @@ void save_picture(QWidget& w, const char* name)
 }
 
 // Typing into a box and leaving it.
-void type_and_leave(KorvaG& w, const char* box, const char* text)
+void type_and_leave(KorvaG& w, const char* name, const char* text)
 {
-    w.box(box)->setText(text);
-    w.box(box)->setModified(true);
-    w.box_lost_focus(box);
+    box(w, name)->setText(text);
+    box(w, name)->setModified(true);
+    w.box_lost_focus(name);
 }
 
 QStringList list_lines(KorvaG& w)
 {
-    auto* list = qobject_cast<QTreeWidget*>(w.control("ListView1"));
+    auto* list = found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1");
     QStringList out;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         out << list->topLevelItem(i)->text(0) + "|" + list->topLevelItem(i)->text(1);
@@ -50,7 +52,8 @@ QStringList list_lines(KorvaG& w)
 // The value column of the More Results grid, chapter rows left out.
 QStringList grid_values()
 {
-    auto* grid = more_results::window()->findChild<QTableWidget*>("MSFlexGrid1");
+    auto* grid = found(found(more_results::window(), "detailedresult")->findChild<QTableWidget*>("MSFlexGrid1"),
+                       "MSFlexGrid1");
     QStringList out;
     for (int r = 0; r < grid->rowCount(); ++r)
         if (QTableWidgetItem* item = grid->item(r, 1))
@@ -60,16 +63,18 @@ QStringList grid_values()
 
 int chart_points()
 {
-    auto* view = usage_chart::window()->findChild<QChartView*>("MSChart1");
+    auto* view = found(found(usage_chart::window(), "chart")->findChild<QChartView*>("MSChart1"), "MSChart1");
     int n = 0;
     for (QAbstractSeries* s : view->chart()->series())
-        n += static_cast<int>(qobject_cast<QLineSeries*>(s)->count());
+        n += static_cast<int>(found(qobject_cast<QLineSeries*>(s), "series")->count());
     return n;
 }
 
+using FailedCase = CaseTest;
+
 }  // namespace
 
-TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
+TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
 {
     Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
     KorvaG& w = *p.window;
@@ -77,7 +82,7 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     type_and_leave(w, "itau1", "40");  // the default case, calculated
     ASSERT_FALSE(calc_failed);
-    w.check("z_chbox")->click();  // optimised, so the chart has a scan to show
+    check(w, "z_chbox")->click();  // optimised, so the chart has a scan to show
     usage_chart::show();
     more_results::show();
     QApplication::processEvents();
@@ -91,9 +96,9 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     type_and_leave(w, "ilg", "8000");
     QApplication::processEvents();
     ASSERT_TRUE(calc_failed);
-    auto* label = qobject_cast<QLabel*>(w.control("lab_err"));
+    auto* label = found(qobject_cast<QLabel*>(w.control("lab_err")), "lab_err");
     EXPECT_EQ(label->text(), "Calculation failed: Invalid procedure call or argument: square root of a negative number");
-    EXPECT_FALSE(w.control("fr_err")->isHidden());
+    EXPECT_FALSE(control(w, "fr_err")->isHidden());
 
     // No ratio, no explanation line (Le, Sigxsd, p0, z*), no Lgt0 of 2159 mm.
     for (const QString& line : list_lines(w)) {
@@ -102,21 +107,21 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
         EXPECT_FALSE(line.contains("2159")) << line.toStdString();
     }
     // The recommended buckling length is that of the new span.
-    EXPECT_EQ(w.box("ilkc")->text(), "8000");
-    EXPECT_EQ(w.box("imcs")->text(), "12.0");
+    EXPECT_EQ(box(w, "ilkc")->text(), "8000");
+    EXPECT_EQ(box(w, "imcs")->text(), "12.0");
     // The open chart and More Results hold nothing of the earlier case.
     EXPECT_EQ(chart_points(), 0);
     EXPECT_TRUE(grid_values().join("").isEmpty()) << grid_values().join(",").toStdString();
 
     // The whole message is shown, and the frame covers no other control.
-    QWidget* frame = w.control("fr_err");
+    QWidget* frame = control(w, "fr_err");
     EXPECT_GE(label->height(), label->heightForWidth(label->width()));
     EXPECT_TRUE(label->toolTip().isEmpty());
     EXPECT_GE(label->height(), 3 * label->fontMetrics().lineSpacing());
     // (fr22 and the frame share a border line, as at design.)
     const QRect err = frame->geometry();
-    QWidget* fr22 = w.control("fr22");
-    for (QWidget* other : w.control("fr2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    QWidget* fr22 = control(w, "fr22");
+    for (QWidget* other : control(w, "fr2")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (other != frame && other != fr22 && !other->isHidden()) {
             EXPECT_FALSE(err.intersects(other->geometry())) << other->objectName().toStdString();
         }
@@ -124,22 +129,22 @@ TEST(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     EXPECT_LE(fr22->geometry().bottom(), err.top() + 1);
     for (QWidget* c : fr22->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(fr22->rect().contains(c->geometry())) << c->objectName().toStdString();
-    EXPECT_TRUE(w.control("fr2")->rect().contains(w.control("fr23")->geometry()));
+    EXPECT_TRUE(control(w, "fr2")->rect().contains(control(w, "fr23")->geometry()));
     save_picture(w, "korva_g-failed.png");
 
     // The yield list neither: its effective width comes from the stage that failed.
-    w.option("optyield")->click();
+    option(w, "optyield")->click();
     save_picture(w, "korva_g-failed-yield.png");
     EXPECT_TRUE(list_lines(w).join("\n").contains("Effective width Le =  , ref KOR OS C101")) << list_lines(w).join("\n").toStdString();
-    w.option("optbuckling")->click();
+    option(w, "optbuckling")->click();
 
     // A case that calculates again: the frame goes, the column is as designed.
     type_and_leave(w, "itau1", "40");
     EXPECT_FALSE(calc_failed);
     EXPECT_TRUE(frame->isHidden());
     const int dpi = w.dpi();
-    EXPECT_EQ(w.control("fr22")->height(), screen::px(2085, dpi));
-    EXPECT_EQ(w.control("fr23")->y(), screen::px(6030, dpi));
+    EXPECT_EQ(control(w, "fr22")->height(), screen::px(2085, dpi));
+    EXPECT_EQ(control(w, "fr23")->y(), screen::px(6030, dpi));
     EXPECT_EQ(frame->height(), screen::px(735, dpi));
     more_results::close();
     usage_chart::close();

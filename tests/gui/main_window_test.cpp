@@ -47,6 +47,7 @@
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/found.h"
+#include "tests/gui/window_controls.h"
 #include "tests/gui/started_program.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool table_readers_missing()
     return missing;
 }
 
-QString text_of(KorvaG& w, const char* box) { return box(w, box)->text(); }
+QString text_of(KorvaG& w, const char* name) { return box(w, name)->text(); }
 
 // What the user's typing leaves in a box: its text, changed since the program wrote it.
 void type_into(KorvaG& w, const char* name, const char* text)

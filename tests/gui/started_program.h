@@ -21,6 +21,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
+#include "platform/controls_recording.h"
 
 // The program's own bridge to the widgets; its message boxes are recorded
 // instead of waiting for a click.
@@ -103,6 +104,10 @@ struct DataFolder {
 struct Program {
     TempHome home;
     QuietQtBridge bridge;
+    // The program's bridge, and the windows the start-up installs, for the
+    // life of the program only.
+    controls::ScopedBridge bridge_scope{&bridge};
+    controls::ScopedWindows windows_scope{nullptr};
     std::unique_ptr<KorvaG> window;
 
     explicit Program(const QByteArray& dummy, const DataFolder& setup = {})
@@ -116,17 +121,12 @@ struct Program {
             write_bytes(result_path(), setup.old_result);
         if (setup.result_is_folder)
             QDir().mkpath(result_path());
-        controls::install(&bridge);
         window = std::make_unique<KorvaG>();
         startup::run(*window, delivered);
         // The start-up batch's messages wait for the event loop.
         QCoreApplication::processEvents();
     }
-    ~Program()
-    {
-        window.reset();
-        controls::install(nullptr);
-    }
+    ~Program() { window.reset(); }
     QString result_path() const { return home.path("data/korva_g/dummy.korvo"); }
     // The rows of the result file below its header, as bytes.
     QList<QByteArray> rows() const

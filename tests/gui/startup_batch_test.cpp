@@ -24,6 +24,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
+#include "tests/common/case_fixture.h"
 #include "tests/gui/started_program.h"
 
 namespace {
@@ -80,11 +81,13 @@ QStringList screen_refreshed(KorvaG& w)
     return screen_of(w);
 }
 
+using StartUpBatch = CaseTest;
+
 }  // namespace
 
 // Twenty lines of every kind, LRFD and WSD mixed: forward, reversed and
 // shuffled, each row is the row of its line alone.
-TEST(StartUpBatch, EveryRowIsThatOfItsLineAlone)
+TEST_F(StartUpBatch, EveryRowIsThatOfItsLineAlone)
 {
     const QList<QByteArray> all = batch_lines("mixed_lines.korvi");
     ASSERT_EQ(all.size(), 21);  // the comment and twenty girder lines
@@ -139,7 +142,7 @@ TEST(StartUpBatch, EveryRowIsThatOfItsLineAlone)
 
 // A first line that fails writes every line all the same: the failing one
 // with its reason, the others with their own numbers.
-TEST(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
+TEST_F(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
 {
     const QList<QByteArray> mixed = batch_lines("mixed_lines.korvi");
     const QByteArray lrfd = mixed[1], wsd = mixed[2];
@@ -214,7 +217,7 @@ TEST(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
 
 // The last line fails in its calculation: the window shows that line's
 // inputs and its failure, and none of the previous line's results.
-TEST(StartUpBatch, AFailedLastLineLeavesNoValueOfThePreviousOne)
+TEST_F(StartUpBatch, AFailedLastLineLeavesNoValueOfThePreviousOne)
 {
     const QList<QByteArray> mixed = batch_lines("mixed_lines.korvi");
     QList<QByteArray> f = mixed[1].split('\t');
@@ -243,7 +246,7 @@ TEST(StartUpBatch, AFailedLastLineLeavesNoValueOfThePreviousOne)
 
 // Latin-1 bytes of a table and of a batch file show as their letters and
 // are written back as the same bytes; the window never changes them.
-TEST(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
+TEST_F(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
 {
     QByteArray materials = read_bytes(QString(KORVA_DELIVERED_DATA) + "ZeltorMat.csv");
     materials.replace("S235;EN 10025-2;", "Bj\xf8rn;EN 10025-2;");
@@ -270,7 +273,7 @@ TEST(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
 
 // A result file that cannot be written is named; a batch file that cannot
 // be read leaves the old result file whole.
-TEST(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
+TEST_F(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
 {
     const QByteArray dummy = batch_file({batch_lines("mixed_lines.korvi")[1]});
     DataFolder folder;
