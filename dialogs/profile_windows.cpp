@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "engine/profile_kinds.h"
 #include "platform/owned_window.h"
 
 namespace profile_windows {
@@ -9,10 +10,10 @@ namespace profile_windows {
 void close_profile_dialogs()
 {
     QStringList names;
-    for (const char* name : girder_dialogs)
-        names << name;
-    for (const char* name : stiffener_dialogs)
-        names << name;
+    for (const auto& kind : profile_kinds::girder_kinds)
+        names << kind.dialog;
+    for (const auto& kind : profile_kinds::stiffener_kinds)
+        names << kind.dialog;
     owned::close_quietly(names);
 }
 

@@ -4,11 +4,7 @@
 
 namespace profile_windows {
 
-// In the order of girder_type (0 to 8) and of stiff_type (0 to 9).
-inline constexpr const char* girder_dialogs[] = {"girderl",  "girderlb", "girdert",   "girdertb", "girderf",
-                                                 "girderfb", "girderhp", "girderrhs", "girderusp"};
-inline constexpr const char* stiffener_dialogs[] = {"stiffl",  "stifflb",  "stifft",   "stifftb", "stifff",
-                                                    "stifffb", "stiffhp",  "stiffrhs", "stiffusp", "stiffib"};
+// The dialogs' names are the "dialog" column of the kinds (engine/profile_kinds.h).
 
 // Closes every open profile dialog without its closing steps: a built-up
 // dialog reads nothing back from its boxes, so the values just read from a

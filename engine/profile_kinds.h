@@ -148,7 +148,7 @@ struct Kind {
     }
     constexpr bool flat_bar() const { return shape == Shape::flat_bar; }
     constexpr bool has_flange() const { return !flat_bar(); }
-    // Open with a flange: it twists off, has Lgt0 and a bracket label.
+    // Open with a flange: it twists off and has a tripping-bracket distance Lgt0.
     constexpr bool open() const { return shape == Shape::l || shape == Shape::t || shape == Shape::bulb_flat; }
     // A closed box: it does not twist off; its top wall is an internal part.
     constexpr bool closed() const { return shape == Shape::rhs || shape == Shape::trapezoid; }
@@ -157,13 +157,15 @@ struct Kind {
 using GirderKind = Kind<GirderProfile>;
 using StiffenerKind = Kind<StiffenerProfile>;
 
+namespace rows {
+
 using D = Dim;
 using G = GirderProfile;
 using S = StiffenerProfile;
 
 // The rows are laid out by hand, a group of columns to a line.
 // clang-format off
-inline constexpr GirderKind girder_kinds[] = {
+inline constexpr GirderKind girder[] = {
     {.code = 0, .shape = Shape::l,
      .menu_item = "mnugirderl", .menu_caption = "&L-table", .caption_prefix = "L ",
      .caption_dims = {D::h, D::b, D::tw, D::tf},
@@ -225,7 +227,7 @@ inline constexpr GirderKind girder_kinds[] = {
                 {D::tw, &G::girder_usp_tw}}},
 };
 
-inline constexpr StiffenerKind stiffener_kinds[] = {
+inline constexpr StiffenerKind stiffener[] = {
     {.code = 0, .shape = Shape::l,
      .menu_item = "mnustiffenerl", .menu_caption = "&L-table", .caption_prefix = "L ",
      .caption_dims = {D::h, D::b, D::tw, D::tf},
@@ -296,6 +298,11 @@ inline constexpr StiffenerKind stiffener_kinds[] = {
 };
 // clang-format on
 
+}  // namespace rows
+
+inline constexpr auto& girder_kinds = rows::girder;
+inline constexpr auto& stiffener_kinds = rows::stiffener;
+
 // The row of a code; null for a code that is not one of the table's.
 template <class Profile, size_t N>
 constexpr const Kind<Profile>* find_kind(const Kind<Profile> (&kinds)[N], int code)
@@ -323,25 +330,25 @@ constexpr Shape stiffener_shape(int code)
 constexpr Field<GirderProfile> working_field(const GirderProfile*, Dim d)
 {
     switch (d) {
-    case Dim::h: return &G::girder_h;
-    case Dim::b: return &G::girder_b;
-    case Dim::tw: return &G::girder_tw;
-    case Dim::tf: return &G::girder_tf;
-    case Dim::a: return &G::girder_a;
-    case Dim::c: return &G::girder_c;
-    case Dim::r: return &G::girder_r;
+    case Dim::h: return &GirderProfile::girder_h;
+    case Dim::b: return &GirderProfile::girder_b;
+    case Dim::tw: return &GirderProfile::girder_tw;
+    case Dim::tf: return &GirderProfile::girder_tf;
+    case Dim::a: return &GirderProfile::girder_a;
+    case Dim::c: return &GirderProfile::girder_c;
+    case Dim::r: return &GirderProfile::girder_r;
     }
     return {};
 }
 constexpr Field<StiffenerProfile> working_field(const StiffenerProfile*, Dim d)
 {
     switch (d) {
-    case Dim::h: return &S::stiff_h;
-    case Dim::b: return &S::stiff_b;
-    case Dim::tw: return &S::stiff_tw;
-    case Dim::tf: return &S::stiff_tf;
-    case Dim::c: return &S::stiff_c;
-    case Dim::r: return &S::stiff_r;
+    case Dim::h: return &StiffenerProfile::stiff_h;
+    case Dim::b: return &StiffenerProfile::stiff_b;
+    case Dim::tw: return &StiffenerProfile::stiff_tw;
+    case Dim::tf: return &StiffenerProfile::stiff_tf;
+    case Dim::c: return &StiffenerProfile::stiff_c;
+    case Dim::r: return &StiffenerProfile::stiff_r;
     case Dim::a: break;
     }
     return {};

@@ -6,22 +6,25 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/hooks.h"
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
 #include "files/whole_file.h"
+#include "platform/controls.h"
 
 BatchTable batch_table;
 
 namespace batch {
 
 namespace {
+
+using namespace profile_kinds;
 
 constexpr int girder_fields = 35;
 
@@ -136,69 +139,86 @@ std::string dims_text(const std::vector<float>& d)
     return s;
 }
 
-// The fields of one of the two profiles of a line.
+// The fields of one of the two profiles of a line: its type, table rows and
+// dimensions by the working dimension they stand for (a only for the girder).
 struct ProfileFields {
-    bool girder;
-    int16_t& type;
-    float &h, &b, &tw, &tf, &usp_a;
-    int16_t &l_row, &bulb_row;
+    int16_t BatchLine::*type;
+    int16_t BatchLine::*l_row;
+    int16_t BatchLine::*bulb_row;
+    float BatchLine::*h;
+    float BatchLine::*b;
+    float BatchLine::*tw;
+    float BatchLine::*tf;
+    float BatchLine::*c;
+    float BatchLine::*a;
+
+    float BatchLine::*dim(Dim d) const
+    {
+        switch (d) {
+        case Dim::h: return h;
+        case Dim::b: return b;
+        case Dim::tw: return tw;
+        case Dim::tf: return tf;
+        case Dim::c: return c;
+        case Dim::a: return a;
+        case Dim::r: break;
+        }
+        return nullptr;
+    }
 };
 
-// Reads a profile code and its dimension field. Returns whether the code is
-// one whose class-4 field the line carries.
-bool read_profile(BatchLine& line, ProfileFields p, const std::string& code, const std::string& field)
+constexpr ProfileFields girder_fields_of_line{
+    &BatchLine::batch_girder_type, &BatchLine::batch_girder_l_row, &BatchLine::batch_girder_bulb_row,
+    &BatchLine::batch_girder_h,    &BatchLine::batch_girder_b,     &BatchLine::batch_girder_tw,
+    &BatchLine::batch_girder_tf,   &BatchLine::batch_girder_usp_a, &BatchLine::batch_girder_lb_a};
+
+constexpr ProfileFields stiffener_fields_of_line{
+    &BatchLine::batch_stiff_type, &BatchLine::batch_stiff_l_row, &BatchLine::batch_stiff_bulb_row,
+    &BatchLine::batch_stiff_h,    &BatchLine::batch_stiff_b,     &BatchLine::batch_stiff_tw,
+    &BatchLine::batch_stiff_tf,   &BatchLine::batch_stiff_usp_a, nullptr};
+
+// The kind whose batch code this is; null for none.
+template <class Profile, size_t N>
+const Kind<Profile>* kind_of_code(const Kind<Profile> (&kinds)[N], const std::string& code)
+{
+    for (const Kind<Profile>& k : kinds)
+        if (k.batch_code && code == k.batch_code)
+            return &k;
+    return nullptr;
+}
+
+// Reads a profile code and its dimension field into the line. Returns
+// whether the code is one whose class-4 field the line carries.
+template <class Profile>
+bool read_profile(BatchLine& line, const Kind<Profile>* kind, const ProfileFields& p, const char* what,
+                  const std::string& code, const std::string& field)
 {
     auto fail = [&](const std::string& why) {
         if (line.batch_error.empty())
             line.batch_error = why;
     };
-    if (code == "LR" || code == "LW" || code == "TG" || (code == "IG" && !p.girder)) {
-        // H x B x tw x tf, and the overhang a of a built-up L girder
-        bool overhang = code == "LW" && p.girder;
-        auto d = dimensions(field, overhang ? 5 : 4);
-        p.type = code == "LR" ? 0 : code == "LW" ? 1 : code == "TG" ? 3 : 9;
-        p.h = d[0];
-        p.b = d[1];
-        p.tw = d[2];
-        p.tf = d[3];
-        if (overhang)
-            line.batch_girder_lb_a = d[4];
-        if (code == "LR") {
-            int row = find_l_profile_index(d[0], d[1], d[2]);
-            p.l_row = static_cast<int16_t>(row < 0 ? 0 : row);
-            if (row < 0)
-                fail("no L profile " + dims_text({d[0], d[1], d[2]}) + " in the table");
-        }
-        return p.girder && code != "IG";
+    if (!kind) {
+        fail(std::string("unknown ") + what + " profile code '" + code + "'");
+        return false;
     }
-    if (code == "FB" || code == "BF") {
-        auto d = dimensions(field, 2);
-        p.type = code == "FB" ? 5 : 6;
-        p.h = d[0];
-        p.tw = d[1];
-        if (code == "BF") {
-            int row = find_bulb_profile_index(d[0], d[1]);
-            p.bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
-            if (row < 0)
-                fail("no bulb flat " + dims_text(d) + " in the table");
-        }
-    } else if (code == "RHS") {
-        auto d = dimensions(field, 3);
-        p.type = 7;
-        p.h = d[0];
-        p.b = d[1];
-        p.tw = d[2];
-    } else if (code == "TPZ") {
-        auto d = dimensions(field, 4);
-        p.type = 8;
-        p.h = d[0];
-        p.b = d[1];
-        p.usp_a = d[2];
-        p.tw = d[3];
-    } else {
-        fail(std::string("unknown ") + (p.girder ? "girder" : "stiffener") + " profile code '" + code + "'");
+    auto d = dimensions(field, static_cast<size_t>(kind->batch_dims.count));
+    line.*p.type = kind->code;
+    size_t i = 0;
+    for (Dim dim : kind->batch_dims)
+        line.*p.dim(dim) = d[i++];
+    const float h = line.*p.h, b = line.*p.b, tw = line.*p.tw;
+    if (kind->table == Table::l) {
+        int row = find_l_profile_index(h, b, tw);
+        line.*p.l_row = static_cast<int16_t>(row < 0 ? 0 : row);
+        if (row < 0)
+            fail("no L profile " + dims_text({h, b, tw}) + " in the table");
+    } else if (kind->table == Table::bulb) {
+        int row = find_bulb_profile_index(h, tw);
+        line.*p.bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
+        if (row < 0)
+            fail("no bulb flat " + dims_text({h, tw}) + " in the table");
     }
-    return false;
+    return kind->class4_flag;
 }
 
 void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
@@ -239,18 +259,14 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     line.batch_girder_lb_a = 0;
     line.girder_code = f[18];
     line.girder_dims = f[19];
-    ProfileFields girder{true, line.batch_girder_type, line.batch_girder_h, line.batch_girder_b,
-                         line.batch_girder_tw, line.batch_girder_tf, line.batch_girder_usp_a,
-                         line.batch_girder_l_row, line.batch_girder_bulb_row};
     // A code without a class-4 field takes local web buckling into account,
     // whatever the line before it said.
-    line.batch_class4_web_ignored = read_profile(line, girder, f[18], f[19]) ? flag(f[20]) : int16_t(0);
+    const bool class4 =
+        read_profile(line, kind_of_code(girder_kinds, f[18]), girder_fields_of_line, "girder", f[18], f[19]);
+    line.batch_class4_web_ignored = class4 ? flag(f[20]) : int16_t(0);
     line.stiff_code = f[21];
     line.stiff_dims = f[22];
-    ProfileFields stiffener{false, line.batch_stiff_type, line.batch_stiff_h, line.batch_stiff_b,
-                            line.batch_stiff_tw, line.batch_stiff_tf, line.batch_stiff_usp_a,
-                            line.batch_stiff_l_row, line.batch_stiff_bulb_row};
-    read_profile(line, stiffener, f[21], f[22]);
+    read_profile(line, kind_of_code(stiffener_kinds, f[21]), stiffener_fields_of_line, "stiffener", f[21], f[22]);
     line.batch_l1 = number(f[23]);
     line.batch_l2 = number(f[24]);
     line.batch_lg = number(f[25]);
@@ -265,19 +281,22 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     line.batch_p1 = number(f[34]);
 }
 
-// ---- the result file ----
+// The profile of a line into the case: the table row of a table kind, the
+// built-up inputs of the others.
+template <class Profile>
+void copy_profile(const BatchLine& line, const Kind<Profile>* kind, const ProfileFields& from, Profile& to)
+{
+    if (!kind)
+        return;
+    if (kind->table == Table::l)
+        to.*kind->row = line.*from.l_row;
+    else if (kind->table == Table::bulb)
+        to.*kind->row = line.*from.bulb_row;
+    for (const Input<Profile>& in : kind->inputs)
+        in.field.set(to, line.*from.dim(in.dim));
+}
 
-const char* const header_keys[72] = {
-    "Project:", "Identification:", "Design-method:", "Allow/Basic Usage Factor", "Material-plate:",
-    "Material-stiff:", "E-modulus:", "Materialfactor:", "z*-optimize:", "Effective width of plate:",
-    "Cont Girder:", "Rec lk/m-values:", " Lk", " ms", " mf", "Stiffener cont through girder:",
-    "Webreduction Vsd>0.5*Vrd:", "Only control point 2:", "Girder", "Stiffener", "L1", "L2", "Lg",
-    "Lp", "Lt", "s", "t", "Sigx1", "Sigx3", "Sigy", "Tau", "pd", "le", "p0", "z*", "Sigxs", "NSd",
-    "NRd1", "NRd2", "NksRd1", "NksRd2", "NkpRd1", "NkpRd2", "Ne", "M1Sdmax", "M1Sdmin", "M2Sdmax",
-    "M2Sdmin", "Ms1Rd", "Ms2Rd", "Mst1Rd", "Mst2Rd", "Mp1Rd", "Mp2Rd", "u", "UF1g", "UF1p", "UF2g",
-    "UF2p", "UFlv ", "Yield", "UFyp", "UFyg", "UFzp", "UFzg", "UFaw", "Comment", " le_yield",
-    "Ae_yield", "Iy_yield", "Wyp_yield", "Wyg_yield",
-};
+// ---- the result file ----
 
 const std::string dash = " - ";
 
@@ -290,29 +309,137 @@ std::string fmt(double v, const char* pattern)
 }
 std::string fmt(const Variant& v, const char* pattern) { return fmt(v.dbl(), pattern); }
 
-const char* yes_no(bool yes) { return yes ? "Yes" : "No"; }
+std::string yes_no(bool yes) { return yes ? "Yes" : "No"; }
 
-// The code and the dimensions joined by "x"; the built-up L of a girder
-// carries its overhang a, that of a stiffener has none.
-std::string profile_text(int type, const Variant& h, const Variant& b, const Variant& tw,
-                         const Variant& tf, const Variant* a)
+// The result text of a profile: its kind's code and dimensions; none for a
+// kind without a code.
+template <class Profile>
+std::string profile_text(const Kind<Profile>* kind, const Profile& p)
 {
-    auto H = [&] { return num::format(h, "00"); };
-    auto B = [&] { return num::format(b, "00"); };
-    auto TW = [&] { return num::format(tw, "0.0"); };
-    auto TF = [&] { return num::format(tf, "#0.0"); };
-    switch (type) {
-    case 0: return "LR" + H() + "x" + B() + "x" + TW() + "x" + TF();
-    case 1: return "LW" + H() + "x" + B() + "x" + TW() + "x" + TF() + (a ? "x" + num::format(*a, "#0.0") : "");
-    case 3: return "TG" + H() + "x" + B() + "x" + TW() + "x" + TF();
-    case 5: return "FB" + H() + "x" + TW();
-    case 6: return "BF " + H() + "x" + TW();
-    case 7: return "RHS" + H() + "x" + B() + "x" + TW();
-    case 8: return "TPZ" + H() + "x" + B() + "x" + TW();
-    case 9: return "IG" + H() + "x" + B() + "x" + TW() + "x" + TF();
-    default: return "";  // the table T and flat bar have no batch code
-    }
+    return kind && kind->text_prefix ? dimension_text(kind->text_prefix, kind->text_dims, p) : std::string();
 }
+
+// A calculated line's columns read the case as its load and calculation
+// left it; a sniped girder has " - " where only a continuous one has values.
+bool sniped() { return case_options.girder_sniped != 0; }
+std::string continuous(const std::string& v) { return sniped() ? dash : v; }
+bool recommended() { return sniped() ? case_options.sniped_user_values == 0 : case_options.cont_user_values == 0; }
+
+// A failed line's columns read the line as the file gave it.
+using Line = const BatchLine&;
+using Why = const std::string&;
+bool sniped(Line b) { return b.batch_girder_sniped != 0; }
+bool own_values(Line b)
+{
+    return (sniped(b) ? b.batch_sniped_user_values : num::to_int16(b.batch_cont_user_values)) != 0;
+}
+
+// One column of the result file: its key in the header, its text for a
+// calculated line, and its text for a line that could not be calculated
+// (null: " - ").
+struct Column {
+    const char* key;
+    std::string (*calculated)();
+    std::string (*failed)(Line line, Why reason);
+};
+
+const CaseInput& in() { return case_input; }
+const CaseOptions& op() { return case_options; }
+const CheckResults& r() { return check_results; }
+const GirderSection& gs() { return girder_section; }
+
+// clang-format off
+const Column columns[] = {
+    {"Project:", [] { return in().proj; }, [](Line b, Why) { return b.batch_text; }},
+    {"Identification:", [] { return in().ident; }, [](Line b, Why) { return b.batch_ident; }},
+    {"Design-method:", [] { return std::string(op().wsd != 0 ? "WSD" : "LRFD"); },
+     [](Line b, Why) { return std::string(b.batch_wsd != 0 ? "WSD" : "LRFD"); }},
+    {"Allow/Basic Usage Factor", [] { return fmt(in().ufa, "0.##"); }, [](Line b, Why) { return fmt(b.batch_ufa, "0.##"); }},
+    {"Material-plate:", [] { return fmt(in().fyp, "0.##"); }, [](Line b, Why) { return fmt(b.batch_fyp, "0.##"); }},
+    {"Material-stiff:", [] { return fmt(in().fys, "0.00"); }, [](Line b, Why) { return fmt(b.batch_fys, "0.00"); }},
+    {"E-modulus:", [] { return fmt(in().e, "0.00E+0"); }, [](Line b, Why) { return fmt(b.batch_e, "0.00E+0"); }},
+    {"Materialfactor:", [] { return fmt(in().gm, "0.00"); }, [](Line b, Why) { return fmt(b.batch_gm, "0.00"); }},
+    {"z*-optimize:", [] { return yes_no(op().optimize_zstar != 0); },
+     [](Line b, Why) { return yes_no(b.batch_optimize_zstar != 0); }},
+    {"Effective width of plate:", [] { return std::string(op().effwidth_method != 0 ? "Method 2" : "Method 1"); },
+     [](Line b, Why) { return std::string(b.batch_effwidth_method != 0 ? "Method 2" : "Method 1"); }},
+    {"Cont Girder:", [] { return yes_no(!sniped()); }, [](Line b, Why) { return yes_no(!sniped(b)); }},
+    {"Rec lk/m-values:", [] { return yes_no(recommended()); }, [](Line b, Why) { return yes_no(!own_values(b)); }},
+    // Lk and the moment factors of a failed line are inputs only when the line gives its own.
+    {" Lk", [] { return fmt(r().lk, "0"); }, [](Line b, Why) { return own_values(b) ? fmt(b.batch_lk, "0") : dash; }},
+    {" ms", [] { return continuous(fmt(in().mcs, "0.0")); },
+     [](Line b, Why) { return own_values(b) && !sniped(b) ? fmt(b.batch_mcs, "0.0") : dash; }},
+    {" mf", [] { return fmt(sniped() ? in().msf : in().mcf, "0.0"); },
+     [](Line b, Why) { return own_values(b) ? fmt(sniped(b) ? b.batch_msf : b.batch_mcf, "0.0") : dash; }},
+    {"Stiffener cont through girder:", [] { return yes_no(op().stiffener_continuous != 0); },
+     [](Line b, Why) { return yes_no(b.batch_stiffener_continuous != 0); }},
+    {"Webreduction Vsd>0.5*Vrd:", [] { return yes_no(op().web_reduction != 0); },
+     [](Line b, Why) { return yes_no(b.batch_web_reduction != 0); }},
+    {"Only control point 2:", [] { return continuous(yes_no(op().only_point2 == 1)); },
+     [](Line b, Why) { return sniped(b) ? dash : yes_no(b.batch_only_point2 == 1); }},
+    // A failed line's profiles as the file gave their codes and dimensions.
+    {"Girder", [] { return profile_text(girder_kind(girder_profile.girder_type), girder_profile); },
+     [](Line b, Why) { return b.girder_code + b.girder_dims; }},
+    {"Stiffener", [] { return profile_text(stiffener_kind(stiffener_profile.stiff_type), stiffener_profile); },
+     [](Line b, Why) { return b.stiff_code + b.stiff_dims; }},
+    // The twelve geometry and stress inputs as plain numbers.
+    {"L1", [] { return num::general(in().l1); }, [](Line b, Why) { return num::general(b.batch_l1, true); }},
+    {"L2", [] { return num::general(in().l2); }, [](Line b, Why) { return num::general(b.batch_l2, true); }},
+    {"Lg", [] { return num::general(in().lg); }, [](Line b, Why) { return num::general(b.batch_lg, true); }},
+    {"Lp", [] { return num::general(in().lpp); }, [](Line b, Why) { return num::general(b.batch_lpp, true); }},
+    {"Lt", [] { return num::general(in().lt); }, [](Line b, Why) { return num::general(b.batch_lt, true); }},
+    {"s", [] { return num::general(in().s1); }, [](Line b, Why) { return num::general(b.batch_s1, true); }},
+    {"t", [] { return num::general(in().t); }, [](Line b, Why) { return num::general(b.batch_t, true); }},
+    {"Sigx1", [] { return num::general(in().sigx1); }, [](Line b, Why) { return num::general(b.batch_sigx1, true); }},
+    {"Sigx3", [] { return num::general(in().sigx3, true); }, [](Line b, Why) { return num::general(b.batch_sigx3, true); }},
+    {"Sigy", [] { return num::general(in().sigy1); }, [](Line b, Why) { return num::general(b.batch_sigy1, true); }},
+    {"Tau", [] { return num::general(in().tau1, true); }, [](Line b, Why) { return num::general(b.batch_tau1, true); }},
+    {"pd", [] { return num::general(in().p1); }, [](Line b, Why) { return num::general(b.batch_p1, true); }},
+    // The results: " - " for a failed line.
+    {"le", [] { return fmt(r().le, "00.0"); }, nullptr},
+    {"p0", [] { return fmt(r().p0, "0.000"); }, nullptr},
+    {"z*", [] { return fmt(Variant(1000) * gs().zstar, "0.0"); }, nullptr},
+    {"Sigxs", [] { return fmt(r().sigxs, "00.0"); }, nullptr},
+    {"NSd", [] { return fmt(r().nsd, "00.0"); }, nullptr},
+    {"NRd1", [] { return fmt(r().nrd1, "00.0"); }, nullptr},
+    {"NRd2", [] { return fmt(r().nrd2, "00.0"); }, nullptr},
+    {"NksRd1", [] { return fmt(r().nksrd1, "0.0"); }, nullptr},
+    {"NksRd2", [] { return fmt(r().nksrd2, "0.0"); }, nullptr},
+    {"NkpRd1", [] { return fmt(r().nkprd1, "0.0"); }, nullptr},
+    {"NkpRd2", [] { return fmt(r().nkprd2, "0.0"); }, nullptr},
+    {"Ne", [] { return fmt(r().ne, "0.0"); }, nullptr},
+    {"M1Sdmax", [] { return continuous(fmt(r().m1sdmax, "0.0")); }, nullptr},
+    {"M1Sdmin", [] { return continuous(fmt(r().m1sdmin, "0.0")); }, nullptr},
+    {"M2Sdmax", [] { return fmt(r().m2sdmax, "0.0"); }, nullptr},
+    {"M2Sdmin", [] { return fmt(r().m2sdmin, "0.0"); }, nullptr},
+    {"Ms1Rd", [] { return continuous(fmt(r().ms1rd, "0.0")); }, nullptr},
+    {"Ms2Rd", [] { return fmt(r().ms2rd, "0.0"); }, nullptr},
+    {"Mst1Rd", [] { return continuous(fmt(r().mst1rd, "0.0")); }, nullptr},
+    {"Mst2Rd", [] { return fmt(r().mst2rd, "0.0"); }, nullptr},
+    {"Mp1Rd", [] { return continuous(fmt(r().mp1rd, "0.0")); }, nullptr},
+    {"Mp2Rd", [] { return fmt(r().mp2rd, "0.0"); }, nullptr},
+    {"u", [] { return fmt(r().u, "0.000"); }, nullptr},
+    {"UF1g", [] { return continuous(fmt(r().uf1g, "0.00")); }, nullptr},
+    {"UF1p", [] { return continuous(fmt(r().uf1p, "0.00")); }, nullptr},
+    {"UF2g", [] { return fmt(r().uf2g, "0.00"); }, nullptr},
+    {"UF2p", [] { return fmt(r().uf2p, "0.00"); }, nullptr},
+    {"UFlv ", [] { return fmt(r().uflv, "0.00"); }, nullptr},
+    {"Yield", [] { return std::string(" Yield"); }, [](Line, Why) { return std::string(" Yield"); }},
+    {"UFyp", [] { return fmt(r().ufyp, "0.00"); }, nullptr},
+    {"UFyg", [] { return fmt(r().ufyg, "0.00"); }, nullptr},
+    {"UFzp", [] { return fmt(r().ufzp, "0.00"); }, nullptr},
+    {"UFzg", [] { return fmt(r().ufzg, "0.00"); }, nullptr},
+    {"UFaw", [] { return fmt(r().ufaw, "0.00"); }, nullptr},
+    {"Comment", [] { return comment_of(calc_error_message); },
+     [](Line, Why reason) { return "Calc Error, " + reason; }},
+    {" le_yield", [] { return fmt(r().le_yield, "0.0 "); }, nullptr},
+    {"Ae_yield", [] { return fmt(gs().ae_yield, "0.00#E+0"); }, nullptr},
+    {"Iy_yield", [] { return fmt(gs().iy_yield, "0.00#E+0"); }, nullptr},
+    {"Wyp_yield", [] { return fmt(gs().wyp_yield, "0.00#E+0"); }, nullptr},
+    {"Wyg_yield", [] { return fmt(gs().wyg_yield, "0.00#E+0"); }, nullptr},
+};
+// clang-format on
+static_assert(std::size(columns) == 72, "the result file has 72 columns");
 
 std::string join_row(const std::vector<std::string>& cols)
 {
@@ -443,85 +570,16 @@ void load_batch_girder(int16_t index)
     g.girder_type = b.batch_girder_type;
     // 0 for every code that carries no class-4 field (the reader sets it so).
     op.class4_web_ignored = b.batch_class4_web_ignored;
-    switch (g.girder_type) {
-    case 0: g.girder_l_row = b.batch_girder_l_row; break;
-    case 1:
-        g.girder_lb_h = b.batch_girder_h;
-        g.girder_lb_b = b.batch_girder_b;
-        g.girder_lb_tw = b.batch_girder_tw;
-        g.girder_lb_tf = b.batch_girder_tf;
-        g.girder_lb_a = b.batch_girder_lb_a;
-        break;
-    case 3:
-        g.girder_tb_h = b.batch_girder_h;
-        g.girder_tb_b = b.batch_girder_b;
-        g.girder_tb_tw = b.batch_girder_tw;
-        g.girder_tb_tf = b.batch_girder_tf;
-        break;
-    case 5:
-        g.girder_fb_h = b.batch_girder_h;
-        g.girder_fb_tw = b.batch_girder_tw;
-        break;
-    case 6: g.girder_bulb_row = b.batch_girder_bulb_row; break;
-    case 7:
-        g.girder_rhs_h = b.batch_girder_h;
-        g.girder_rhs_b = b.batch_girder_b;
-        g.girder_rhs_tw = b.batch_girder_tw;
-        break;
-    case 8:
-        g.girder_usp_h = b.batch_girder_h;
-        g.girder_usp_b = b.batch_girder_b;
-        g.girder_usp_a = b.batch_girder_usp_a;
-        g.girder_usp_tw = b.batch_girder_tw;
-        break;
-    default: break;
-    }
+    copy_profile(b, girder_kind(g.girder_type), girder_fields_of_line, g);
 
     StiffenerProfile& s = stiffener_profile;
     s.stiff_type = b.batch_stiff_type;
-    switch (s.stiff_type) {
-    case 0: s.stiff_l_row = b.batch_stiff_l_row; break;
-    case 1:
-        s.stiff_lb_h = b.batch_stiff_h;
-        s.stiff_lb_b = b.batch_stiff_b;
-        s.stiff_lb_tw = b.batch_stiff_tw;
-        s.stiff_lb_tf = b.batch_stiff_tf;
-        break;
-    case 3:
-        s.stiff_tb_h = b.batch_stiff_h;
-        s.stiff_tb_b = b.batch_stiff_b;
-        s.stiff_tb_tw = b.batch_stiff_tw;
-        s.stiff_tb_tf = b.batch_stiff_tf;
-        break;
-    case 5:
-        s.stiff_fb_h = b.batch_stiff_h;
-        s.stiff_fb_tw = b.batch_stiff_tw;
-        break;
-    case 6: s.stiff_bulb_row = b.batch_stiff_bulb_row; break;
-    case 7:
-        s.stiff_rhs_h = b.batch_stiff_h;
-        s.stiff_rhs_b = b.batch_stiff_b;
-        s.stiff_rhs_tw = b.batch_stiff_tw;
-        break;
-    case 8:
-        s.stiff_usp_h = b.batch_stiff_h;
-        s.stiff_usp_b = b.batch_stiff_b;
-        s.stiff_usp_a = b.batch_stiff_usp_a;
-        s.stiff_usp_tw = b.batch_stiff_tw;
-        break;
-    case 9:
-        s.stiff_ib_h = b.batch_stiff_h;
-        s.stiff_ib_b = b.batch_stiff_b;
-        s.stiff_ib_tw = b.batch_stiff_tw;
-        s.stiff_ib_tf = b.batch_stiff_tf;
-        break;
-    default: break;
-    }
+    copy_profile(b, stiffener_kind(s.stiff_type), stiffener_fields_of_line, s);
 
     // The window shows the line first, so that what the calculation writes
     // (results, recommended values, a corrected length, a failure) is the
     // last word on screen. The fill changes nothing of the case.
-    hooks::call(hooks::fill_main_window);
+    controls::windows().fill_main_window();
     try {
         sections::calc_girder_profile(g.girder_type);
         sections::calc_stiffener_section(s.stiff_type);
@@ -532,90 +590,19 @@ void load_batch_girder(int16_t index)
     recalc::recalculate_all();
 }
 
-std::string result_header() { return join_row(std::vector<std::string>(header_keys, header_keys + 72)); }
+std::string result_header()
+{
+    std::vector<std::string> c;
+    for (const Column& col : columns)
+        c.emplace_back(col.key);
+    return join_row(c);
+}
 
 std::string result_row()
 {
-    const CaseInput& in = case_input;
-    const CaseOptions& op = case_options;
-    const GirderProfile& g = girder_profile;
-    const StiffenerProfile& s = stiffener_profile;
-    const GirderSection& gs = girder_section;
-    const CheckResults& r = check_results;
-    bool sniped = op.girder_sniped != 0;
-    auto cont = [&](const std::string& v) { return sniped ? dash : v; };
-    bool own = sniped ? op.sniped_user_values == 0 : op.cont_user_values == 0;
-
     std::vector<std::string> c;
-    c.push_back(in.proj);
-    c.push_back(in.ident);
-    c.push_back(op.wsd != 0 ? "WSD" : "LRFD");
-    c.push_back(fmt(in.ufa, "0.##"));
-    c.push_back(fmt(in.fyp, "0.##"));
-    c.push_back(fmt(in.fys, "0.00"));
-    c.push_back(fmt(in.e, "0.00E+0"));
-    c.push_back(fmt(in.gm, "0.00"));
-    c.push_back(yes_no(op.optimize_zstar != 0));
-    c.push_back(op.effwidth_method != 0 ? "Method 2" : "Method 1");
-    c.push_back(yes_no(!sniped));
-    c.push_back(yes_no(own));
-    c.push_back(fmt(r.lk, "0"));
-    c.push_back(cont(fmt(in.mcs, "0.0")));
-    c.push_back(fmt(sniped ? in.msf : in.mcf, "0.0"));
-    c.push_back(yes_no(op.stiffener_continuous != 0));
-    c.push_back(yes_no(op.web_reduction != 0));
-    c.push_back(cont(yes_no(op.only_point2 == 1)));
-    // The girder has no type 9; the stiffener's I is written like the others.
-    c.push_back(g.girder_type == 9 ? std::string()
-                                   : profile_text(g.girder_type, g.girder_h, g.girder_b, g.girder_tw,
-                                                  g.girder_tf, &g.girder_a));
-    c.push_back(profile_text(s.stiff_type, s.stiff_h, s.stiff_b, s.stiff_tw, s.stiff_tf, nullptr));
-    for (const Variant* v : {&in.l1, &in.l2, &in.lg, &in.lpp, &in.lt, &in.s1, &in.t, &in.sigx1})
-        c.push_back(num::general(*v));
-    c.push_back(num::general(in.sigx3, true));
-    c.push_back(num::general(in.sigy1));
-    c.push_back(num::general(in.tau1, true));
-    c.push_back(num::general(in.p1));
-    c.push_back(fmt(r.le, "00.0"));
-    c.push_back(fmt(r.p0, "0.000"));
-    c.push_back(fmt(Variant(1000) * gs.zstar, "0.0"));
-    c.push_back(fmt(r.sigxs, "00.0"));
-    c.push_back(fmt(r.nsd, "00.0"));
-    c.push_back(fmt(r.nrd1, "00.0"));
-    c.push_back(fmt(r.nrd2, "00.0"));
-    c.push_back(fmt(r.nksrd1, "0.0"));
-    c.push_back(fmt(r.nksrd2, "0.0"));
-    c.push_back(fmt(r.nkprd1, "0.0"));
-    c.push_back(fmt(r.nkprd2, "0.0"));
-    c.push_back(fmt(r.ne, "0.0"));
-    c.push_back(cont(fmt(r.m1sdmax, "0.0")));
-    c.push_back(cont(fmt(r.m1sdmin, "0.0")));
-    c.push_back(fmt(r.m2sdmax, "0.0"));
-    c.push_back(fmt(r.m2sdmin, "0.0"));
-    c.push_back(cont(fmt(r.ms1rd, "0.0")));
-    c.push_back(fmt(r.ms2rd, "0.0"));
-    c.push_back(cont(fmt(r.mst1rd, "0.0")));
-    c.push_back(fmt(r.mst2rd, "0.0"));
-    c.push_back(cont(fmt(r.mp1rd, "0.0")));
-    c.push_back(fmt(r.mp2rd, "0.0"));
-    c.push_back(fmt(r.u, "0.000"));
-    c.push_back(cont(fmt(r.uf1g, "0.00")));
-    c.push_back(cont(fmt(r.uf1p, "0.00")));
-    c.push_back(fmt(r.uf2g, "0.00"));
-    c.push_back(fmt(r.uf2p, "0.00"));
-    c.push_back(fmt(r.uflv, "0.00"));
-    c.push_back(" Yield");
-    c.push_back(fmt(r.ufyp, "0.00"));
-    c.push_back(fmt(r.ufyg, "0.00"));
-    c.push_back(fmt(r.ufzp, "0.00"));
-    c.push_back(fmt(r.ufzg, "0.00"));
-    c.push_back(fmt(r.ufaw, "0.00"));
-    c.push_back(comment_of(calc_error_message));
-    c.push_back(fmt(r.le_yield, "0.0 "));
-    c.push_back(fmt(gs.ae_yield, "0.00#E+0"));
-    c.push_back(fmt(gs.iy_yield, "0.00#E+0"));
-    c.push_back(fmt(gs.wyp_yield, "0.00#E+0"));
-    c.push_back(fmt(gs.wyg_yield, "0.00#E+0"));
+    for (const Column& col : columns)
+        c.push_back(col.calculated());
     return join_row(c);
 }
 
@@ -631,42 +618,9 @@ std::string comment_of(const std::string& message)
 
 std::string failed_row(const BatchLine& b, const std::string& reason)
 {
-    bool sniped = b.batch_girder_sniped != 0;
-    int16_t own_flag = sniped ? b.batch_sniped_user_values : num::to_int16(b.batch_cont_user_values);
-    bool own = own_flag != 0;
     std::vector<std::string> c;
-    c.push_back(b.batch_text);
-    c.push_back(b.batch_ident);
-    c.push_back(b.batch_wsd != 0 ? "WSD" : "LRFD");
-    c.push_back(fmt(b.batch_ufa, "0.##"));
-    c.push_back(fmt(b.batch_fyp, "0.##"));
-    c.push_back(fmt(b.batch_fys, "0.00"));
-    c.push_back(fmt(b.batch_e, "0.00E+0"));
-    c.push_back(fmt(b.batch_gm, "0.00"));
-    c.push_back(yes_no(b.batch_optimize_zstar != 0));
-    c.push_back(b.batch_effwidth_method != 0 ? "Method 2" : "Method 1");
-    c.push_back(yes_no(!sniped));
-    c.push_back(yes_no(!own));
-    // Lk and the moment factors are inputs only when the line gives its own.
-    c.push_back(own ? fmt(b.batch_lk, "0") : dash);
-    c.push_back(own && !sniped ? fmt(b.batch_mcs, "0.0") : dash);
-    c.push_back(own ? fmt(sniped ? b.batch_msf : b.batch_mcf, "0.0") : dash);
-    c.push_back(yes_no(b.batch_stiffener_continuous != 0));
-    c.push_back(yes_no(b.batch_web_reduction != 0));
-    c.push_back(sniped ? dash : yes_no(b.batch_only_point2 == 1));
-    c.push_back(b.girder_code + b.girder_dims);
-    c.push_back(b.stiff_code + b.stiff_dims);
-    for (float v : {b.batch_l1, b.batch_l2, b.batch_lg, b.batch_lpp, b.batch_lt, b.batch_s1, b.batch_t,
-                    b.batch_sigx1, b.batch_sigx3, b.batch_sigy1, b.batch_tau1, b.batch_p1})
-        c.push_back(num::general(v, true));
-    for (int col = 33; col <= 72; ++col) {
-        if (col == 61)
-            c.push_back(" Yield");
-        else if (col == 67)
-            c.push_back("Calc Error, " + reason);
-        else
-            c.push_back(dash);
-    }
+    for (const Column& col : columns)
+        c.push_back(col.failed ? col.failed(b, reason) : dash);
     return join_row(c);
 }
 

@@ -1,6 +1,6 @@
 // The batch input file (*.korvi), the loader of one of its lines, and the
 // batch result file (*.korvo). Plain C++: no window is touched but through
-// the engine's hooks.
+// the windows interface of platform/controls.h.
 #pragma once
 
 #include <cstdint>
@@ -88,11 +88,11 @@ int find_l_profile_index(float h, float b, float tw);
 // The last row of the bulb flat table whose H and tw equal these, or -1.
 int find_bulb_profile_index(float h, float tw);
 
-// The header line of the result file, without its line end.
+// The header line of the result file, without its line end, the result row
+// of the case as the last load left it, and the row of a line that could not
+// be calculated: three walks over the one table of the 72 columns.
 std::string result_header();
-// The result row of the case as the last load left it.
 std::string result_row();
-// The row of a line that could not be calculated.
 std::string failed_row(const BatchLine& line, const std::string& reason);
 // The "Comment" column of a calculated line from its calculation message.
 std::string comment_of(const std::string& calc_message);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/number_format.h"
+#include "engine/profile_kinds.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
 #include "files/whole_file.h"
@@ -473,41 +474,58 @@ void refind(const char* whose, int16_t& row, const std::string& row_field, const
 struct Profile {
     const char* whose;   // "Girder", "Stiffener"
     const char* prefix;  // of the row fields' names
-    int16_t type;
+    profile_kinds::Table table;
     int16_t &l_row, &t_row, &flat_row, &bulb_row;
     const Variant &h, &b, &tw, &tf;
 };
 
-// The table type codes 0 (L), 2 (T), 4 (flat bar) and 6 (bulb flat) re-find
-// their rows; false for the others.
+// The kinds from a table (L, T, flat bar, bulb flat) re-find their rows;
+// false for the others.
 bool refind_table_row(const Profile& p, std::string& note)
 {
+    using profile_kinds::Table;
     const ProfileTables& pt = profile_tables;
     std::string prefix = p.prefix;
     std::vector<float> hbtt{p.h.sgl(), p.b.sgl(), p.tw.sgl(), p.tf.sgl()};
     std::vector<float> htw{p.h.sgl(), p.tw.sgl()};
-    switch (p.type) {
-    case 0: refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note); break;
-    case 2: refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note); break;
-    case 4:
+    switch (p.table) {
+    case Table::l: refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note); break;
+    case Table::t: refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note); break;
+    case Table::flat:
         refind(p.whose, p.flat_row, prefix + "_flat_row", "flat bar", rows_of(pt.flat_table, pt.flat_table_last, 2),
                htw, note);
         break;
-    case 6:
+    case Table::bulb:
         refind(p.whose, p.bulb_row, prefix + "_bulb_row", "bulb flat", rows_of(pt.bulb_table, pt.bulb_table_last, 2),
                htw, note);
         break;
-    default: return false;
+    case Table::none: return false;
     }
     return true;
 }
 
-void check_type(int16_t type, const char* field, int most, const char* what)
+// The kind of a type read from the file; none is an error.
+template <class ProfileRecord, size_t N>
+const profile_kinds::Kind<ProfileRecord>& kind_of(const profile_kinds::Kind<ProfileRecord> (&kinds)[N],
+                                                   int16_t type, const char* field, const char* what)
 {
-    if (type < 0 || type > most)
+    const profile_kinds::Kind<ProfileRecord>* kind = profile_kinds::find_kind(kinds, type);
+    if (!kind)
         throw ReadError(num::err_subscript, line_of(field), field,
-                        "type " + std::to_string(type) + " is not a " + what + " type (0 to " + std::to_string(most) +
-                            ")");
+                        "type " + std::to_string(type) + " is not a " + what + " type (0 to " +
+                            std::to_string(kinds[N - 1].code) + ")");
+    return *kind;
+}
+
+// A built-up profile's inputs from its working dimensions; the trapezoid's
+// offset a is not in the file and keeps its value. Inputs held in single
+// precision take the value as a single.
+template <class ProfileRecord>
+void built_up_inputs(const profile_kinds::Kind<ProfileRecord>& kind, ProfileRecord& p)
+{
+    for (const profile_kinds::Input<ProfileRecord>& in : kind.inputs)
+        if (in.dim != profile_kinds::Dim::c)
+            in.field.copy_from(p, profile_kinds::working_field<ProfileRecord>(in.dim));
 }
 
 void check_material(int16_t row, const char* field, int16_t last)
@@ -567,58 +585,23 @@ std::string check_project_record(ProjectRecord& r)
 {
     check_material(r.in.plate_material, "plate_material", material_table.mat_last_plate);
     check_material(r.in.girder_material, "girder_material", material_table.mat_last_girder);
-    check_type(r.g.girder_type, "girder_type", 8, "girder");
-    check_type(r.s.stiff_type, "stiff_type", 9, "stiffener");
+    const auto& girder_kind = kind_of(profile_kinds::girder_kinds, r.g.girder_type, "girder_type", "girder");
+    const auto& stiffener_kind = kind_of(profile_kinds::stiffener_kinds, r.s.stiff_type, "stiff_type", "stiffener");
 
     std::string note;
     GirderProfile& g = r.g;
-    Profile girder{"Girder",         "girder",          g.girder_type, g.girder_l_row, g.girder_t_row,
-                   g.girder_flat_row, g.girder_bulb_row, g.girder_h,    g.girder_b,    g.girder_tw,
+    Profile girder{"Girder",        "girder",         girder_kind.table, g.girder_l_row, g.girder_t_row,
+                   g.girder_flat_row, g.girder_bulb_row, g.girder_h,     g.girder_b,     g.girder_tw,
                    g.girder_tf};
-    if (!refind_table_row(girder, note)) {
-        switch (g.girder_type) {
-        case 1:
-            g.girder_lb_h = g.girder_h, g.girder_lb_b = g.girder_b, g.girder_lb_tw = g.girder_tw;
-            g.girder_lb_tf = g.girder_tf, g.girder_lb_a = g.girder_a;
-            break;
-        case 3:
-            g.girder_tb_h = g.girder_h, g.girder_tb_b = g.girder_b, g.girder_tb_tw = g.girder_tw;
-            g.girder_tb_tf = g.girder_tf;
-            break;
-        case 5: g.girder_fb_h = g.girder_h, g.girder_fb_tw = g.girder_tw; break;
-        case 7: g.girder_rhs_h = g.girder_h, g.girder_rhs_b = g.girder_b, g.girder_rhs_tw = g.girder_tw; break;
-        case 8:  // the offset a is not in the file: it keeps its value
-            g.girder_usp_h = g.girder_h, g.girder_usp_b = g.girder_b, g.girder_usp_tw = g.girder_tw;
-            break;
-        }
-    }
+    if (!refind_table_row(girder, note))
+        built_up_inputs(girder_kind, g);
 
     StiffenerProfile& s = r.s;
-    Profile stiffener{"Stiffener",      "stiff",          s.stiff_type, s.stiff_l_row, s.stiff_t_row,
-                      s.stiff_flat_row, s.stiff_bulb_row, s.stiff_h,    s.stiff_b,     s.stiff_tw,
+    Profile stiffener{"Stiffener",      "stiff",          stiffener_kind.table, s.stiff_l_row, s.stiff_t_row,
+                      s.stiff_flat_row, s.stiff_bulb_row, s.stiff_h,            s.stiff_b,     s.stiff_tw,
                       s.stiff_tf};
-    if (!refind_table_row(stiffener, note)) {
-        // Built-up inputs held in single precision take the value as a single.
-        switch (s.stiff_type) {
-        case 1:
-            s.stiff_lb_h = s.stiff_h, s.stiff_lb_b = s.stiff_b, s.stiff_lb_tw = s.stiff_tw;
-            s.stiff_lb_tf = s.stiff_tf.sgl();
-            break;
-        case 3:
-            s.stiff_tb_h = s.stiff_h, s.stiff_tb_b = s.stiff_b, s.stiff_tb_tw = s.stiff_tw;
-            s.stiff_tb_tf = s.stiff_tf.sgl();
-            break;
-        case 5: s.stiff_fb_h = s.stiff_h, s.stiff_fb_tw = s.stiff_tw.sgl(); break;
-        case 7: s.stiff_rhs_h = s.stiff_h, s.stiff_rhs_b = s.stiff_b, s.stiff_rhs_tw = s.stiff_tw.sgl(); break;
-        case 8:  // the offset a keeps its value
-            s.stiff_usp_h = s.stiff_h, s.stiff_usp_b = s.stiff_b, s.stiff_usp_tw = s.stiff_tw.sgl();
-            break;
-        case 9:
-            s.stiff_ib_h = s.stiff_h, s.stiff_ib_b = s.stiff_b, s.stiff_ib_tw = s.stiff_tw;
-            s.stiff_ib_tf = s.stiff_tf.sgl();
-            break;
-        }
-    }
+    if (!refind_table_row(stiffener, note))
+        built_up_inputs(stiffener_kind, s);
 
     r.op.check_mode = 0;
     r.in.m_support_add = int16_t(0);

@@ -1,5 +1,5 @@
 // The project file (*.tlvn): one case, one value a line, headed by its format
-// version. Plain C++: the caption is changed through the engine's hooks.
+// version. Plain C++: the caption is changed through the windows interface.
 //
 // Reading goes text -> record -> check -> apply, so that a file that fails
 // anywhere changes nothing of the case; writing goes case -> record -> text

@@ -6,7 +6,6 @@
 
 #include "dialogs/bracket_art.h"
 #include "display/picture_art.h"
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/sections.h"
@@ -137,7 +136,6 @@ void run(KorvaG& window, const QString& delivered_from)
     menus::install_window_commands(window);
     static KorvaWindows windows;
     controls::install_windows(&windows);
-    hooks::fill_main_window = [] { controls::windows().fill_main_window(); };
     install_print_command(window);
     database_window::install_batch_display(&window);
     QString program = QCoreApplication::applicationDirPath() + "/";
