@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/hooks.h"
 #include "files/batch_file.h"
 #include "engine/recalc.h"
 
@@ -64,39 +63,23 @@ private:
     controls::Bridge& inner_;
 };
 
-// The display entry points, emptied for the run and put back after it.
-struct QuietHooks {
-    decltype(hooks::show_buckling_results) buckling = std::move(hooks::show_buckling_results);
-    decltype(hooks::show_yield_results) yield = std::move(hooks::show_yield_results);
-    decltype(hooks::show_buckling_yield_results) both = std::move(hooks::show_buckling_yield_results);
-    decltype(hooks::redraw_panel_figure) figure = std::move(hooks::redraw_panel_figure);
-    decltype(hooks::refresh_chart) chart = std::move(hooks::refresh_chart);
-    decltype(hooks::fill_main_window) fill = std::move(hooks::fill_main_window);
-    QuietHooks()
-    {
-        hooks::show_buckling_results = nullptr;
-        hooks::show_yield_results = nullptr;
-        hooks::show_buckling_yield_results = nullptr;
-        hooks::redraw_panel_figure = nullptr;
-        hooks::refresh_chart = nullptr;
-        hooks::fill_main_window = nullptr;
-    }
-    ~QuietHooks()
-    {
-        hooks::show_buckling_results = std::move(buckling);
-        hooks::show_yield_results = std::move(yield);
-        hooks::show_buckling_yield_results = std::move(both);
-        hooks::redraw_panel_figure = std::move(figure);
-        hooks::refresh_chart = std::move(chart);
-        hooks::fill_main_window = std::move(fill);
-    }
-};
+// The display of the windows, quiet for the run: the result lists, the panel
+// figure, the chart and the main window's fill do nothing; the rest goes on
+// to the windows installed before.
+class QuietWindows : public controls::Windows {
+public:
+    explicit QuietWindows(controls::Windows& inner) : inner_(inner) {}
+    void show_buckling_results() override {}
+    void show_yield_results() override {}
+    void show_buckling_yield_results() override {}
+    void redraw_panel_figure() override {}
+    void refresh_chart(bool) override {}
+    void refill_more_results() override { inner_.refill_more_results(); }
+    void fill_main_window() override {}
+    void update_caption() override { inner_.update_caption(); }
 
-// The bridge in place for the run, the previous one back at the end.
-struct ScopedBridge {
-    controls::Bridge* previous = controls::installed;
-    explicit ScopedBridge(controls::Bridge* b) { controls::installed = b; }
-    ~ScopedBridge() { controls::installed = previous; }
+private:
+    controls::Windows& inner_;
 };
 
 }  // namespace
@@ -106,11 +89,12 @@ Outcome run(const std::function<void()>& work, bool count_lines)
     Outcome out;
     Collector collector(controls::bridge());
     {
-        ScopedBridge scoped(&collector);
+        controls::ScopedBridge scoped(&collector);
         if (hold_window)
             hold_window(true);
         {
-            QuietHooks quiet;
+            QuietWindows quiet(controls::windows());
+            controls::ScopedWindows quiet_scope(&quiet);
             try {
                 work();
             } catch (...) {
@@ -122,7 +106,7 @@ Outcome run(const std::function<void()>& work, bool count_lines)
         // The window once, from the state the last line left.
         collector.silent = false;
         try {
-            hooks::call(hooks::fill_main_window);
+            controls::windows().fill_main_window();
             recalc::recalculate_all();
         } catch (...) {
             if (!out.error)

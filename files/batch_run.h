@@ -2,7 +2,8 @@
 // is neither filled nor painted and the calculation's messages are held back;
 // at the end the window is filled once from the state the last line left and
 // each held message is shown once, with the number of lines that gave it.
-// Plain C++: the window side comes in through the hooks below.
+// Plain C++: the window side comes in through the windows interface and the
+// entry points below.
 #pragma once
 
 #include <cstdint>

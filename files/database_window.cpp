@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "engine/hooks.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "files/batch_file.h"

@@ -81,6 +81,23 @@ inline Windows* installed_windows = &null_windows;
 inline void install_windows(Windows* w) { installed_windows = w ? w : &null_windows; }
 inline Windows& windows() { return *installed_windows; }
 
+// Installs a bridge, or windows, for the life of a scope, and puts back what
+// it replaced.
+template <class Interface, Interface*& slot, void (*install_one)(Interface*)>
+class ScopedInstall {
+public:
+    explicit ScopedInstall(Interface* p) : before_(slot) { install_one(p); }
+    ~ScopedInstall() { slot = before_; }
+    ScopedInstall(const ScopedInstall&) = delete;
+    ScopedInstall& operator=(const ScopedInstall&) = delete;
+
+private:
+    Interface* before_;
+};
+
+using ScopedBridge = ScopedInstall<Bridge, installed, install>;
+using ScopedWindows = ScopedInstall<Windows, installed_windows, install_windows>;
+
 inline void set_text(std::string_view c, std::string_view t) { bridge().set_text(c, t); }
 inline void set_picture(std::string_view c, std::string_view p) { bridge().set_picture(c, p); }
 inline void set_enabled(std::string_view c, bool e) { bridge().set_enabled(c, e); }

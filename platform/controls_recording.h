@@ -69,23 +69,6 @@ public:
     void clear() { *this = RecordingBridge(); }
 };
 
-// Installs a bridge, or windows, for the life of a scope, and puts back what
-// it replaced.
-template <class Interface, Interface*& slot, void (*install_one)(Interface*)>
-class ScopedInstall {
-public:
-    explicit ScopedInstall(Interface* p) : before_(slot) { install_one(p); }
-    ~ScopedInstall() { slot = before_; }
-    ScopedInstall(const ScopedInstall&) = delete;
-    ScopedInstall& operator=(const ScopedInstall&) = delete;
-
-private:
-    Interface* before_;
-};
-
-using ScopedBridge = ScopedInstall<Bridge, installed, install>;
-using ScopedWindows = ScopedInstall<Windows, installed_windows, install_windows>;
-
 // A recorder as bridge and windows for the life of a test scope.
 class ScopedRecorder {
 public:

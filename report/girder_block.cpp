@@ -6,6 +6,7 @@
 
 #include "engine/number_format.h"
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "report/report_body.h"
 
@@ -56,18 +57,20 @@ const PropertyRow row_iz{"Iz", [] { return Variant(gs().girder_iz); }, "0.000E+0
 using PropertyRoutine = void (*)(surface::Surface&, double, double, double, double);
 PropertyRoutine property_routine(int16_t girder_type)
 {
-    switch (girder_type) {
-    case 0:
-    case 1: return print_l_properties;
-    case 2:
-    case 3: return print_t_properties;
-    case 4:
-    case 5: return print_flat_properties;
-    case 6: return print_bulb_properties;
-    case 7: return print_rhs_properties;
-    case 8: return print_trapezoid_properties;
-    default: return nullptr;
+    using profile_kinds::Shape;
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_type);
+    if (!kind)
+        return nullptr;
+    switch (kind->shape) {
+    case Shape::l: return print_l_properties;
+    case Shape::t: return print_t_properties;
+    case Shape::flat_bar: return print_flat_properties;
+    case Shape::bulb_flat: return print_bulb_properties;
+    case Shape::rhs: return print_rhs_properties;
+    case Shape::trapezoid: return print_trapezoid_properties;
+    case Shape::i: break;
     }
+    return nullptr;
 }
 
 bool is_class4(const Variant& web_class) { return web_class == Variant(4); }
@@ -78,7 +81,7 @@ bool is_class4(const Variant& web_class) { return web_class == Variant(4); }
 void print_section_column(surface::Surface& s, const Body& b, double& line)
 {
     const GirderSection& g = girder_section;
-    const int16_t type = girder_profile.girder_type;
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
     const double x = b.col_section;
     auto row = [&](const char* label, const Variant& value, const char* pattern, const char* unit) {
         print_row(s, line, x, x + b.tab_prop_equals, x + b.tab_prop_value_end, label, value, pattern, unit);
@@ -94,10 +97,9 @@ void print_section_column(surface::Surface& s, const Body& b, double& line)
     row("Ae", g.ae, "0.000E+0", "mm2");
     row("Ie", g.ie, "0.000E+0", "mm4");
 
-    const bool l_or_t = type >= 0 && type <= 3;
-    const bool other_kind = type >= 4 && type <= 8;
-    if (!l_or_t && !other_kind)
+    if (!kind)
         return;
+    const bool l_or_t = kind->shape == profile_kinds::Shape::l || kind->shape == profile_kinds::Shape::t;
     if (l_or_t && is_class4(g.webclass1) && case_options.class4_web_ignored == 0) {
         subheading("Plate in compression: ");
         row("Wep", g.wep2, "0.000E+0", "mm3");
@@ -124,7 +126,7 @@ void print_section_column(surface::Surface& s, const Body& b, double& line)
     line += 1;
     class_row("Webclass: ", g.webclassn, " N - Axial force");
     // Flat bars and the bulb flat have no flange row.
-    if (l_or_t || type == 7 || type == 8) {
+    if (l_or_t || kind->closed()) {
         line += 1;
         class_row("Flangeclass: ", Variant(g.flangeclass), "");
     }

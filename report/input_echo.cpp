@@ -3,6 +3,7 @@
 
 #include "engine/number_format.h"
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "report/report_body.h"
@@ -47,49 +48,48 @@ const std::string& material_name(const std::array<std::string, 21>& names, int16
 std::string fmt(double v, const char* pattern) { return num::format(v, pattern); }
 std::string fmt(const Variant& v, const char* pattern) { return num::format(v, pattern); }
 
-// The kind's part of a profile text; null for a code without a kind.
-const char* kind_prefix(int type)
-{
-    static constexpr const char* prefixes[] = {"  L ",  "  Built-up: L ", "  T ",   "  Built-up: T ", "  Fb ",
-                                               "  Fb ", "  BF ",          "  RHS ", "  Trapez ",      "  Built-up: I "};
-    return type >= 0 && type <= 9 ? prefixes[type] : nullptr;
-}
-
 // A failure while a table profile's row is read leaves the working
 // dimensions of the profile before: such a profile shows its kind only.
-bool dimensions_of_this_case(int type, int16_t l_row, int16_t t_row, int16_t flat_row, int16_t bulb_row)
+template <class Profile>
+bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, const Profile& p)
 {
+    using profile_kinds::Table;
     if (!calc_failed)
         return true;
     const ProfileTables& pt = profile_tables;
-    auto inside = [](int16_t row, int16_t last) { return row >= 0 && row <= last; };
-    switch (type) {
-    case 0: return inside(l_row, pt.l_table_last);
-    case 2: return inside(t_row, pt.t_table_last);
-    case 4: return inside(flat_row, pt.flat_table_last);
-    case 6: return inside(bulb_row, pt.bulb_table_last);
-    default: return true;
+    auto inside = [&](int16_t last) { return p.*kind.row >= 0 && p.*kind.row <= last; };
+    switch (kind.table) {
+    case Table::l: return inside(pt.l_table_last);
+    case Table::t: return inside(pt.t_table_last);
+    case Table::flat: return inside(pt.flat_table_last);
+    case Table::bulb: return inside(pt.bulb_table_last);
+    case Table::none: break;
     }
+    return true;
 }
 
-std::string stiffener_text()
+// Two blanks and the kind's caption with the dimensions; empty for a code
+// without a kind.
+template <class Profile>
+std::string caption_text(const profile_kinds::Kind<Profile>* kind, const Profile& p)
 {
-    const StiffenerProfile& p = stiffener_profile;
-    if (!dimensions_of_this_case(p.stiff_type, p.stiff_l_row, p.stiff_t_row, p.stiff_flat_row, p.stiff_bulb_row))
-        return kind_prefix(p.stiff_type);
-    return profile_text(p.stiff_type, p.stiff_h, p.stiff_b, p.stiff_tw, p.stiff_tf);
+    return kind ? "  " + profile_kinds::dimension_text(kind->caption_prefix, kind->caption_dims, p) : std::string();
 }
 
-std::string girder_text()
+// The echo's text of a profile, its dimensions left out where they are not
+// this case's.
+template <class Profile>
+std::string echo_text(const profile_kinds::Kind<Profile>* kind, const Profile& p)
 {
-    const GirderProfile& p = girder_profile;
-    if (p.girder_type > 8)  // the girder has no built-up I
-        return {};
-    if (!dimensions_of_this_case(p.girder_type, p.girder_l_row, p.girder_t_row, p.girder_flat_row,
-                                 p.girder_bulb_row))
-        return kind_prefix(p.girder_type);
-    return profile_text(p.girder_type, p.girder_h, p.girder_b, p.girder_tw, p.girder_tf);
+    if (kind && !dimensions_of_this_case(*kind, p))
+        return std::string("  ") + kind->caption_prefix;
+    return caption_text(kind, p);
 }
+
+std::string stiffener_text() { return echo_text(profile_kinds::stiffener_kind(stiffener_profile.stiff_type), stiffener_profile); }
+
+// The girder has no built-up I.
+std::string girder_text() { return echo_text(profile_kinds::girder_kind(girder_profile.girder_type), girder_profile); }
 
 void material_block(surface::Surface& s, Body& b)
 {
@@ -175,19 +175,10 @@ void stiffened_plate_block(surface::Surface& s, Body& b)
 
 std::string profile_text(int type, const Variant& h, const Variant& b, const Variant& tw, const Variant& tf)
 {
-    const char* kind = kind_prefix(type);
-    if (!kind)
-        return {};
-    const std::string H = num::format(h, "00"), B = num::format(b, "00");
-    const std::string TW = num::format(tw, "0.0"), TF = num::format(tf, "#0.0");
-    switch (type) {
-    case 4:
-    case 5:
-    case 6: return kind + H + "x" + TW;
-    case 7:
-    case 8: return kind + H + "x" + B + "x" + TW;
-    default: return kind + H + "x" + B + "x" + TW + "x" + TF;
-    }
+    // The stiffener's kinds: the girder's codes 0 to 8 have the same captions.
+    StiffenerProfile p;
+    p.stiff_h = h, p.stiff_b = b, p.stiff_tw = tw, p.stiff_tf = tf;
+    return caption_text(profile_kinds::stiffener_kind(type), p);
 }
 
 void print_input_echo(surface::Surface& s, Body& b)

@@ -4,6 +4,7 @@
 
 #include "display/panel_figure.h"
 #include "display/section_figure.h"
+#include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "report/report_body.h"
 
@@ -20,7 +21,7 @@ void draw_section_figure(surface::Surface& s, const Body& b)
     s.set_scale_millimetres();
     const double w = s.scale_width(), h = s.scale_height();
     const Box box = section_box(b, w, h);
-    const figures::SectionFigureKind kind = figures::section_figure_kind(girder_profile.girder_type);
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
     // The panel sketch leaves a solid white fill, which would blank the heading.
     s.set_fill_style(surface::FillStyle::transparent);
     s.set_foreground(surface::black);
@@ -29,8 +30,8 @@ void draw_section_figure(surface::Surface& s, const Body& b)
     // caption of its own, and a long profile text would run through a frame.
     const double line = h / b.grid.lines(10);
     if (case_options.figure_not_to_scale != 0) {
-        if (kind.picture)
-            s.paint_picture(kind.picture, box.left, box.top + line, box.width, box.height - line);
+        if (kind)
+            s.paint_picture(kind->large_picture, box.left, box.top + line, box.width, box.height - line);
         return;
     }
 
@@ -39,11 +40,11 @@ void draw_section_figure(surface::Surface& s, const Body& b)
     const double W = figure_data.fig_width;
     const double H = figure_data.fig_height.dbl();
     // A failed recalculation's figure data is the case before's.
-    if (calc_failed || !kind.dialog || !(W > 0 && H > 0) || !std::isfinite(W) || !std::isfinite(H))
+    if (calc_failed || !kind || !(W > 0 && H > 0) || !std::isfinite(W) || !std::isfinite(H))
         return;
     const SectionScale scale = section_scale(box, w, h, W, H);
     s.set_scale(0, 0, scale.x2, scale.y2);
-    if (kind.outline)
+    if (kind->outline)
         figures::draw_section_outline(s, scale.x0, scale.y0);
     else
         figures::draw_section_rectangles(s, scale.x0, scale.y0);

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "platform/controls_recording.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 
@@ -36,30 +36,33 @@ std::string girder_line(const std::string& ident, const std::string& lp = "12000
     return s;
 }
 
-class BatchRun : public ::testing::Test {
+class BatchRun : public CaseTest {
 protected:
     fs::path dir;
     controls::ScopedRecorder rec;
-    int fills = 0, lists = 0;
+    // What the windows were asked: fills of the main window, result lists.
+    int asked(std::initializer_list<const char*> calls) const
+    {
+        int n = 0;
+        for (const std::string& c : rec.rec.window_calls)
+            for (const char* want : calls)
+                n += c == want;
+        return n;
+    }
+    int fills() const { return asked({"fill"}); }
+    int lists() const { return asked({"buckling", "yield", "buckling+yield"}); }
 
     void SetUp() override
     {
-        input::probe_decimal_separator('.');
+        CaseTest::SetUp();
         read_delivered_tables();
-        reset_project_defaults();
         batch_table = BatchTable();
         dir = fs::temp_directory_path() / ("korva_run_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
-        hooks::fill_main_window = [this] { ++fills; };
-        hooks::show_buckling_results = [this] { ++lists; };
-        hooks::show_yield_results = [this] { ++lists; };
-        hooks::show_buckling_yield_results = [this] { ++lists; };
     }
     void TearDown() override
     {
-        hooks::fill_main_window = nullptr;
-        hooks::show_buckling_results = hooks::show_yield_results = hooks::show_buckling_yield_results = nullptr;
         fs::remove_all(dir);
     }
     std::string file(const std::vector<std::string>& lines)
@@ -92,14 +95,14 @@ TEST_F(BatchRun, FiftyLinesFillTheWindowOnceWithTheLastLine)
     batch_run::hold_window = nullptr;
     EXPECT_FALSE(result.error);
     EXPECT_EQ(writes_during, 0u);  // no control write while the lines ran
-    EXPECT_EQ(fills, 1);
-    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(fills(), 1);
+    EXPECT_EQ(lists(), 1);
     EXPECT_TRUE(rec.rec.messages.empty());  // held for the caller
     // Lines 10, 20, ... 50 have Lp = 4000 < L1 + L2 = 5000: one message.
     ASSERT_EQ(result.messages.size(), 1u);
     EXPECT_EQ(result.messages[0].text, " Lp >= (L1+L2),Program corrects the value  \nbatch lines: 5");
     EXPECT_EQ(result.messages[0].icon, controls::Icon::warning);
-    EXPECT_TRUE(hooks::fill_main_window);  // put back
+    EXPECT_EQ(&controls::windows(), static_cast<controls::Windows*>(&rec.rec));  // put back
 
     // The same end state as loading the last line alone.
     CaseInput after = case_input;
@@ -118,8 +121,8 @@ TEST_F(BatchRun, AnErrorStillRestoresAndRefills)
     batch::read_batch_file(file({girder_line("G1"), "End"}));
     batch_run::Outcome result = batch_run::run([] { num::raise(num::err_path_access, "full disk"); });
     ASSERT_TRUE(result.error);
-    EXPECT_EQ(fills, 1);
-    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(fills(), 1);
+    EXPECT_EQ(lists(), 1);
     EXPECT_EQ(controls::installed, &rec.rec);
 }
 

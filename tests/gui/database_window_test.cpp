@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/hooks.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
@@ -25,8 +24,10 @@
 #include "platform/controls_recording.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/gui/found.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +45,17 @@ std::string girder_line(const std::string& ident, const std::string& girder_code
     return s;
 }
 
-class DatabaseWindow : public ::testing::Test {
+// The main window filled as the program fills it; the rest of the display
+// does nothing, as headless.
+struct FillingWindows : controls::NullWindows {
+    void fill_main_window() override
+    {
+        fill::show_input_values();
+        fill::show_check_options();
+    }
+};
+
+class DatabaseWindow : public CaseTest {
 protected:
     fs::path dir;
     QString chosen;
@@ -52,11 +63,10 @@ protected:
 
     void SetUp() override
     {
-        input::probe_decimal_separator('.');
+        CaseTest::SetUp();
         std::string folder = app_settings.data_folder;
         read_delivered_tables();
         app_settings.data_folder = folder;
-        reset_project_defaults();
         batch_table = BatchTable();
         batch_run::batch_source.clear();
         dir = fs::temp_directory_path() / ("korva_db_" + std::to_string(::getpid()) + "_" +
@@ -65,10 +75,6 @@ protected:
         main.show();
         (void)QTest::qWaitForWindowActive(&main, 1000);
         menus::install_window_commands(main);
-        hooks::fill_main_window = [] {
-            fill::show_input_values();
-            fill::show_check_options();
-        };
         database_window::choose_input_file = [this](const QString&) {
             ++dialogs;
             return chosen;
@@ -81,7 +87,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         database_window::choose_input_file = nullptr;
         batch_run::hold_window = nullptr;
-        hooks::fill_main_window = nullptr;
         whole_file::fail_after_bytes = -1;
         batch_run::batch_source.clear();
         fs::remove_all(dir);
@@ -98,14 +103,13 @@ protected:
     }
     QWidget* open_window()
     {
-        QAction* db = main.findChild<QAction*>("mnudb");
-        db->trigger();
+        found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
         return database_window::window();
     }
     template <class T = QWidget>
     T* child(const char* name)
     {
-        return database_window::window()->findChild<T*>(name);
+        return found(found(database_window::window(), "database")->findChild<T*>(name), name);
     }
     QAction* action(const char* name) { return child<QAction>(name); }
     QComboBox* combo() { return child<QComboBox>("cbodatabase"); }
@@ -131,6 +135,8 @@ protected:
     }
 
     controls::ScopedRecorder rec;
+    FillingWindows filling;
+    controls::ScopedWindows filling_scope{&filling};
     KorvaG main;
 };
 
@@ -210,7 +216,7 @@ TEST_F(DatabaseWindow, OpenBrowseAndSave)
     EXPECT_TRUE(main.updatesEnabled());
     // Byte for byte what the writer gives for the same table (headless: a
     // window filled between the lines would change the results).
-    hooks::fill_main_window = nullptr;
+    controls::ScopedWindows headless(nullptr);
     std::string again = (dir / "again.korvo").string();
     batch::write_batch_results(again);
     EXPECT_EQ(bytes_of(out), bytes_of(again));

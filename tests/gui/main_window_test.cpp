@@ -230,7 +230,7 @@ TEST_F(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
     EXPECT_EQ(rec.rec.messages.back().rfind("Error in databasefile\n", 0), 0u) << rec.rec.messages.back();
 }
 
-TEST(StartUp, ABadStartUpFileIsReportedAfterTheWindowShowsAndTheProgramGoesOn)
+TEST_F(StartUp, ABadStartUpFileIsReportedAfterTheWindowShowsAndTheProgramGoesOn)
 {
     struct Case {
         const char* what;

@@ -15,6 +15,7 @@
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/report/page_recorder.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ using report_test::Text;
 const report::Page sheet{11910, 16845, 11910, 16845};
 constexpr double c8 = 80.0 * 119 / 11910;
 
-// A section with the classes given; the values are placeholders of their own length.
+// A fresh case with a section of the classes given; the values are
+// placeholders of their own length.
 void set_section(int16_t type, int wc1, int wc2, int wcn, int16_t ignored)
 {
-    reset_project_defaults();
-    calc_failed = false;
+    fresh_case();
     girder_profile.girder_type = type;
     case_options.class4_web_ignored = ignored;
     GirderSection& g = girder_section;
@@ -59,10 +60,11 @@ std::vector<std::pair<double, std::string>> column(const std::vector<Text>& text
     return r;
 }
 
-class GirderBlock : public ::testing::Test {
+class GirderBlock : public CaseTest {
 protected:
     void SetUp() override
     {
+        CaseTest::SetUp();
         report::header_clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
     }
     void TearDown() override
@@ -248,11 +250,11 @@ TEST_F(GirderBlock, BucklingYieldBlocksStartOnTheNinePointGridAtTheSamePlace)
 
 // ---- The property columns, called as the girder block calls them ----
 
-class PropertyColumns : public ::testing::Test {
+class PropertyColumns : public CaseTest {
 protected:
     void SetUp() override
     {
-        reset_project_defaults();
+        CaseTest::SetUp();
         GirderProfile& g = girder_profile;
         g.girder_h = 8.0;    // "#00": 08
         g.girder_b = 89.6;   // "#0": 90, the bulb flat's "#0.0": 89.6

@@ -15,6 +15,7 @@
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/report/page_recorder.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -104,13 +105,13 @@ std::vector<Expect> expected_echo(bool sniped, double p1)
     return e;
 }
 
-class InputEcho : public ::testing::Test {
+class InputEcho : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_echo_case(); }
+    // A fresh case of the echo's worked example; also for the cases of one test.
+    static void fresh_echo_case()
     {
-        saved_materials = material_table;
-        reset_project_defaults();
-        calc_failed = false;
+        fresh_case();
         material_table.mat_names_plate[2] = "S355 / EN 10025-2";
         material_table.mat_names_girder[3] = "S420 / EN 10025-3";
         case_input.girder_material = 3;
@@ -121,7 +122,6 @@ protected:
     }
     void TearDown() override
     {
-        material_table = saved_materials;
         report::header_clock = [] { return QDateTime::currentDateTime(); };
     }
 
@@ -147,7 +147,6 @@ protected:
         return nullptr;
     }
 
-    tables::MaterialTable saved_materials;
 };
 
 bool by_place(const Expect& a, const Expect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
@@ -230,7 +229,7 @@ TEST_F(InputEcho, PatternsKeepTheirOwnRules)
         {[] { case_input.lg = 5999.5; }, 50 - 4 * c8, 19, "6000 mm"},            // "##0", half to even
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_echo_case();
         c.set();
         std::vector<Text> echo = printed_echo();
         const Text* t = at(echo, c.x, c.y);
@@ -239,7 +238,9 @@ TEST_F(InputEcho, PatternsKeepTheirOwnRules)
     }
 }
 
-TEST(ProfileTexts, EveryKindWithItsDimensions)
+using ProfileTexts = CaseTest;
+
+TEST_F(ProfileTexts, EveryKindWithItsDimensions)
 {
     const Variant h = int16_t(200), b = int16_t(90), tw = int16_t(9), tf = int16_t(12);
     const std::pair<int, const char*> cases[] = {

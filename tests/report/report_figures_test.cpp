@@ -17,6 +17,7 @@
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/report/page_recorder.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -65,28 +66,30 @@ const std::string* first(const std::vector<std::string>& entries, const std::str
 // to H, the axes through the middle.
 void set_figure(double W, double H)
 {
-    figure_data = FigureData{};
-    figure_data.fig_rect_count = int16_t(2);
-    figure_data.fig_width = static_cast<float>(W);
-    figure_data.fig_height = H;
-    auto point = [](int i, double x, double y) {
-        figure_data.fig_points[i][0] = static_cast<float>(x);
-        figure_data.fig_points[i][1] = static_cast<float>(y);
+    FigureData f;
+    f.fig_rect_count = int16_t(2);
+    f.fig_width = static_cast<float>(W);
+    f.fig_height = H;
+    auto point = [&f](int i, double x, double y) {
+        f.fig_points[i][0] = static_cast<float>(x);
+        f.fig_points[i][1] = static_cast<float>(y);
     };
     point(1, 0, 0);
     point(2, W, 20);
     point(3, W / 2 - 6, 20);
     point(4, W / 2 + 6, H);
-    figure_data.fig_axis_x = W / 2;
-    figure_data.fig_axis_y = H / 3;
+    f.fig_axis_x = W / 2;
+    f.fig_axis_y = H / 3;
+    figure_data = f;
 }
 
-class Figures : public ::testing::Test {
+class Figures : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_figure_case(); }
+    // A fresh case with a built-up T; also for the cases of one test.
+    static void fresh_figure_case()
     {
-        reset_project_defaults();
-        calc_failed = false;
+        fresh_case();
         girder_profile.girder_type = 3;
         report::header_clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
     }
@@ -140,7 +143,7 @@ TEST_F(Figures, ThePictureOfTheKindBelowTheGirderLine)
 {
     const char* pictures[] = {"pic_l", "pic_lb", "pic_t", "pic_t", "pic_f", "pic_f", "pic_hp", "pic_rhs", "pic_usp"};
     for (int16_t type = 0; type <= 9; ++type) {
-        SetUp();
+        fresh_figure_case();
         girder_profile.girder_type = type;
         PageRecorder rec = printed(a4);
         const std::string* picture = first(rec.entries, "picture");
@@ -161,7 +164,7 @@ TEST_F(Figures, ThePictureOfTheKindBelowTheGirderLine)
         EXPECT_EQ(rec.font_size(), 10);
     }
     // Buckling/Yield: the box's left at the 9-pt margin, 13 columns of 119.
-    SetUp();
+    fresh_figure_case();
     case_options.print_mode = 2;
     PageRecorder rec = printed(a4);
     ASSERT_TRUE(first(rec.entries, "picture"));
@@ -178,7 +181,7 @@ TEST_F(Figures, TheSectionToScaleTakesOneScaleFromItsBox)
     };
     for (const Sheet& sheet : {a4, letter, landscape}) {
         for (Section sec : {Section{2363.79, 620}, Section{300, 620}}) {
-            SetUp();
+            fresh_figure_case();
             case_options.figure_not_to_scale = 0;
             set_figure(sec.W, sec.H);
             PageRecorder rec = printed(sheet);
@@ -266,7 +269,7 @@ TEST_F(Figures, AFrameStaysEmptyWithoutASectionOfThisCase)
         {"no extent", [] { figure_data.fig_width = 0; }},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_figure_case();
         case_options.figure_not_to_scale = 0;
         set_figure(2000, 620);
         c.set();

@@ -26,20 +26,20 @@
 #include "tests/common/delivered_tables.h"
 #include "tests/report/page_recorder.h"
 #include "tests/report/poppler.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
 using poppler::Word;
 
-class ReportPdf : public ::testing::Test {
+class ReportPdf : public CaseTest {
 protected:
     static void SetUpTestSuite() { pictures_art::draw_all(); }
 
     void SetUp() override
     {
+        CaseTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        num::set_decimal_sign('.');
-        reset_project_defaults();
         read_delivered_tables();
         report::header_clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
     }

@@ -17,6 +17,7 @@
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/report/page_recorder.h"
+#include "tests/common/case_fixture.h"
 
 namespace {
 
@@ -36,17 +37,13 @@ void set_row(ResultRow& r, std::string text1, std::string text2, const char* rat
     r.colour = colour;
 }
 
-class ResultBlocks : public ::testing::Test {
+class ResultBlocks : public CaseTest {
 protected:
-    void SetUp() override
+    void SetUp() override { fresh_blocks(); }
+    // A fresh case and an empty recorder; also for the cases of one test.
+    void fresh_blocks()
     {
-        reset_project_defaults();
-        for (ResultRow* r : result_rows())
-            *r = ResultRow{};
-        check_results = CheckResults{};
-        girder_section = GirderSection{};
-        calc_error_message.clear();
-        calc_failed = false;
+        fresh_case();
         lgt0_line = {"Recommended maximum distance", "2159 mm", "  (Eq 8.31)"};
         rec.texts.clear();
         rec.set_scale(0, 0, 119, 67);
@@ -139,7 +136,7 @@ TEST_F(ResultBlocks, TheShearNoteMovesTheRatioColumn)
     // 12 + 130 x 0.6994 = 102.92, past 98 + 2: the column goes to 104.92 -> 105.
     const Case cases[] = {{1, 105}, {0, 98}};
     for (const Case& c : cases) {
-        SetUp();
+        fresh_blocks();
         set_row(row_uflv, "Shear control", std::string(47, 'S'), "0.31");
         row_uflv.note = std::string(65, 'N');
         case_options.web_reduction = c.web_reduction;
@@ -168,7 +165,7 @@ TEST_F(ResultBlocks, SummaryLineByMethodAndWidths)
         {0, 2363.78965, "Le = 2363.8 mm"},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_blocks();
         case_options.effwidth_method = c.method;
         check_results.le = 2363.78965;
         check_results.le_bending = c.le_bending;
@@ -208,7 +205,7 @@ TEST_F(ResultBlocks, HeadingLegendAndTheCalculationMessage)
     EXPECT_EQ(rec.foreground(), surface::black);
     EXPECT_EQ(app_settings.base_font_size, 10);
 
-    SetUp();
+    fresh_blocks();
     buckling();
     EXPECT_EQ(text(" (1 = Support")->text, " (1 = Support, 2 = field  g = girder, p = plate)");
 }
@@ -273,7 +270,7 @@ TEST_F(ResultBlocks, YieldBlockLinesByPressureAndWebArea)
          55.3},
     };
     for (const Case& c : cases) {
-        SetUp();
+        fresh_blocks();
         case_input.p1 = c.p1;
         check_results.le_yield = 1269.0;
         set_row(row_ufyp, "UFyp", "=1");
@@ -295,7 +292,7 @@ TEST_F(ResultBlocks, YieldBlockLinesByPressureAndWebArea)
         EXPECT_NEAR(end, c.end, 1e-9);
     }
     // The heading's line by safety format and support.
-    SetUp();
+    fresh_blocks();
     case_options.wsd = 1;
     case_options.girder_sniped = 1;
     check_results.le_yield = 1845.0;
