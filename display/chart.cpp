@@ -11,11 +11,11 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "platform/screen.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
 #include "platform/guard.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 
 namespace usage_chart {

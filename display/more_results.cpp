@@ -12,12 +12,12 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 
-#include "platform/screen.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/guard.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 
 namespace more_results {

@@ -61,9 +61,7 @@ void show_results()
         w.redraw_panel_figure();
         w.refresh_chart(true);
         break;
-    case 1:
-        w.show_yield_results();
-        break;
+    case 1: w.show_yield_results(); break;
     default:
         w.show_buckling_yield_results();
         w.refresh_chart(false);

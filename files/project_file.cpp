@@ -489,8 +489,12 @@ bool refind_table_row(const Profile& p, std::string& note)
     std::vector<float> hbtt{p.h.sgl(), p.b.sgl(), p.tw.sgl(), p.tf.sgl()};
     std::vector<float> htw{p.h.sgl(), p.tw.sgl()};
     switch (p.table) {
-    case Table::l: refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note); break;
-    case Table::t: refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note); break;
+    case Table::l:
+        refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note);
+        break;
+    case Table::t:
+        refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note);
+        break;
     case Table::flat:
         refind(p.whose, p.flat_row, prefix + "_flat_row", "flat bar", rows_of(pt.flat_table, pt.flat_table_last, 2),
                htw, note);
@@ -507,7 +511,7 @@ bool refind_table_row(const Profile& p, std::string& note)
 // The kind of a type read from the file; none is an error.
 template <class ProfileRecord, size_t N>
 const profile_kinds::Kind<ProfileRecord>& kind_of(const profile_kinds::Kind<ProfileRecord> (&kinds)[N],
-                                                   int16_t type, const char* field, const char* what)
+                                                  int16_t type, const char* field, const char* what)
 {
     const profile_kinds::Kind<ProfileRecord>* kind = profile_kinds::find_kind(kinds, type);
     if (!kind)
@@ -586,20 +590,22 @@ std::string check_project_record(ProjectRecord& r)
     check_material(r.in.plate_material, "plate_material", material_table.mat_last_plate);
     check_material(r.in.girder_material, "girder_material", material_table.mat_last_girder);
     const auto& girder_kind = kind_of(profile_kinds::girder_kinds, r.g.girder_type, "girder_type", "girder");
-    const auto& stiffener_kind = kind_of(profile_kinds::stiffener_kinds, r.s.stiff_type, "stiff_type", "stiffener");
+    const auto& stiffener_kind =
+        kind_of(profile_kinds::stiffener_kinds, r.s.stiff_type, "stiff_type", "stiffener");
 
     std::string note;
     GirderProfile& g = r.g;
-    Profile girder{"Girder",        "girder",         girder_kind.table, g.girder_l_row, g.girder_t_row,
-                   g.girder_flat_row, g.girder_bulb_row, g.girder_h,     g.girder_b,     g.girder_tw,
-                   g.girder_tf};
+    Profile girder{"Girder",       "girder",          girder_kind.table, g.girder_l_row,
+                   g.girder_t_row, g.girder_flat_row, g.girder_bulb_row, g.girder_h,
+                   g.girder_b,     g.girder_tw,       g.girder_tf};
     if (!refind_table_row(girder, note))
         built_up_inputs(girder_kind, g);
 
     StiffenerProfile& s = r.s;
-    Profile stiffener{"Stiffener",      "stiff",          stiffener_kind.table, s.stiff_l_row, s.stiff_t_row,
-                      s.stiff_flat_row, s.stiff_bulb_row, s.stiff_h,            s.stiff_b,     s.stiff_tw,
-                      s.stiff_tf};
+    Profile stiffener{"Stiffener",      "stiff",       stiffener_kind.table,
+                      s.stiff_l_row,    s.stiff_t_row, s.stiff_flat_row,
+                      s.stiff_bulb_row, s.stiff_h,     s.stiff_b,
+                      s.stiff_tw,       s.stiff_tf};
     if (!refind_table_row(stiffener, note))
         built_up_inputs(stiffener_kind, s);
 

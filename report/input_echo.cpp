@@ -73,7 +73,8 @@ bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, const Pro
 template <class Profile>
 std::string caption_text(const profile_kinds::Kind<Profile>* kind, const Profile& p)
 {
-    return kind ? "  " + profile_kinds::dimension_text(kind->caption_prefix, kind->caption_dims, p) : std::string();
+    return kind ? "  " + profile_kinds::dimension_text(kind->caption_prefix, kind->caption_dims, p)
+                : std::string();
 }
 
 // The echo's text of a profile, its dimensions left out where they are not
@@ -86,10 +87,16 @@ std::string echo_text(const profile_kinds::Kind<Profile>* kind, const Profile& p
     return caption_text(kind, p);
 }
 
-std::string stiffener_text() { return echo_text(profile_kinds::stiffener_kind(stiffener_profile.stiff_type), stiffener_profile); }
+std::string stiffener_text()
+{
+    return echo_text(profile_kinds::stiffener_kind(stiffener_profile.stiff_type), stiffener_profile);
+}
 
 // The girder has no built-up I.
-std::string girder_text() { return echo_text(profile_kinds::girder_kind(girder_profile.girder_type), girder_profile); }
+std::string girder_text()
+{
+    return echo_text(profile_kinds::girder_kind(girder_profile.girder_type), girder_profile);
+}
 
 void material_block(surface::Surface& s, Body& b)
 {

@@ -25,8 +25,8 @@
 #include "platform/owned_window.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
-#include "tests/common/delivered_tables.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 
 namespace {
 

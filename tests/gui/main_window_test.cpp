@@ -47,8 +47,8 @@
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/found.h"
-#include "tests/gui/window_controls.h"
 #include "tests/gui/started_program.h"
+#include "tests/gui/window_controls.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/state.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
-#include "tests/report/page_recorder.h"
 #include "tests/common/case_fixture.h"
+#include "tests/report/page_recorder.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/tables.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
-#include "tests/report/page_recorder.h"
 #include "tests/common/case_fixture.h"
+#include "tests/report/page_recorder.h"
 
 namespace {
 
@@ -146,7 +146,6 @@ protected:
                 return &t;
         return nullptr;
     }
-
 };
 
 bool by_place(const Expect& a, const Expect& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }

@@ -23,10 +23,10 @@
 #include "report/print_command.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
+#include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/report/page_recorder.h"
 #include "tests/report/poppler.h"
-#include "tests/common/case_fixture.h"
 
 namespace {
 

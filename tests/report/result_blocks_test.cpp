@@ -16,8 +16,8 @@
 #include "platform/controls_recording.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
-#include "tests/report/page_recorder.h"
 #include "tests/common/case_fixture.h"
+#include "tests/report/page_recorder.h"
 
 namespace {
 
