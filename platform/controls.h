@@ -3,8 +3,8 @@
 // focus or shows a message box; a control is named "control" for the main
 // window or "window.control". The windows interface asks for what concerns a
 // window as a whole: a result list, the panel figure, an open chart or More
-// Results, the main window filled from the state, its caption. The program installs the Qt
-// implementations; tests install a recorder, which sees both.
+// Results, the main window filled from the state, its caption. The program
+// installs the Qt implementations; tests install a recorder, which sees both.
 #pragma once
 
 #include <string>
