@@ -66,20 +66,15 @@ private:
 // The display of the windows, quiet for the run: the result lists, the panel
 // figure, the chart and the main window's fill do nothing; the rest goes on
 // to the windows installed before.
-class QuietWindows : public controls::Windows {
+class QuietWindows : public controls::ForwardingWindows {
 public:
-    explicit QuietWindows(controls::Windows& inner) : inner_(inner) {}
+    using ForwardingWindows::ForwardingWindows;
     void show_buckling_results() override {}
     void show_yield_results() override {}
     void show_buckling_yield_results() override {}
     void redraw_panel_figure() override {}
     void refresh_chart(bool) override {}
-    void refill_more_results() override { inner_.refill_more_results(); }
     void fill_main_window() override {}
-    void update_caption() override { inner_.update_caption(); }
-
-private:
-    controls::Windows& inner_;
 };
 
 }  // namespace

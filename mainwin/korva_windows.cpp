@@ -25,3 +25,9 @@ void KorvaWindows::update_caption()
     if (KorvaG* w = KorvaG::instance())
         w->update_caption();
 }
+
+bool KorvaWindows::commit_typed_input()
+{
+    KorvaG* w = KorvaG::instance();
+    return !w || w->commit_typed_input();
+}

@@ -15,4 +15,5 @@ public:
     void refill_more_results() override;
     void fill_main_window() override;
     void update_caption() override;
+    bool commit_typed_input() override;
 };

@@ -14,6 +14,7 @@
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "files/database_window.h"
+#include "files/file_commands.h"
 #include "files/recent_files.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
@@ -127,6 +128,16 @@ void install_print_command(KorvaG& window)
     menus::enable_commands(window);
 }
 
+void connect_commands(KorvaG& window)
+{
+    menus::file_new = file_commands::file_new;
+    menus::file_open = file_commands::file_open;
+    menus::file_save = file_commands::file_save;
+    menus::file_save_as = file_commands::file_save_as;
+    menus::open_recent_file = file_commands::open_recent_file;
+    menus::enable_commands(window);
+}
+
 void run(KorvaG& window, const QString& delivered_from)
 {
     // The pictures of the buttons and figures; the program's windows as the
@@ -136,6 +147,7 @@ void run(KorvaG& window, const QString& delivered_from)
     menus::install_window_commands(window);
     static KorvaWindows windows;
     controls::install_windows(&windows);
+    connect_commands(window);
     install_print_command(window);
     database_window::install_batch_display(&window);
     QString program = QCoreApplication::applicationDirPath() + "/";

@@ -13,6 +13,9 @@ namespace startup {
 // The table files read at start-up, in their order.
 inline constexpr const char* table_files[] = {"ZeltorMat.csv", "bfprof.dat", "lprof.dat", "tprof.dat", "fprof.dat"};
 
+// Connects the File commands of the window's menus to the file routines.
+void connect_commands(KorvaG& window);
+
 // Runs the start-up on the window before it is shown. delivered_from is the
 // folder whose files are copied into the data folder when missing there
 // (empty: none). A table that cannot be read is named in a message and the

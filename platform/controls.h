@@ -3,7 +3,8 @@
 // focus or shows a message box; a control is named "control" for the main
 // window or "window.control". The windows interface asks for what concerns a
 // window as a whole: a result list, the panel figure, an open chart or More
-// Results, the main window filled from the state, its caption. The program
+// Results, the main window filled from the state, its caption, the commit of
+// the box being edited. The program
 // installs the Qt implementations; tests install a recorder, which sees both.
 #pragma once
 
@@ -60,6 +61,10 @@ public:
     virtual void fill_main_window() = 0;
     // Shows current_file in the main window's caption.
     virtual void update_caption() = 0;
+    // Before a command that reads the case while a box may still be edited (a
+    // menu click does not leave it): commits the focused box as leaving it
+    // would. False when that showed a message, which ends the command.
+    virtual bool commit_typed_input() = 0;
 };
 
 // Windows that are not there: the engine runs headless until some are installed.
@@ -73,6 +78,26 @@ public:
     void refill_more_results() override {}
     void fill_main_window() override {}
     void update_caption() override {}
+    bool commit_typed_input() override { return true; }
+};
+
+// Windows that pass every call on to others; a wrapper overrides what it
+// changes.
+class ForwardingWindows : public Windows {
+public:
+    explicit ForwardingWindows(Windows& inner) : inner_(inner) {}
+    void show_buckling_results() override { inner_.show_buckling_results(); }
+    void show_yield_results() override { inner_.show_yield_results(); }
+    void show_buckling_yield_results() override { inner_.show_buckling_yield_results(); }
+    void redraw_panel_figure() override { inner_.redraw_panel_figure(); }
+    void refresh_chart(bool refill) override { inner_.refresh_chart(refill); }
+    void refill_more_results() override { inner_.refill_more_results(); }
+    void fill_main_window() override { inner_.fill_main_window(); }
+    void update_caption() override { inner_.update_caption(); }
+    bool commit_typed_input() override { return inner_.commit_typed_input(); }
+
+protected:
+    Windows& inner_;
 };
 
 inline NullWindows null_windows;

@@ -65,6 +65,11 @@ public:
     void refill_more_results() override { window_calls.emplace_back("more results"); }
     void fill_main_window() override { window_calls.emplace_back("fill"); }
     void update_caption() override { window_calls.emplace_back("caption"); }
+    bool commit_typed_input() override
+    {
+        window_calls.emplace_back("commit");
+        return true;
+    }
 
     void clear() { *this = RecordingBridge(); }
 };

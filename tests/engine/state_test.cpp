@@ -16,6 +16,7 @@ TEST_F(ResetProjectDefaults, RestoresAChangedCase)
     girder_profile.girder_type = 7;
     stiffener_profile.stiff_c = int16_t(5);
     app_settings.current_file = "/tmp/x.tlvn";
+    app_settings.current_file_from_project = true;
     app_settings.data_folder = "/data/";
     reset_project_defaults();
 
@@ -27,6 +28,7 @@ TEST_F(ResetProjectDefaults, RestoresAChangedCase)
     EXPECT_EQ(case_options.figure_not_to_scale, 1);
     EXPECT_EQ(girder_profile.girder_type, 3);
     EXPECT_EQ(app_settings.current_file, "New File");
+    EXPECT_FALSE(app_settings.current_file_from_project);  // Save asks for a name
     EXPECT_EQ(app_settings.title_colour, 0 | (85 << 8) | (152 << 16));
     // Left alone: the yield stress, stiffener c, and the folders.
     EXPECT_EQ(case_input.fyp, 123);

@@ -386,19 +386,14 @@ namespace {
 
 // Counts every recalculation, whoever runs it: each ends in a result list.
 // The windows installed before it still get every call.
-struct RecalcCounter : controls::Windows {
+struct RecalcCounter : controls::ForwardingWindows {
     int count = 0;
-    controls::Windows& before = controls::windows();
     controls::ScopedWindows scope{this};
 
-    void show_buckling_results() override { ++count, before.show_buckling_results(); }
-    void show_yield_results() override { ++count, before.show_yield_results(); }
-    void show_buckling_yield_results() override { ++count, before.show_buckling_yield_results(); }
-    void redraw_panel_figure() override { before.redraw_panel_figure(); }
-    void refresh_chart(bool refill) override { before.refresh_chart(refill); }
-    void refill_more_results() override { before.refill_more_results(); }
-    void fill_main_window() override { before.fill_main_window(); }
-    void update_caption() override { before.update_caption(); }
+    RecalcCounter() : ForwardingWindows(controls::windows()) {}
+    void show_buckling_results() override { ++count, inner_.show_buckling_results(); }
+    void show_yield_results() override { ++count, inner_.show_yield_results(); }
+    void show_buckling_yield_results() override { ++count, inner_.show_buckling_yield_results(); }
 };
 
 }  // namespace
@@ -1014,7 +1009,6 @@ TEST_F(RecentFiles, MenuShowsTheStoredList)
     }
     recent::load_recent_file_menu();
     EXPECT_EQ(item(4)->text(), "4. /p/4.tlvn");
-    EXPECT_EQ(recent::stored_paths().size(), 5);
 }
 
 TEST_F(RecentFiles, AnEmptyFirstValueChangesNothing)

@@ -1,0 +1,282 @@
+#include "files/file_commands.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "dialogs/profile_windows.h"
+#include "engine/profile_kinds.h"
+#include "engine/numeric.h"
+#include "engine/recalc.h"
+#include "engine/sections.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "files/project_file.h"
+#include "files/recent_files.h"
+#include "platform/controls.h"
+#include "platform/controls_qt.h"
+#include "platform/owned_window.h"
+#include "platform/text.h"
+
+namespace file_commands {
+
+namespace {
+
+template <class F>
+void quietly(F&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+bool is_file(const std::string& path) { return QFileInfo(text::qt(path)).isFile(); }
+
+void show_caption() { controls::windows().update_caption(); }
+
+void show_lgt0_button()
+{
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
+    controls::set_visible("glasses4", kind && kind->open());
+}
+
+// The case as a new project: defaults, "New File" and its caption.
+void reset_case()
+{
+    reset_project_defaults();
+    show_caption();
+    show_lgt0_button();
+}
+
+// A box's text, or keep when the main window has no such box.
+std::string box_text(const char* name, const std::string& keep)
+{
+    auto* box = qobject_cast<QLineEdit*>(controls::find_widget(name));
+    return box ? text::utf8(box->text()) : keep;
+}
+
+// What a save takes from the window: the project name and identification,
+// and the box being edited as if it was left. False when its value was
+// refused with a message: the save ends and the box keeps the focus.
+bool take_inputs()
+{
+    case_input.proj = box_text("iproj", case_input.proj);
+    case_input.ident = box_text("iident", case_input.ident);
+    return controls::windows().commit_typed_input();
+}
+
+void made_current(const std::string& path)
+{
+    app_settings.current_file = path;
+    app_settings.current_file_from_project = true;
+    show_caption();
+}
+
+void set_last_folder(const std::string& path)
+{
+    std::string folder = folder_of(path);
+    if (!folder.empty())
+        app_settings.last_folder = folder;
+}
+
+// Writes the case; the path written, or nothing after a failure, which is
+// shown. The old file stays whole and nothing else changes.
+std::optional<std::string> write_case(const std::string& path)
+{
+    try {
+        return project::write_project_file(path);
+    } catch (...) {
+        controls::message("can't save file - " + project::project_file_path(path));
+        return std::nullopt;
+    }
+}
+
+// Save through the dialog (push_always) or Save As.
+void save_through_dialog(bool push_always)
+{
+    std::optional<std::string> chosen = dialogs.save_name(app_settings.last_folder);
+    if (!chosen)
+        return;
+    // The question is about the file that will be written.
+    const std::string target = project::project_file_path(*chosen);
+    if (is_file(target) && !dialogs.replace(target))
+        return;
+    // Before the writing, which names the file current when it succeeds.
+    const std::string previous = app_settings.current_file;
+    std::optional<std::string> written = write_case(*chosen);
+    if (!written)
+        return;
+    made_current(*written);
+    set_last_folder(*written);
+    if (push_always || *written != previous) {
+        quietly([&] { recent::push_recent_file(*written); });
+        quietly([] { recent::load_recent_file_menu(); });
+    }
+}
+
+// A read that failed changed nothing; the case goes back to a new project.
+void failed_read(const std::string& path, const std::string& reason)
+{
+    controls::message("Error in input file" + path + (reason.empty() ? "" : "\n" + reason));
+    reset_case();
+    quietly([] { recalc::recalculate_all(); });
+    quietly([] { controls::windows().fill_main_window(); });
+}
+
+// Open (entry 0) or the recent-file entry k of a path.
+void open_project(const std::string& path, int entry)
+{
+    // Before the reading, which names the file current when it succeeds.
+    const std::string previous = app_settings.current_file;
+    std::string note;
+    try {
+        note = project::read_project_file(path);
+    } catch (const project::ReadError& e) {
+        failed_read(path, e.what());
+        return;
+    } catch (const num::RuntimeError& e) {
+        // Nothing was read: the case on screen stays.
+        if (e.number() == num::err_file_not_found) {
+            controls::message("can't find file - " + path);
+            return;
+        }
+        if (e.number() == num::err_path_access) {
+            controls::message("Error in input file" + path);
+            return;
+        }
+        failed_read(path, e.what());
+        return;
+    } catch (const std::exception& e) {
+        failed_read(path, e.what());
+        return;
+    } catch (...) {
+        failed_read(path, "");
+        return;
+    }
+
+    // Read whole: the file is current, whatever the calculation gives.
+    made_current(path);
+    set_last_folder(path);
+    if (entry == 0 && path != previous) {
+        quietly([&] { recent::add_recent_file(path); });
+        quietly([] { recent::load_recent_file_menu(); });
+    }
+    profile_windows::close_profile_dialogs();
+    show_lgt0_button();
+    // A step that fails leaves its error to the recalculation, which shows it.
+    quietly([] { tables::set_plate_yield(case_input.plate_material); });
+    if (entry != 0) {
+        quietly([] { sections::calc_girder_profile(girder_profile.girder_type); });
+        quietly([] { sections::calc_stiffener_section(stiffener_profile.stiff_type); });
+    }
+    quietly([] { tables::set_girder_yield(case_input.girder_material); });
+    quietly([] { controls::windows().fill_main_window(); });
+    quietly([] { recalc::recalculate_all(); });
+    // Profiles of the file that no table row matches: their rows are kept.
+    if (!note.empty())
+        controls::message(note);
+}
+
+std::optional<std::string> ask_for_name(bool save, const std::string& folder)
+{
+    QFileDialog dialog(owned::owner());
+    set_up_file_dialog(dialog, save, folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return text::utf8(dialog.selectedFiles().first());
+}
+
+}  // namespace
+
+Dialogs qt_dialogs()
+{
+    Dialogs d;
+    d.open_name = [](const std::string& folder) { return ask_for_name(false, folder); };
+    d.save_name = [](const std::string& folder) { return ask_for_name(true, folder); };
+    d.replace = [](const std::string& path) {
+        QMessageBox box(owned::owner());
+        box.setWindowTitle(QStringLiteral("korva_g"));
+        box.setIcon(QMessageBox::Warning);
+        box.setText(text::qt(path) + " already exists. Do you want to replace it?");
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    };
+    return d;
+}
+
+Dialogs dialogs = qt_dialogs();
+
+void set_up_file_dialog(QFileDialog& dialog, bool save, const std::string& folder)
+{
+    dialog.setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    dialog.setNameFilter(QStringLiteral("KORVA-G (*.tlvn)"));
+    dialog.setDefaultSuffix(QStringLiteral("tlvn"));
+    dialog.setDirectory(text::qt(folder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The extension rule may change the name: the command asks about the
+    // name it will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
+}
+
+std::string folder_of(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void file_new()
+{
+    reset_case();
+    quietly([] { controls::windows().fill_main_window(); });
+    quietly([] { recalc::recalculate_all(); });
+}
+
+void file_open()
+{
+    std::optional<std::string> chosen = dialogs.open_name(app_settings.last_folder);
+    if (chosen)
+        open_project(*chosen, 0);
+}
+
+void open_recent_file(int k)
+{
+    std::string path = recent::entry_path(k);
+    if (path.empty())
+        return;
+    // The entry moves to the top before the file is read.
+    if (path != app_settings.current_file) {
+        quietly([&] { recent::promote_recent_file(path, k); });
+        quietly([] { recent::load_recent_file_menu(); });
+    }
+    open_project(path, k);
+}
+
+void file_save()
+{
+    if (!take_inputs())
+        return;
+    if (!app_settings.current_file_from_project) {
+        save_through_dialog(true);
+        return;
+    }
+    const std::string path = app_settings.current_file;
+    const std::string target = project::project_file_path(path);
+    // An older extension turns into ".tlvn": that may be another project.
+    if (target != path && is_file(target) && !dialogs.replace(target))
+        return;
+    if (std::optional<std::string> written = write_case(path))
+        made_current(*written);
+}
+
+void file_save_as()
+{
+    if (!take_inputs())
+        return;
+    save_through_dialog(false);
+}
+
+}  // namespace file_commands
