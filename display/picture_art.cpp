@@ -144,7 +144,7 @@ void dimension(QPainter& g, QPointF a, QPointF b, const QString& label, QPointF 
 
 namespace {
 
-QPixmap large_picture(Kind kind, bool stiffener)
+QPixmap large_picture(Kind kind)
 {
     QPixmap pm = canvas(large_size);
     QPainter g(&pm);
@@ -194,14 +194,14 @@ QPixmap large_picture(Kind kind, bool stiffener)
     }
     if (kind == Kind::t || kind == Kind::l || kind == Kind::lb || kind == Kind::i)
         g.drawText(QPointF(cx + 0.4 * w - 6, y + h - 0.1 * h - 4), "tf");
-    g.drawText(QPointF(12, plate_top - 4), stiffener ? "stiffener with plate" : "girder with plate");
+    g.drawText(QPointF(12, plate_top - 4), "girder with plate");
     return pm;
 }
 
 struct Entry {
     const char* name;
     Kind kind;
-    enum { small, large_girder, large_stiffener } size;
+    enum { small, large } size;
 };
 
 const Entry entries[] = {
@@ -211,14 +211,10 @@ const Entry entries[] = {
     {"pic_small_l", Kind::l, Entry::small},              {"pic_small_t", Kind::t, Entry::small},
     {"pic_small_fb", Kind::f, Entry::small},             {"pic_small_hp", Kind::hp, Entry::small},
     {"pic_small_rhs", Kind::rhs, Entry::small},          {"pic_small_u", Kind::u, Entry::small},
-    {"pic_small_i", Kind::i, Entry::small},              {"pic_l", Kind::l, Entry::large_girder},
-    {"pic_lb", Kind::lb, Entry::large_girder},           {"pic_t", Kind::t, Entry::large_girder},
-    {"pic_f", Kind::f, Entry::large_girder},             {"pic_hp", Kind::hp, Entry::large_girder},
-    {"pic_rhs", Kind::rhs, Entry::large_girder},         {"pic_usp", Kind::u, Entry::large_girder},
-    {"pic_l_stiff", Kind::l, Entry::large_stiffener},    {"pic_lb_stiff", Kind::lb, Entry::large_stiffener},
-    {"pic_t_stiff", Kind::t, Entry::large_stiffener},    {"pic_f_stiff", Kind::f, Entry::large_stiffener},
-    {"pic_hp_stiff", Kind::hp, Entry::large_stiffener},  {"pic_rhs_Stiff", Kind::rhs, Entry::large_stiffener},
-    {"pic_usp_stiff", Kind::u, Entry::large_stiffener},  {"pic_i_stiff", Kind::i, Entry::large_stiffener},
+    {"pic_small_i", Kind::i, Entry::small},              {"pic_l", Kind::l, Entry::large},
+    {"pic_lb", Kind::lb, Entry::large},                  {"pic_t", Kind::t, Entry::large},
+    {"pic_f", Kind::f, Entry::large},                    {"pic_hp", Kind::hp, Entry::large},
+    {"pic_rhs", Kind::rhs, Entry::large},                {"pic_usp", Kind::u, Entry::large},
 };
 
 }  // namespace
@@ -238,8 +234,7 @@ const std::vector<std::string>& names()
 void draw_all()
 {
     for (const Entry& e : entries) {
-        QPixmap pm = e.size == Entry::small ? small_picture(e.kind)
-                                            : large_picture(e.kind, e.size == Entry::large_stiffener);
+        QPixmap pm = e.size == Entry::small ? small_picture(e.kind) : large_picture(e.kind);
         pictures::put(e.name, pm);
     }
     pictures::put("pic_blank", canvas(blank_size));

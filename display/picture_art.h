@@ -1,7 +1,7 @@
 // The profile pictures of the hidden store "Pictures", drawn in code: a small
 // one per girder and per stiffener kind for the picture buttons, a large one
-// per girder kind for a section figure not drawn to scale, a large one per
-// stiffener kind for the stiffener dialogs, and the white "pic_blank".
+// per girder kind for a section figure not drawn to scale, and the white
+// "pic_blank" (the stiffener dialogs' large pictures: dialogs/stiffener_art.h).
 #pragma once
 
 #include <QPointF>

@@ -102,6 +102,9 @@ void draw_girder_section_figure()
     }
 
     controls::set_text(dialog + ".figtoscale", "Figure to Scale");
+    // The figure data of a failed recalculation belong to no profile.
+    if (calc_failed)
+        return;
     draw_section_to_scale(*pic1, girder_profile.girder_type);
 }
 

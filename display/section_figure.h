@@ -9,7 +9,8 @@ namespace figures {
 
 // Into "pic1" of the girder dialog of the current girder type (a PictureBox),
 // with its caption "figtoscale"; nothing for a type outside 0 to 8 or when
-// that dialog is not loaded. A section without extent is not drawn.
+// that dialog is not loaded. A section without extent is not drawn, nor one
+// of a failed recalculation.
 void draw_girder_section_figure();
 
 // The section's rectangles (girder types 1 to 5 and 7) or its outline and

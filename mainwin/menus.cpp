@@ -13,6 +13,7 @@
 #include <set>
 
 #include "dialogs/bracket_window.h"
+#include "dialogs/profile_dialog.h"
 #include "display/chart.h"
 #include "display/more_results.h"
 #include "engine/profile_kinds.h"
@@ -253,6 +254,8 @@ void install_window_commands(KorvaG& window)
 {
     show_bracket = [] { bracket_window::show(); };
     show_database = [] { database_window::show(); };
+    show_girder_dialog = [] { dialogs::show_girder_dialog(); };
+    show_stiffener_dialog = [] { dialogs::show_stiffener_dialog(); };
     enable_commands(window);
 }
 

@@ -56,8 +56,9 @@ inline std::function<void()> show_database;          // sets batch_selected to 0
 inline std::function<void()> print_report_copies;    // reads print_mode
 
 void enable_commands(KorvaG& window);
-// Sets the commands of the windows the program has (the bracket guideline)
-// and enables their items and buttons.
+// Sets the commands of the windows the program has (the girder and the
+// stiffener dialogs, the bracket guideline, the database window) and enables
+// their items and buttons.
 void install_window_commands(KorvaG& window);
 
 // ---- The handlers, callable without a click ----

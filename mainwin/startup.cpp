@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "dialogs/bracket_art.h"
+#include "dialogs/stiffener_art.h"
 #include "display/picture_art.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
@@ -144,6 +145,7 @@ void run(KorvaG& window, const QString& delivered_from)
     // engine, the batch loader and the file commands ask for them.
     pictures_art::draw_all();
     bracket_art::draw_all();
+    stiffener_art::draw_all();
     menus::install_window_commands(window);
     static KorvaWindows windows;
     controls::install_windows(&windows);

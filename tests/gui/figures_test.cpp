@@ -721,9 +721,7 @@ TEST_F(PictureArt, EveryNamedPictureIsDrawnAtItsSize)
     const Lines small = {"pic_gird_small_l", "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_hp",
                          "pic_gird_small_rhs", "pic_gird_small_u", "pic_small_l", "pic_small_t",
                          "pic_small_fb", "pic_small_hp", "pic_small_rhs", "pic_small_u", "pic_small_i"};
-    const Lines large = {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp",
-                         "pic_l_stiff", "pic_lb_stiff", "pic_t_stiff", "pic_f_stiff", "pic_hp_stiff",
-                         "pic_rhs_Stiff", "pic_usp_stiff", "pic_i_stiff"};
+    const Lines large = {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp"};
     // 624 x 648 and 2724 x 2736 twips at 15 twips a pixel.
     for (const std::string& n : small)
         EXPECT_EQ(pictures::get(n).size(), QSize(42, 43)) << n;

@@ -1,0 +1,13 @@
+#include "dialogs/dialog_descriptor.h"
+
+namespace dialogs {
+
+const ControlSpec* find_control(const DialogDescriptor& dialog, const std::string& name)
+{
+    for (const ControlSpec& c : dialog.controls)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
+}  // namespace dialogs

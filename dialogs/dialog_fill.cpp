@@ -1,0 +1,93 @@
+#include "dialogs/dialog_fill.h"
+
+#include "engine/number_format.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+
+namespace dialogs {
+
+namespace {
+
+int16_t last_row(ProfileTable t)
+{
+    const ProfileTables& pt = profile_tables;
+    switch (t) {
+    case ProfileTable::l_table: return pt.l_table_last;
+    case ProfileTable::t_table: return pt.t_table_last;
+    case ProfileTable::flat_table: return pt.flat_table_last;
+    case ProfileTable::bulb_table: return pt.bulb_table_last;
+    }
+    return -1;
+}
+
+float cell(ProfileTable t, int row, int column)
+{
+    const ProfileTables& pt = profile_tables;
+    const auto r = static_cast<size_t>(row), c = static_cast<size_t>(column);
+    switch (t) {
+    case ProfileTable::l_table: return pt.l_table.at(r).at(c);
+    case ProfileTable::t_table: return pt.t_table.at(r).at(c);
+    case ProfileTable::flat_table: return pt.flat_table.at(r).at(c);
+    case ProfileTable::bulb_table: return pt.bulb_table.at(r).at(c);
+    }
+    return 0;
+}
+
+std::string value_text(const ValueSpec& v)
+{
+    const num::Variant x = v.value();
+    return v.prefix + (v.pattern ? num::format(x, v.pattern) : num::general(x)) + v.unit;
+}
+
+}  // namespace
+
+ListFill list_items(const DialogDescriptor& dialog)
+{
+    ListFill fill;
+    if (!dialog.list)
+        return fill;
+    const ListSpec& l = *dialog.list;
+    const int16_t last = last_row(l.table);
+    for (int i = 0; i <= last; ++i) {
+        std::string item = l.prefix;
+        for (int c = 1; c <= l.columns; ++c) {
+            if (c > 1)
+                item += "x";
+            item += num::general(double(cell(l.table, i, c)), true);
+        }
+        fill.items.push_back(item);
+    }
+    // By position: a text shared by two rows would select the first of them.
+    const int16_t row = l.row();
+    fill.selected = row >= 0 && row <= last ? row : -1;
+    return fill;
+}
+
+Texts value_texts(const DialogDescriptor& dialog, Fill fill)
+{
+    Texts out;
+    for (const ValueSpec& v : dialog.values)
+        if (v.fill == fill)
+            out.push_back({v.control, value_text(v)});
+    return out;
+}
+
+Texts blank_values(const DialogDescriptor& dialog)
+{
+    Texts out;
+    for (const ValueSpec& v : dialog.values)
+        out.push_back({v.control, ""});
+    return out;
+}
+
+Texts box_texts(const DialogDescriptor& dialog)
+{
+    Texts out;
+    for (const input::BoxRule& b : dialog.boxes)
+        out.push_back({b.name, num::format(double(b.stored()), b.pattern)});
+    return out;
+}
+
+std::string class4_choice() { return case_options.class4_web_ignored != 0 ? "oclassno" : "oclassyes"; }
+
+}  // namespace dialogs

@@ -1,0 +1,41 @@
+// What the profile dialogs show, as texts: each routine reads the case state
+// and the profile tables and gives the texts of one dialog's controls, which
+// the window writes. They change nothing and compute nothing but the plastic
+// axis that a label shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_descriptor.h"
+
+namespace dialogs {
+
+struct ControlText {
+    std::string control;
+    std::string text;
+};
+using Texts = std::vector<ControlText>;
+
+struct ListFill {
+    std::vector<std::string> items;  // item i shows table row i
+    int selected = -1;               // -1: no item (the stored row lies beyond the table)
+};
+
+// The list of a table dialog: every row of its table, and the stored row
+// selected by its position.
+ListFill list_items(const DialogDescriptor& dialog);
+
+// The value labels written by one fill, in the descriptor's order.
+Texts value_texts(const DialogDescriptor& dialog, Fill fill);
+
+// Every value label empty: what a failed calculation leaves to show.
+Texts blank_values(const DialogDescriptor& dialog);
+
+// The boxes of a built-up dialog, each its field through its pattern.
+Texts box_texts(const DialogDescriptor& dialog);
+
+// The class-4 option button that class4_web_ignored selects.
+std::string class4_choice();
+
+}  // namespace dialogs

@@ -1,0 +1,285 @@
+#include "dialogs/girder_dialogs.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "dialogs/dialog_layout.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+
+namespace dialogs {
+
+namespace {
+
+using num::Variant;
+
+// ---- What the labels show ----
+
+Variant half(const Variant& v) { return v / Variant(int16_t(2)); }
+
+// Every value label of the girder family; the bulb flat writes stb with one
+// decimal (its equivalent flange width) and sttf with its properties.
+const std::vector<ValueSpec>& girder_values()
+{
+    static const std::vector<ValueSpec> specs = {
+        {"sth", [] { return girder_profile.girder_h; }, "##0", "", " mm", Fill::dimensions},
+        {"stb", [] { return girder_profile.girder_b; }, "##0", "", " mm", Fill::dimensions},
+        {"sttw", [] { return girder_profile.girder_tw; }, "##0.0", "", " mm", Fill::dimensions},
+        {"sttf", [] { return girder_profile.girder_tf; }, "##0.0", "", " mm", Fill::dimensions},
+        {"stc", [] { return girder_profile.girder_c; }, "##0.0", "", " mm", Fill::dimensions},
+        {"strr", [] { return girder_profile.girder_r; }, "##0.0", "", " mm", Fill::dimensions},
+        {"sta", [] { return girder_section.girder_area; }, "##0", "", " mm2", Fill::properties},
+        {"stg", [] { return girder_section.girder_weight; }, "##0.0", "", " kg/m", Fill::properties},
+        {"stiy", [] { return girder_section.girder_iy; }, "0.000E+0", "", " mm4", Fill::properties},
+        {"stiz", [] { return Variant(girder_section.girder_iz); }, "0.000E+0", "", " mm4", Fill::properties},
+        {"ae", [] { return girder_section.ae; }, "0.000E+0", "", " mm2", Fill::properties},
+        {"zp", [] { return girder_section.zp; }, "##0.0", "", " mm (el)", Fill::properties},
+        // The plastic axis from the plate's mid-plane, as the elastic one.
+        {"ez", [] { return girder_section.z_pl - half(case_input.t); }, "##0.0", "", " mm (pl)", Fill::properties},
+        {"iy", [] { return girder_section.ie; }, "0.000E+0", "", " mm4", Fill::properties},
+        {"wep1", [] { return girder_section.wep1; }, "0.000E+0", "", " mm3", Fill::properties},
+        {"wep2", [] { return girder_section.wep2; }, "0.000E+0", "", " mm3", Fill::properties},
+        {"weg1", [] { return girder_section.weg1; }, "0.000E+0", "", " mm3", Fill::properties},
+        {"weg2", [] { return girder_section.weg2; }, "0.000E+0", "", " mm3", Fill::properties},
+        {"webclass1", [] { return girder_section.webclass1; }, nullptr, "Webclass: ", "", Fill::properties},
+        {"webclass2", [] { return girder_section.webclass2; }, nullptr, "Webclass: ", "", Fill::properties},
+        {"webclassn", [] { return girder_section.webclassn; }, nullptr, "Webclass: ", "", Fill::properties},
+        {"flangeclass1", [] { return Variant(girder_section.flangeclass); }, nullptr, "Flangeclass: ", "",
+         Fill::properties},
+    };
+    return specs;
+}
+
+ValueSpec girder_value(const std::string& control, bool bulb_flat)
+{
+    ValueSpec v = value_spec(girder_values(), control);
+    if (bulb_flat && control == "stb")
+        v.pattern = "##0.0";
+    if (bulb_flat && control == "sttf")
+        v.fill = Fill::properties;
+    return v;
+}
+
+// ---- What the boxes take ----
+
+#define FIELD(f) \
+    [](float v) { girder_profile.f = Variant(v); }, [] { return girder_profile.f.sgl(); }
+
+// ---- Where the controls go ----
+
+class Builder : public DescriptorBuilder {
+public:
+    using DescriptorBuilder::DescriptorBuilder;
+
+    void rows(const std::string& frame, const Rect& place, const std::vector<Row>& rows, bool bulb_flat)
+    {
+        DescriptorBuilder::rows(frame, place, rows,
+                                [bulb_flat](const std::string& control) { return girder_value(control, bulb_flat); });
+    }
+
+    // The classes frame: its rows lie in the picture box Picture1.
+    void classes(const Rect& place, const std::string& caption, bool flange_class)
+    {
+        add(ControlKind::frame, "Frame1", "", caption, place);
+        Rect pic{90, 255, place.width - 180, place.height - 345};
+        add(ControlKind::picture, "Picture1", "Frame1", "", pic).small_bold = true;
+        constexpr int lead_left = 60, lead_width = 1500, caption_at = 1620, caption_w = 2100, value_at = 3780;
+        const int value_w = pic.width - value_at - 60;
+        auto value_row = [&](const char* control, int y) {
+            add(ControlKind::value, control, "Picture1", "", {value_at, y, value_w, label_height}).left_aligned =
+                true;
+            descriptor().values.push_back(girder_value(control, false));
+        };
+        int y = 45;
+        add(ControlKind::caption, "", "Picture1", "Moment (M):", {lead_left, y, lead_width, label_height});
+        add(ControlKind::caption, "", "Picture1", "Plate in compression:", {caption_at, y, caption_w, label_height});
+        value_row("webclass2", y);
+        y += 270;
+        add(ControlKind::caption, "", "Picture1", "Plate in tension:", {caption_at, y, caption_w, label_height});
+        value_row("webclass1", y);
+        if (flange_class) {
+            y += 270;
+            value_row("flangeclass1", y);
+        }
+        y += 270;
+        add(ControlKind::line, "", "Picture1", "", {lead_left, y + 30, pic.width - 2 * lead_left, 15});
+        y += 105;
+        add(ControlKind::caption, "", "Picture1", "Axial force (N):", {lead_left, y, lead_width, label_height});
+        value_row("webclassn", y);
+    }
+
+    void class4(const Rect& place, const std::string& text)
+    {
+        add(ControlKind::frame, "Frame2", "", "Web in Section class 4", place);
+        // Two lines of text, the options beside them.
+        add(ControlKind::caption, "", "Frame2", text, {120, 240, 3700, 2 * label_height}).word_wrap = true;
+        add(ControlKind::option, "oclassyes", "Frame2", "Yes", {3960, 360, 810, label_height}).tooltip =
+            "(According to Eurocode 3/NS3472)";
+        add(ControlKind::option, "oclassno", "Frame2", "No", {4860, 360, 810, label_height});
+        descriptor().class4_option = true;
+    }
+};
+
+// ---- The family ----
+
+struct Layout {
+    const char* name;
+    const char* profile;  // the caption after "Girder: "
+    double left_fraction;
+    int width, height;
+    Rect pic1, girder, plate, classes, class4, cbo, command1;  // width 0: the dialog has none
+};
+
+constexpr std::array<Layout, 9> layouts = {{
+    {"girderl", "L-table", 0.1, 5880, 8832, {45, 45, 3405, 3404}, {45, 3510, 2745, 2835}, {2835, 3510, 2985, 2835},
+     {45, 6390, 5775, 1620}, {45, 8010, 5790, 765}, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
+    {"girderlb", "L-built-up", 0.2, 5988, 9336, {90, 45, 3405, 3404}, {45, 3555, 2835, 3240},
+     {2925, 3555, 2985, 3240}, {45, 6840, 5865, 1620}, {45, 8460, 5880, 765}, {}, {4095, 1440, 1290, 390}},
+    {"girdert", "T-table", 0.3, 5868, 8760, {0, 0, 3405, 3404}, {0, 3465, 2745, 2835}, {2790, 3465, 2985, 2835},
+     {0, 6300, 5775, 1620}, {45, 7965, 5745, 765}, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
+    {"girdertb", "T-built-up", 0.4, 5880, 8748, {45, 45, 3405, 3404}, {45, 3510, 2730, 2835},
+     {2835, 3510, 2985, 2835}, {45, 6345, 5775, 1620}, {45, 7965, 5745, 765}, {}, {3930, 1050, 1290, 390}},
+    {"girderf", "Flatbar-table", 0.6, 5880, 6852, {45, 45, 3405, 3404}, {45, 3510, 2745, 1890},
+     {2835, 3510, 2985, 1890}, {45, 5445, 5775, 1350}, {}, {3780, 1350, 1665, 345}, {3780, 2160, 1665, 390}},
+    {"girderfb", "Flatbar-built-up", 0.7, 5916, 7044, {45, 45, 3405, 3404}, {45, 3555, 2835, 2115},
+     {2925, 3555, 2895, 2115}, {45, 5670, 5775, 1350}, {}, {}, {3900, 1125, 1290, 390}},
+    {"girderhp", "Bulb Flat", 0.8, 5772, 7920, {45, 45, 3405, 3404}, {45, 3510, 2700, 2985}, {2790, 3510, 2895, 3015},
+     {45, 6525, 5640, 1350}, {}, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
+    {"girderrhs", "RHS", 0.9, 5892, 7464, {45, 45, 3405, 3404}, {45, 3510, 2835, 2250}, {2925, 3510, 2895, 2250},
+     {45, 5805, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
+    {"girderusp", "Trapez-profile", 1.0, 5880, 7704, {45, 45, 3405, 3404}, {45, 3510, 2835, 2520},
+     {2925, 3510, 2895, 2520}, {45, 6075, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
+}};
+
+// The boxes of each built-up type, in the order of the Enter ring.
+std::vector<BoxField> built_up_boxes(int code)
+{
+    switch (code) {
+    case 1:
+        return {{"isth", FIELD(girder_lb_h)}, {"istb", FIELD(girder_lb_b)}, {"isttw", FIELD(girder_lb_tw)},
+                {"isttf", FIELD(girder_lb_tf)}, {"istaa", FIELD(girder_lb_a)}};
+    case 3:
+        return {{"isth", FIELD(girder_tb_h)}, {"istb", FIELD(girder_tb_b)}, {"isttw", FIELD(girder_tb_tw)},
+                {"isttf", FIELD(girder_tb_tf)}};
+    case 5: return {{"isth", FIELD(girder_fb_h)}, {"isttw", FIELD(girder_fb_tw)}};
+    case 7: return {{"isth", FIELD(girder_rhs_h)}, {"istb", FIELD(girder_rhs_b)}, {"isttw", FIELD(girder_rhs_tw)}};
+    case 8:
+        return {{"isth", FIELD(girder_usp_h)}, {"istb", FIELD(girder_usp_b)}, {"ista", FIELD(girder_usp_a)},
+                {"isttw", FIELD(girder_usp_tw)}};
+    default: return {};
+    }
+}
+
+#undef FIELD
+
+std::optional<ListSpec> table_list(int code)
+{
+    switch (code) {
+    case 0: return ListSpec{ProfileTable::l_table, "L", 4, []() -> int16_t& { return girder_profile.girder_l_row; }};
+    case 2: return ListSpec{ProfileTable::t_table, "T", 4, []() -> int16_t& { return girder_profile.girder_t_row; }};
+    case 4:
+        return ListSpec{ProfileTable::flat_table, "Fb", 2, []() -> int16_t& { return girder_profile.girder_flat_row; }};
+    case 6:
+        return ListSpec{ProfileTable::bulb_table, "BF ", 2, []() -> int16_t& { return girder_profile.girder_bulb_row; }};
+    default: return std::nullopt;
+    }
+}
+
+// The rows of the frame "Girder" of a table dialog.
+std::vector<Row> table_rows(int code)
+{
+    switch (code) {
+    case 4: return {value_row("H =", "sth"), value_row("tw =", "sttw"), value_row("g =", "stg"), value_row("Ax =", "sta"),
+                    value_row("Iy =", "stiy")};
+    case 6:
+        return {value_row("H =", "sth"),  value_row("tw =", "sttw"), value_row("c =", "stc"),   value_row("r =", "strr"),
+                value_row("B =", "stb"),  value_row("tf =", "sttf"), value_row("g =", "stg"),   value_row("Ax =", "sta"),
+                value_row("Iy =", "stiy"), value_row("Iz =", "stiz")};
+    default:
+        return {value_row("H =", "sth"), value_row("B =", "stb"),  value_row("tw =", "sttw"),  value_row("tf =", "sttf"),
+                value_row("g =", "stg"), value_row("Ax =", "sta"), value_row("Iy =", "stiy"), value_row("Iz =", "stiz")};
+    }
+}
+
+DialogDescriptor make_dialog(int16_t code)
+{
+    const Layout& l = layouts[static_cast<size_t>(code)];
+    const bool l_or_t = code <= 3;
+    const bool bulb_flat = code == 6;
+    DialogDescriptor d;
+    d.family = Family::girder;
+    d.code = code;
+    d.name = l.name;
+    d.caption = std::string("Girder: ") + l.profile;
+    d.left_fraction = l.left_fraction;
+    d.width = l.width;
+    d.height = l.height;
+    d.figure_toggle = true;
+    d.ok_recalculates = code == 4;
+    d.list = table_list(code);
+    Builder b(d);
+
+    ControlSpec& pic1 = b.add(ControlKind::picture, "pic1", "", "", l.pic1);
+    pic1.small_bold = true;
+    pic1.window_colour = true;
+    // Beside the picture box rather than in it, so that it stays readable
+    // when the box shrinks to its picture.
+    b.add(ControlKind::caption, "figtoscale", "", "", {l.pic1.left + 45, l.pic1.top + 3150, 1815, 195})
+        .window_colour = true;
+    if (d.list)
+        b.add(ControlKind::list, "cbo", "", "", l.cbo);
+    b.add(ControlKind::button, "Command1", "", "OK", l.command1);
+
+    const std::string girder_frame = bulb_flat ? "Frame5" : "Frame3";
+    b.add(ControlKind::frame, girder_frame, "", "Girder", l.girder);
+    std::vector<Row> rows;
+    if (d.list) {
+        rows = table_rows(code);
+    } else {
+        rows = dimension_boxes(d, built_up_boxes(code));
+        rows.push_back(line_row());
+        for (Row r : {value_row("g =", "stg"), value_row("Ax =", "sta"), value_row("Iy =", "stiy")})
+            rows.push_back(r);
+        if (l_or_t)
+            rows.push_back(value_row("Iz =", "stiz"));
+    }
+    b.rows(girder_frame, l.girder, rows, bulb_flat);
+
+    b.add(ControlKind::frame, "Frame4", "", "Girder including effective plate", l.plate);
+    std::vector<Row> plate = {value_row("zp =", "zp"), value_row("zp =", "ez"), value_row("Ae =", "ae"), value_row("Ie =", "iy")};
+    if (l_or_t) {
+        for (Row r : {heading_row("Plate in Compression:"), value_row("Wep =", "wep2"), value_row("Weg =", "weg2"),
+                      heading_row("Plate in Tension:"), value_row("Wep =", "wep1"), value_row("Weg =", "weg1")})
+            plate.push_back(r);
+    } else {
+        plate.push_back(value_row("Wep =", "wep2"));
+        plate.push_back(value_row("Weg =", "weg2"));
+    }
+    b.rows("Frame4", l.plate, plate, bulb_flat);
+
+    std::string classes = "Section classes acc to Eurocode 3 including eff. plate";
+    if (code == 3 || code == 7 || code == 8)
+        classes = "Section classes acc to Eurocode 3  including eff. plate";
+    if (bulb_flat)
+        classes = "Section classes acc to Eurocode 3/ NS3472 including eff. plate";
+    const bool flange_class = code != 4 && code != 5 && code != 6;
+    b.classes(l.classes, classes, flange_class);
+
+    if (l_or_t)
+        b.class4(l.class4, code == 0 ? "Local buckling of web taken into account according to Eurocode 3"
+                                     : "Local buckling of web taken into account according to Eurocode 3/NS3472");
+    return d;
+}
+
+}  // namespace
+
+const std::vector<DialogDescriptor>& girder_dialogs()
+{
+    static const std::vector<DialogDescriptor> all = make_family(9, make_dialog);
+    return all;
+}
+
+const DialogDescriptor* girder_dialog(int code) { return of_code(girder_dialogs(), code); }
+
+}  // namespace dialogs
