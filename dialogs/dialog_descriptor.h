@@ -12,6 +12,7 @@
 
 #include "engine/number_input.h"
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 
 namespace dialogs {
 
@@ -66,16 +67,13 @@ struct ValueSpec {
     Fill fill;
 };
 
-// The profile tables a list can show.
-enum class ProfileTable { l_table, t_table, flat_table, bulb_table };
-
 // A list of table rows: one item per row, the prefix and then the row's
 // first columns joined by "x"; the item at a position shows that row.
 struct ListSpec {
-    ProfileTable table;
-    const char* prefix;
-    int columns;           // the values shown: columns 1 to this
-    int16_t& (*row)();     // the row field of the case
+    profile_kinds::Table table = profile_kinds::Table::none;
+    const char* prefix = "";
+    int columns = 0;         // the values shown: columns 1 to this
+    int16_t* row = nullptr;  // the kind's row field of the case
 };
 
 enum class Family { girder, stiffener };

@@ -8,27 +8,29 @@ namespace dialogs {
 
 namespace {
 
-int16_t last_row(ProfileTable t)
+int16_t last_row(profile_kinds::Table t)
 {
     const ProfileTables& pt = profile_tables;
     switch (t) {
-    case ProfileTable::l_table: return pt.l_table_last;
-    case ProfileTable::t_table: return pt.t_table_last;
-    case ProfileTable::flat_table: return pt.flat_table_last;
-    case ProfileTable::bulb_table: return pt.bulb_table_last;
+    case profile_kinds::Table::l: return pt.l_table_last;
+    case profile_kinds::Table::t: return pt.t_table_last;
+    case profile_kinds::Table::flat: return pt.flat_table_last;
+    case profile_kinds::Table::bulb: return pt.bulb_table_last;
+    case profile_kinds::Table::none: break;
     }
     return -1;
 }
 
-float cell(ProfileTable t, int row, int column)
+float cell(profile_kinds::Table t, int row, int column)
 {
     const ProfileTables& pt = profile_tables;
     const auto r = static_cast<size_t>(row), c = static_cast<size_t>(column);
     switch (t) {
-    case ProfileTable::l_table: return pt.l_table.at(r).at(c);
-    case ProfileTable::t_table: return pt.t_table.at(r).at(c);
-    case ProfileTable::flat_table: return pt.flat_table.at(r).at(c);
-    case ProfileTable::bulb_table: return pt.bulb_table.at(r).at(c);
+    case profile_kinds::Table::l: return pt.l_table.at(r).at(c);
+    case profile_kinds::Table::t: return pt.t_table.at(r).at(c);
+    case profile_kinds::Table::flat: return pt.flat_table.at(r).at(c);
+    case profile_kinds::Table::bulb: return pt.bulb_table.at(r).at(c);
+    case profile_kinds::Table::none: break;
     }
     return 0;
 }
@@ -58,7 +60,7 @@ ListFill list_items(const DialogDescriptor& dialog)
         fill.items.push_back(item);
     }
     // By position: a text shared by two rows would select the first of them.
-    const int16_t row = l.row();
+    const int16_t row = *l.row;
     fill.selected = row >= 0 && row <= last ? row : -1;
     return fill;
 }

@@ -54,6 +54,34 @@ const BoxKind& box_kind(const std::string& control)
 
 }  // namespace
 
+const char* box_of(profile_kinds::Dim d)
+{
+    using profile_kinds::Dim;
+    switch (d) {
+    case Dim::h: return "isth";
+    case Dim::b: return "istb";
+    case Dim::tw: return "isttw";
+    case Dim::tf: return "isttf";
+    case Dim::a: return "istaa";
+    case Dim::c: return "ista";
+    case Dim::r: break;
+    }
+    throw std::invalid_argument("no dimension box for r");
+}
+
+std::optional<ListSpec> list_of(profile_kinds::Table table, int16_t* row)
+{
+    using profile_kinds::Table;
+    switch (table) {
+    case Table::l: return ListSpec{table, "L", 4, row};
+    case Table::t: return ListSpec{table, "T", 4, row};
+    case Table::flat: return ListSpec{table, "Fb", 2, row};
+    case Table::bulb: return ListSpec{table, "BF ", 2, row};
+    case Table::none: break;
+    }
+    return std::nullopt;
+}
+
 Row value_row(const char* caption, const char* control) { return {RowKind::value, caption, control}; }
 Row box_row(const char* control) { return {RowKind::box, box_kind(control).caption, control}; }
 Row heading_row(const char* caption) { return {RowKind::heading, caption, ""}; }

@@ -3,11 +3,17 @@
 // girder and the stiffener dialogs.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/dialog_descriptor.h"
+#include "engine/profile_kinds.h"
+#include "engine/state.h"
 
 namespace dialogs {
 
@@ -67,6 +73,61 @@ struct BoxField {
 // The rows of those boxes; their rules join the descriptor's boxes, in the
 // same order (the Enter ring).
 std::vector<Row> dimension_boxes(DialogDescriptor& d, const std::vector<BoxField>& boxes);
+
+// The box of a built-up dimension: "isth", "istb", "isttw", "isttf", the L's
+// overhang a "istaa" and the trapezoid's a (held as c) "ista".
+const char* box_of(profile_kinds::Dim d);
+
+// The list of a table kind over its row field in the case; none for a
+// built-up kind.
+inline GirderProfile& record_of(const profile_kinds::GirderKind&) { return girder_profile; }
+inline StiffenerProfile& record_of(const profile_kinds::StiffenerKind&) { return stiffener_profile; }
+std::optional<ListSpec> list_of(profile_kinds::Table table, int16_t* row);
+template <class Profile>
+std::optional<ListSpec> kind_list(const profile_kinds::Kind<Profile>& kind)
+{
+    if (kind.table == profile_kinds::Table::none)
+        return std::nullopt;
+    return list_of(kind.table, &(record_of(kind).*kind.row));
+}
+
+// The boxes of a built-up kind, one for each of its inputs in their order
+// (the Enter ring). A box rule takes plain functions, so each input of each
+// kind gets its own pair.
+namespace kind_fields {
+template <const auto& Kinds, std::size_t K, std::size_t I>
+void store(float v)
+{
+    Kinds[K].inputs.at[I].field.set(record_of(Kinds[K]), v);
+}
+template <const auto& Kinds, std::size_t K, std::size_t I>
+float stored()
+{
+    return Kinds[K].inputs.at[I].field.get(record_of(Kinds[K])).sgl();
+}
+template <const auto& Kinds, std::size_t K, std::size_t... I>
+void add_boxes(std::vector<BoxField>& out, std::index_sequence<I...>)
+{
+    ((I < static_cast<std::size_t>(Kinds[K].inputs.count)
+          ? out.push_back({box_of(Kinds[K].inputs.at[I].dim), store<Kinds, K, I>, stored<Kinds, K, I>})
+          : void()),
+     ...);
+}
+template <const auto& Kinds, std::size_t... K>
+std::vector<BoxField> of_code(int code, std::index_sequence<K...>)
+{
+    std::vector<BoxField> out;
+    constexpr std::size_t inputs = std::size(decltype(Kinds[0].inputs.at){});
+    ((Kinds[K].code == code ? add_boxes<Kinds, K>(out, std::make_index_sequence<inputs>{}) : void()), ...);
+    return out;
+}
+}  // namespace kind_fields
+
+template <const auto& Kinds>
+std::vector<BoxField> kind_boxes(int code)
+{
+    return kind_fields::of_code<Kinds>(code, std::make_index_sequence<std::size(Kinds)>{});
+}
 
 // The descriptors of a family, codes 0 to count - 1, and the one of a code
 // (null for another).

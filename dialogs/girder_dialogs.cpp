@@ -61,11 +61,6 @@ ValueSpec girder_value(const std::string& control, bool bulb_flat)
     return v;
 }
 
-// ---- What the boxes take ----
-
-#define FIELD(f) \
-    [](float v) { girder_profile.f = Variant(v); }, [] { return girder_profile.f.sgl(); }
-
 // ---- Where the controls go ----
 
 class Builder : public DescriptorBuilder {
@@ -124,7 +119,6 @@ public:
 // ---- The family ----
 
 struct Layout {
-    const char* name;
     const char* profile;  // the caption after "Girder: "
     double left_fraction;
     int width, height;
@@ -132,67 +126,34 @@ struct Layout {
 };
 
 constexpr std::array<Layout, 9> layouts = {{
-    {"girderl", "L-table", 0.1, 5880, 8832, {45, 45, 3405, 3404}, {45, 3510, 2745, 2835}, {2835, 3510, 2985, 2835},
+    {"L-table", 0.1, 5880, 8832, {45, 45, 3405, 3404}, {45, 3510, 2745, 2835}, {2835, 3510, 2985, 2835},
      {45, 6390, 5775, 1620}, {45, 8010, 5790, 765}, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
-    {"girderlb", "L-built-up", 0.2, 5988, 9336, {90, 45, 3405, 3404}, {45, 3555, 2835, 3240},
+    {"L-built-up", 0.2, 5988, 9336, {90, 45, 3405, 3404}, {45, 3555, 2835, 3240},
      {2925, 3555, 2985, 3240}, {45, 6840, 5865, 1620}, {45, 8460, 5880, 765}, {}, {4095, 1440, 1290, 390}},
-    {"girdert", "T-table", 0.3, 5868, 8760, {0, 0, 3405, 3404}, {0, 3465, 2745, 2835}, {2790, 3465, 2985, 2835},
+    {"T-table", 0.3, 5868, 8760, {0, 0, 3405, 3404}, {0, 3465, 2745, 2835}, {2790, 3465, 2985, 2835},
      {0, 6300, 5775, 1620}, {45, 7965, 5745, 765}, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
-    {"girdertb", "T-built-up", 0.4, 5880, 8748, {45, 45, 3405, 3404}, {45, 3510, 2730, 2835},
+    {"T-built-up", 0.4, 5880, 8748, {45, 45, 3405, 3404}, {45, 3510, 2730, 2835},
      {2835, 3510, 2985, 2835}, {45, 6345, 5775, 1620}, {45, 7965, 5745, 765}, {}, {3930, 1050, 1290, 390}},
-    {"girderf", "Flatbar-table", 0.6, 5880, 6852, {45, 45, 3405, 3404}, {45, 3510, 2745, 1890},
+    {"Flatbar-table", 0.6, 5880, 6852, {45, 45, 3405, 3404}, {45, 3510, 2745, 1890},
      {2835, 3510, 2985, 1890}, {45, 5445, 5775, 1350}, {}, {3780, 1350, 1665, 345}, {3780, 2160, 1665, 390}},
-    {"girderfb", "Flatbar-built-up", 0.7, 5916, 7044, {45, 45, 3405, 3404}, {45, 3555, 2835, 2115},
+    {"Flatbar-built-up", 0.7, 5916, 7044, {45, 45, 3405, 3404}, {45, 3555, 2835, 2115},
      {2925, 3555, 2895, 2115}, {45, 5670, 5775, 1350}, {}, {}, {3900, 1125, 1290, 390}},
-    {"girderhp", "Bulb Flat", 0.8, 5772, 7920, {45, 45, 3405, 3404}, {45, 3510, 2700, 2985}, {2790, 3510, 2895, 3015},
+    {"Bulb Flat", 0.8, 5772, 7920, {45, 45, 3405, 3404}, {45, 3510, 2700, 2985}, {2790, 3510, 2895, 3015},
      {45, 6525, 5640, 1350}, {}, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
-    {"girderrhs", "RHS", 0.9, 5892, 7464, {45, 45, 3405, 3404}, {45, 3510, 2835, 2250}, {2925, 3510, 2895, 2250},
+    {"RHS", 0.9, 5892, 7464, {45, 45, 3405, 3404}, {45, 3510, 2835, 2250}, {2925, 3510, 2895, 2250},
      {45, 5805, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
-    {"girderusp", "Trapez-profile", 1.0, 5880, 7704, {45, 45, 3405, 3404}, {45, 3510, 2835, 2520},
+    {"Trapez-profile", 1.0, 5880, 7704, {45, 45, 3405, 3404}, {45, 3510, 2835, 2520},
      {2925, 3510, 2895, 2520}, {45, 6075, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
 }};
 
-// The boxes of each built-up type, in the order of the Enter ring.
-std::vector<BoxField> built_up_boxes(int code)
-{
-    switch (code) {
-    case 1:
-        return {{"isth", FIELD(girder_lb_h)}, {"istb", FIELD(girder_lb_b)}, {"isttw", FIELD(girder_lb_tw)},
-                {"isttf", FIELD(girder_lb_tf)}, {"istaa", FIELD(girder_lb_a)}};
-    case 3:
-        return {{"isth", FIELD(girder_tb_h)}, {"istb", FIELD(girder_tb_b)}, {"isttw", FIELD(girder_tb_tw)},
-                {"isttf", FIELD(girder_tb_tf)}};
-    case 5: return {{"isth", FIELD(girder_fb_h)}, {"isttw", FIELD(girder_fb_tw)}};
-    case 7: return {{"isth", FIELD(girder_rhs_h)}, {"istb", FIELD(girder_rhs_b)}, {"isttw", FIELD(girder_rhs_tw)}};
-    case 8:
-        return {{"isth", FIELD(girder_usp_h)}, {"istb", FIELD(girder_usp_b)}, {"ista", FIELD(girder_usp_a)},
-                {"isttw", FIELD(girder_usp_tw)}};
-    default: return {};
-    }
-}
-
-#undef FIELD
-
-std::optional<ListSpec> table_list(int code)
-{
-    switch (code) {
-    case 0: return ListSpec{ProfileTable::l_table, "L", 4, []() -> int16_t& { return girder_profile.girder_l_row; }};
-    case 2: return ListSpec{ProfileTable::t_table, "T", 4, []() -> int16_t& { return girder_profile.girder_t_row; }};
-    case 4:
-        return ListSpec{ProfileTable::flat_table, "Fb", 2, []() -> int16_t& { return girder_profile.girder_flat_row; }};
-    case 6:
-        return ListSpec{ProfileTable::bulb_table, "BF ", 2, []() -> int16_t& { return girder_profile.girder_bulb_row; }};
-    default: return std::nullopt;
-    }
-}
-
 // The rows of the frame "Girder" of a table dialog.
-std::vector<Row> table_rows(int code)
+std::vector<Row> table_rows(profile_kinds::Shape shape)
 {
-    switch (code) {
-    case 4: return {value_row("H =", "sth"), value_row("tw =", "sttw"), value_row("g =", "stg"), value_row("Ax =", "sta"),
-                    value_row("Iy =", "stiy")};
-    case 6:
+    switch (shape) {
+    case profile_kinds::Shape::flat_bar:
+        return {value_row("H =", "sth"), value_row("tw =", "sttw"), value_row("g =", "stg"), value_row("Ax =", "sta"),
+                value_row("Iy =", "stiy")};
+    case profile_kinds::Shape::bulb_flat:
         return {value_row("H =", "sth"),  value_row("tw =", "sttw"), value_row("c =", "stc"),   value_row("r =", "strr"),
                 value_row("B =", "stb"),  value_row("tf =", "sttf"), value_row("g =", "stg"),   value_row("Ax =", "sta"),
                 value_row("Iy =", "stiy"), value_row("Iz =", "stiz")};
@@ -205,19 +166,20 @@ std::vector<Row> table_rows(int code)
 DialogDescriptor make_dialog(int16_t code)
 {
     const Layout& l = layouts[static_cast<size_t>(code)];
-    const bool l_or_t = code <= 3;
-    const bool bulb_flat = code == 6;
+    const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(code);
+    const bool l_or_t = kind.shape == profile_kinds::Shape::l || kind.shape == profile_kinds::Shape::t;
+    const bool bulb_flat = kind.shape == profile_kinds::Shape::bulb_flat;
     DialogDescriptor d;
     d.family = Family::girder;
     d.code = code;
-    d.name = l.name;
+    d.name = kind.dialog;
     d.caption = std::string("Girder: ") + l.profile;
     d.left_fraction = l.left_fraction;
     d.width = l.width;
     d.height = l.height;
     d.figure_toggle = true;
     d.ok_recalculates = code == 4;
-    d.list = table_list(code);
+    d.list = kind_list(kind);
     Builder b(d);
 
     ControlSpec& pic1 = b.add(ControlKind::picture, "pic1", "", "", l.pic1);
@@ -235,9 +197,9 @@ DialogDescriptor make_dialog(int16_t code)
     b.add(ControlKind::frame, girder_frame, "", "Girder", l.girder);
     std::vector<Row> rows;
     if (d.list) {
-        rows = table_rows(code);
+        rows = table_rows(kind.shape);
     } else {
-        rows = dimension_boxes(d, built_up_boxes(code));
+        rows = dimension_boxes(d, kind_boxes<profile_kinds::girder_kinds>(code));
         rows.push_back(line_row());
         for (Row r : {value_row("g =", "stg"), value_row("Ax =", "sta"), value_row("Iy =", "stiy")})
             rows.push_back(r);
@@ -263,7 +225,7 @@ DialogDescriptor make_dialog(int16_t code)
         classes = "Section classes acc to Eurocode 3  including eff. plate";
     if (bulb_flat)
         classes = "Section classes acc to Eurocode 3/ NS3472 including eff. plate";
-    const bool flange_class = code != 4 && code != 5 && code != 6;
+    const bool flange_class = kind.has_flange() && !bulb_flat;
     b.classes(l.classes, classes, flange_class);
 
     if (l_or_t)

@@ -214,7 +214,7 @@ void ProfileDialog::choose_row(int position)
 {
     if (!descriptor_.list)
         return;
-    descriptor_.list->row() = num::to_int16(position);
+    *descriptor_.list->row = num::to_int16(position);
     recalculate_and_show(int(Part::dimensions) | int(Part::figure));
 }
 

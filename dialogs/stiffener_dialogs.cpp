@@ -31,60 +31,13 @@ const std::vector<ValueSpec>& stiffener_values()
 
 ValueSpec stiffener_value(const std::string& control) { return value_spec(stiffener_values(), control); }
 
-// ---- What the boxes take ----
-
-#define VARIANT_FIELD(f) \
-    [](float v) { stiffener_profile.f = Variant(v); }, [] { return stiffener_profile.f.sgl(); }
-#define SINGLE_FIELD(f) [](float v) { stiffener_profile.f = v; }, [] { return stiffener_profile.f; }
-
-// The boxes of each built-up type, in the order of the Enter ring.
-std::vector<BoxField> built_up_boxes(int code)
-{
-    switch (code) {
-    case 1:
-        return {{"isth", VARIANT_FIELD(stiff_lb_h)}, {"istb", VARIANT_FIELD(stiff_lb_b)},
-                {"isttw", VARIANT_FIELD(stiff_lb_tw)}, {"isttf", SINGLE_FIELD(stiff_lb_tf)}};
-    case 3:
-        return {{"isth", VARIANT_FIELD(stiff_tb_h)}, {"istb", VARIANT_FIELD(stiff_tb_b)},
-                {"isttw", VARIANT_FIELD(stiff_tb_tw)}, {"isttf", SINGLE_FIELD(stiff_tb_tf)}};
-    case 5: return {{"isth", VARIANT_FIELD(stiff_fb_h)}, {"isttw", SINGLE_FIELD(stiff_fb_tw)}};
-    case 7:
-        return {{"isth", VARIANT_FIELD(stiff_rhs_h)}, {"istb", VARIANT_FIELD(stiff_rhs_b)},
-                {"isttw", SINGLE_FIELD(stiff_rhs_tw)}};
-    case 8:
-        return {{"isth", VARIANT_FIELD(stiff_usp_h)}, {"istb", VARIANT_FIELD(stiff_usp_b)},
-                {"ista", VARIANT_FIELD(stiff_usp_a)}, {"isttw", SINGLE_FIELD(stiff_usp_tw)}};
-    case 9:
-        return {{"isth", VARIANT_FIELD(stiff_ib_h)}, {"istb", VARIANT_FIELD(stiff_ib_b)},
-                {"isttw", VARIANT_FIELD(stiff_ib_tw)}, {"isttf", SINGLE_FIELD(stiff_ib_tf)}};
-    default: return {};
-    }
-}
-
-#undef VARIANT_FIELD
-#undef SINGLE_FIELD
-
-std::optional<ListSpec> table_list(int code)
-{
-    switch (code) {
-    case 0: return ListSpec{ProfileTable::l_table, "L", 4, []() -> int16_t& { return stiffener_profile.stiff_l_row; }};
-    case 2: return ListSpec{ProfileTable::t_table, "T", 4, []() -> int16_t& { return stiffener_profile.stiff_t_row; }};
-    case 4:
-        return ListSpec{ProfileTable::flat_table, "Fb", 2,
-                        []() -> int16_t& { return stiffener_profile.stiff_flat_row; }};
-    case 6:
-        return ListSpec{ProfileTable::bulb_table, "BF ", 2,
-                        []() -> int16_t& { return stiffener_profile.stiff_bulb_row; }};
-    default: return std::nullopt;
-    }
-}
-
 // The dimension rows of a table dialog.
-std::vector<Row> table_rows(int code)
+std::vector<Row> table_rows(profile_kinds::Shape shape)
 {
-    switch (code) {
-    case 4: return {value_row("H =", "sth"), value_row("tw =", "sttw")};
-    case 6: return {value_row("H =", "sth"), value_row("tw =", "sttw"), value_row("c=", "stc"), value_row("r=", "strr")};
+    switch (shape) {
+    case profile_kinds::Shape::flat_bar: return {value_row("H =", "sth"), value_row("tw =", "sttw")};
+    case profile_kinds::Shape::bulb_flat:
+        return {value_row("H =", "sth"), value_row("tw =", "sttw"), value_row("c=", "stc"), value_row("r=", "strr")};
     default:
         return {value_row("H =", "sth"), value_row("B =", "stb"), value_row("tw =", "sttw"), value_row("tf =", "sttf")};
     }
@@ -93,9 +46,7 @@ std::vector<Row> table_rows(int code)
 // ---- The family ----
 
 struct Layout {
-    const char* name;
     const char* kind;     // the caption after "Stiffener: "
-    const char* picture;  // of the store "Pictures"
     int width, height;    // twips, the client area
     const char* frame;    // the caption of fr21
     Rect cbo, command1;   // width 0: the dialog has none
@@ -106,16 +57,16 @@ constexpr const char* short_frame = "Stiffener ";
 constexpr const char* data_frame = "Stiffener data ";
 
 constexpr std::array<Layout, 10> layouts = {{
-    {"stiffl", "L-table", "pic_l_stiff", 5820, 5412, short_frame, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
-    {"stifflb", "L-built-up", "pic_lb_stiff", 5352, 5328, data_frame, {}, built_up_ok},
-    {"stifft", "T-table", "pic_t_stiff", 5796, 5388, short_frame, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
-    {"stifftb", "T-built-up", "pic_t_stiff", 5340, 5304, data_frame, {}, built_up_ok},
-    {"stifff", "Flatbar-table", "pic_f_stiff", 5544, 5352, short_frame, {3660, 1350, 1740, 345}, {3720, 2160, 1665, 390}},
-    {"stifffb", "Flatbar-built-up", "pic_f_stiff", 5364, 5316, data_frame, {}, built_up_ok},
-    {"stiffhp", "Bulb Flat", "pic_hp_stiff", 5808, 5400, data_frame, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
-    {"stiffrhs", "RHS", "pic_rhs_Stiff", 5472, 5280, data_frame, {}, built_up_ok},
-    {"stiffusp", "Trapez-profile", "pic_usp_stiff", 5484, 5304, data_frame, {}, built_up_ok},
-    {"stiffib", "I-built-up", "pic_i_stiff", 5340, 5304, data_frame, {}, built_up_ok},
+    {"L-table", 5820, 5412, short_frame, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
+    {"L-built-up", 5352, 5328, data_frame, {}, built_up_ok},
+    {"T-table", 5796, 5388, short_frame, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
+    {"T-built-up", 5340, 5304, data_frame, {}, built_up_ok},
+    {"Flatbar-table", 5544, 5352, short_frame, {3660, 1350, 1740, 345}, {3720, 2160, 1665, 390}},
+    {"Flatbar-built-up", 5364, 5316, data_frame, {}, built_up_ok},
+    {"Bulb Flat", 5808, 5400, data_frame, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
+    {"RHS", 5472, 5280, data_frame, {}, built_up_ok},
+    {"Trapez-profile", 5484, 5304, data_frame, {}, built_up_ok},
+    {"I-built-up", 5340, 5304, data_frame, {}, built_up_ok},
 }};
 
 constexpr Rect pic1_place{45, 45, 3405, 3404};
@@ -129,16 +80,17 @@ float tb_tf() { return stiffener_profile.stiff_tb_tf; }
 DialogDescriptor make_dialog(int16_t code)
 {
     const Layout& l = layouts[static_cast<size_t>(code)];
+    const profile_kinds::StiffenerKind& kind = *profile_kinds::stiffener_kind(code);
     DialogDescriptor d;
     d.family = Family::stiffener;
     d.code = code;
-    d.name = l.name;
+    d.name = kind.dialog;
     d.caption = std::string("Stiffener: ") + l.kind;
     d.left_fraction = (code + 1) / 10.0;
     d.width = l.width;
     d.height = l.height;
-    d.picture = l.picture;
-    d.list = table_list(code);
+    d.picture = kind.large_picture;
+    d.list = kind_list(kind);
     if (code == 3)
         d.ok_warnings = {{tb_tw, 1, " tw >= 1 "}, {tb_tf, 1, " tf >= 1 "}};
     DescriptorBuilder b(d);
@@ -152,7 +104,8 @@ DialogDescriptor make_dialog(int16_t code)
     // Is with their note on the right.
     const Rect frame{margin, frame_top, l.width - 2 * margin, l.height - frame_top - margin};
     b.add(ControlKind::frame, "fr21", "", l.frame, frame);
-    const std::vector<Row> dims = d.list ? table_rows(code) : dimension_boxes(d, built_up_boxes(code));
+    const std::vector<Row> dims =
+        d.list ? table_rows(kind.shape) : dimension_boxes(d, kind_boxes<profile_kinds::stiffener_kinds>(code));
     const int half = frame.width / 2;
     b.rows("fr21", frame, dims, stiffener_value, {0, half});
     const int below = b.rows("fr21", frame, {value_row("As =", "sta"), value_row("Is =", "stiy")}, stiffener_value,

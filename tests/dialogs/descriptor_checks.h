@@ -65,17 +65,14 @@ inline std::string caption_of(const dialogs::DialogDescriptor& d, const dialogs:
 // with the family's row fields in that order.
 inline void expect_table_lists(const dialogs::DialogDescriptor* (*dialog)(int), const std::array<int16_t*, 4>& rows)
 {
-    using dialogs::ProfileTable;
+    using profile_kinds::Table;
     struct Case {
         int code;
-        ProfileTable table;
+        Table table;
         const char* prefix;
         int columns;
     };
-    const Case cases[] = {{0, ProfileTable::l_table, "L", 4},
-                          {2, ProfileTable::t_table, "T", 4},
-                          {4, ProfileTable::flat_table, "Fb", 2},
-                          {6, ProfileTable::bulb_table, "BF ", 2}};
+    const Case cases[] = {{0, Table::l, "L", 4}, {2, Table::t, "T", 4}, {4, Table::flat, "Fb", 2}, {6, Table::bulb, "BF ", 2}};
     for (size_t i = 0; i < rows.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.prefix);
@@ -84,7 +81,7 @@ inline void expect_table_lists(const dialogs::DialogDescriptor* (*dialog)(int), 
         EXPECT_EQ(l.table, c.table);
         EXPECT_STREQ(l.prefix, c.prefix);
         EXPECT_EQ(l.columns, c.columns);
-        EXPECT_EQ(&l.row(), rows[i]);
+        EXPECT_EQ(l.row, rows[i]);
     }
 }
 
