@@ -37,6 +37,32 @@ public:
     void message(std::string_view text, controls::Icon, std::string_view) override { messages.emplace_back(text); }
 };
 
+inline void type_into(QLineEdit* box, const char* text)
+{
+    box->setText(text);
+    box->setModified(true);  // as typed by the user
+}
+
+inline void leave(QLineEdit* box)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+// A dimension typed into a box of a dialog with a decimal sign, and the box
+// left: what the box then shows, the message given ("" none) and the field
+// afterwards.
+struct BoxCase {
+    int code;
+    const char* box;
+    char sign;
+    const char* typed;
+    const char* shown;
+    const char* message;
+    double (*field)();
+    double value;
+};
+
 class DialogWindows : public ::testing::Test {
 protected:
     void SetUp() override
@@ -79,22 +105,39 @@ protected:
     static void choose(QComboBox* list, int i) { list->setCurrentIndex(i); }
     QString main_text(const char* name) const { return main->findChild<QLabel*>(name)->text(); }
 
+    // The dialog of a code of the fixture's family, opened as its menu item does.
+    virtual dialogs::ProfileDialog* open(int code) = 0;
+
+    // Each case from the project's defaults (then prepare), in a dialog of
+    // its own.
+    void expect_box_commits(const std::vector<BoxCase>& cases, void (*prepare)() = nullptr)
+    {
+        for (const BoxCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.code) + " " + c.box + " " + c.sign + " " + c.typed);
+            reset_project_defaults();
+            if (prepare)
+                prepare();
+            input::probe_decimal_separator(c.sign);
+            dialogs::ProfileDialog* d = open(c.code);
+            ASSERT_NE(d, nullptr);
+            auto* box = in<QLineEdit>(d, c.box);
+            ASSERT_NE(box, nullptr);
+            bridge.messages.clear();
+            type_into(box, c.typed);
+            leave(box);
+            EXPECT_EQ(box->text().toStdString(), c.shown);
+            EXPECT_EQ(bridge.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            EXPECT_EQ(c.field(), c.value);
+            d->close_quietly();
+            QApplication::processEvents();
+        }
+        input::probe_decimal_separator('.');
+    }
+
     Bridge bridge;
     KorvaWindows windows;
     controls::ScopedWindows windows_scope{&windows};
     KorvaG* main = nullptr;
 };
-
-inline void type_into(QLineEdit* box, const char* text)
-{
-    box->setText(text);
-    box->setModified(true);  // as typed by the user
-}
-
-inline void leave(QLineEdit* box)
-{
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
 
 }  // namespace dialog_test

@@ -42,7 +42,7 @@ namespace {
 
 class DialogWindows : public dialog_test::DialogWindows {
 protected:
-    ProfileDialog* open(int code)
+    ProfileDialog* open(int code) override
     {
         girder_profile.girder_type = static_cast<int16_t>(code);
         show_girder_dialog();
@@ -288,60 +288,38 @@ TEST_F(DialogWindows, Class4OptionStoresAndRecalculatesWithoutRedrawing)
 // Leaving a box: what is stored, shown and said, with either decimal sign.
 TEST_F(DialogWindows, BoxesCommitByTheirRules)
 {
-    GirderProfile& g = girder_profile;
-    g.girder_usp_a = int16_t(30);
-    struct Case {
-        int code;
-        const char* box;
-        char sign;
-        const char* typed;
-        const char* shown;
-        const char* message;  // "" none
-        Variant* field;
-        double value;         // the field afterwards
-    };
-    const Case cases[] = {
-        {3, "isth", '.', "5", "5", "", &g.girder_tb_h, 5},
-        // Rejected values are not stored: H and B keep theirs.
-        {3, "isth", '.', "4.6", "5", " H >= 5 ", &g.girder_tb_h, 600},
-        {3, "istb", '.', "4", "4", " B >= 5 ", &g.girder_tb_b, 200},
-        // Thicknesses fall back to 0.1, shown as used.
-        {3, "isttw", '.', "0.04", "0.1", " tw >= 0.1 ", &g.girder_tb_tw, 0.1f},
-        {3, "isttw", '.', "0.1", "0.1", "", &g.girder_tb_tw, 0.1f},
-        {3, "isttf", '.', "0,1", "0.1", "", &g.girder_tb_tf, 0.1f},
-        {1, "istaa", '.', "-1", "0.0", " a >= 0 ", &g.girder_lb_a, 0},
-        {8, "ista", '.', "-1", "-1", " a >= 0 ", &g.girder_usp_a, 30},
-        {8, "ista", '.', "0", "0", "", &g.girder_usp_a, 0},
-        // With "." a text that is no number reads as its leading number or 0.
-        {3, "isth", '.', "abc", "0", " H >= 5 ", &g.girder_tb_h, 600},
-        {3, "isttw", '.', "abc", "0.1", " tw >= 0.1 ", &g.girder_tb_tw, 0.1f},
-        {8, "ista", '.', "abc", "0", "", &g.girder_usp_a, 0},
-        // With "," it is no number: nothing changes.
-        {3, "isth", ',', "abc", "abc", "Input string mismatch ", &g.girder_tb_h, 600},
-        {3, "isttw", ',', "abc", "abc", "Input string mismatch ", &g.girder_tb_tw, 12},
-        // Either sign is read whatever the locale's.
-        {3, "isth", '.', "12,5", "12", "", &g.girder_tb_h, 12.5},
-        {3, "isth", ',', "12.5", "12", "", &g.girder_tb_h, 12.5},
-        {3, "isttw", ',', "12.5", "12,5", "", &g.girder_tb_tw, 12.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.box) + " " + c.sign + " " + c.typed);
-        reset_project_defaults();
-        g.girder_usp_a = int16_t(30);
-        input::probe_decimal_separator(c.sign);
-        ProfileDialog* d = open(c.code);
-        ASSERT_NE(d, nullptr);
-        auto* box = in<QLineEdit>(d, c.box);
-        bridge.messages.clear();
-        type_into(box, c.typed);
-        leave(box);
-        EXPECT_EQ(box->text().toStdString(), c.shown);
-        EXPECT_EQ(bridge.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(c.field->dbl(), c.value);
-        d->close_quietly();
-        QApplication::processEvents();
-    }
-    input::probe_decimal_separator('.');
+    auto tb_h = [] { return girder_profile.girder_tb_h.dbl(); };
+    auto tb_b = [] { return girder_profile.girder_tb_b.dbl(); };
+    auto tb_tw = [] { return girder_profile.girder_tb_tw.dbl(); };
+    auto tb_tf = [] { return girder_profile.girder_tb_tf.dbl(); };
+    auto lb_a = [] { return girder_profile.girder_lb_a.dbl(); };
+    auto usp_a = [] { return girder_profile.girder_usp_a.dbl(); };
+    expect_box_commits(
+        {
+            {3, "isth", '.', "5", "5", "", tb_h, 5},
+            // Rejected values are not stored: H and B keep theirs.
+            {3, "isth", '.', "4.6", "5", " H >= 5 ", tb_h, 600},
+            {3, "istb", '.', "4", "4", " B >= 5 ", tb_b, 200},
+            // Thicknesses fall back to 0.1, shown as used.
+            {3, "isttw", '.', "0.04", "0.1", " tw >= 0.1 ", tb_tw, 0.1f},
+            {3, "isttw", '.', "0.1", "0.1", "", tb_tw, 0.1f},
+            {3, "isttf", '.', "0,1", "0.1", "", tb_tf, 0.1f},
+            {1, "istaa", '.', "-1", "0.0", " a >= 0 ", lb_a, 0},
+            {8, "ista", '.', "-1", "-1", " a >= 0 ", usp_a, 30},
+            {8, "ista", '.', "0", "0", "", usp_a, 0},
+            // With "." a text that is no number reads as its leading number or 0.
+            {3, "isth", '.', "abc", "0", " H >= 5 ", tb_h, 600},
+            {3, "isttw", '.', "abc", "0.1", " tw >= 0.1 ", tb_tw, 0.1f},
+            {8, "ista", '.', "abc", "0", "", usp_a, 0},
+            // With "," it is no number: nothing changes.
+            {3, "isth", ',', "abc", "abc", "Input string mismatch ", tb_h, 600},
+            {3, "isttw", ',', "abc", "abc", "Input string mismatch ", tb_tw, 12},
+            // Either sign is read whatever the locale's.
+            {3, "isth", '.', "12,5", "12", "", tb_h, 12.5},
+            {3, "isth", ',', "12.5", "12", "", tb_h, 12.5},
+            {3, "isttw", ',', "12.5", "12,5", "", tb_tw, 12.5},
+        },
+        [] { girder_profile.girder_usp_a = int16_t(30); });
 }
 
 TEST_F(DialogWindows, ATypedDimensionChangesTheMainWindowAtOnce)

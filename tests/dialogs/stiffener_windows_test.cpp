@@ -25,7 +25,7 @@ namespace {
 
 class StiffenerWindows : public DialogWindows {
 protected:
-    ProfileDialog* open(int code)
+    ProfileDialog* open(int code) override
     {
         stiffener_profile.stiff_type = static_cast<int16_t>(code);
         show_stiffener_dialog();
@@ -206,23 +206,13 @@ TEST_F(StiffenerWindows, ATypedDimensionChangesAsIsAndTheResultsAtOnce)
 // Leaving a box of a stiffener dialog: what is stored, shown and said.
 TEST_F(StiffenerWindows, BoxesCommitByTheirRules)
 {
-    struct Case {
-        int code;
-        const char* box;
-        char sign;
-        const char* typed;
-        const char* shown;
-        const char* message;  // "" none
-        double (*field)();
-        double value;  // the field afterwards
-    };
     auto lb_h = [] { return stiffener_profile.stiff_lb_h.dbl(); };
     auto lb_b = [] { return stiffener_profile.stiff_lb_b.dbl(); };
     auto lb_tf = [] { return double(stiffener_profile.stiff_lb_tf); };
     auto fb_tw = [] { return double(stiffener_profile.stiff_fb_tw); };
     auto usp_a = [] { return stiffener_profile.stiff_usp_a.dbl(); };
     auto ib_tw = [] { return stiffener_profile.stiff_ib_tw.dbl(); };
-    const Case cases[] = {
+    expect_box_commits({
         {1, "isth", '.', "5", "5", "", lb_h, 5},
         {1, "isth", '.', "4.6", "5", " H >= 5 ", lb_h, 200},
         {1, "istb", '.', "5", "5", "", lb_b, 5},
@@ -239,23 +229,7 @@ TEST_F(StiffenerWindows, BoxesCommitByTheirRules)
         {1, "isth", '.', "12,5", "12", "", lb_h, 12.5},
         {1, "isth", ',', "12.5", "12", "", lb_h, 12.5},
         {5, "isttw", ',', "12.5", "12,5", "", fb_tw, 12.5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.code) + " " + c.box + " " + c.sign + " " + c.typed);
-        reset_project_defaults();
-        input::probe_decimal_separator(c.sign);
-        ProfileDialog* d = open(c.code);
-        ASSERT_NE(d, nullptr);
-        auto* box = in<QLineEdit>(d, c.box);
-        ASSERT_NE(box, nullptr);
-        bridge.messages.clear();
-        type_into(box, c.typed);
-        leave(box);
-        EXPECT_EQ(box->text().toStdString(), c.shown);
-        EXPECT_EQ(bridge.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(c.field(), c.value);
-        close_now(d);
-    }
+    });
 }
 
 TEST_F(StiffenerWindows, EnterGoesRoundEachRing)
