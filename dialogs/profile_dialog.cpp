@@ -205,8 +205,7 @@ void ProfileDialog::activate()
         }
     }
     type_field(descriptor_) = descriptor_.code;
-    if (auto* caption = qobject_cast<QLabel*>(control("figtoscale")))
-        caption->setText(case_options.figure_not_to_scale == 1 ? "Figure not to scale" : "Figure to scale");
+    show_figure_mode();
     recalculate_and_show(int(Part::list) | int(Part::dimensions) | int(Part::figure));
 }
 
@@ -228,6 +227,13 @@ void ProfileDialog::toggle_figure()
 {
     case_options.figure_not_to_scale = case_options.figure_not_to_scale == 0 ? 1 : 0;
     figure();
+    show_figure_mode();
+}
+
+// In lower case, as a click leaves it; the figure itself writes "Figure to
+// Scale" when it draws to scale.
+void ProfileDialog::show_figure_mode()
+{
     if (auto* caption = qobject_cast<QLabel*>(control("figtoscale")))
         caption->setText(case_options.figure_not_to_scale == 1 ? "Figure not to scale" : "Figure to scale");
 }

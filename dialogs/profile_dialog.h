@@ -46,6 +46,7 @@ private:
     void write(const Texts& texts);
     void fill_list(const ListFill& fill);
     void figure();
+    void show_figure_mode();
 
     const DialogDescriptor& descriptor_;
     std::map<std::string, QWidget*> named_;
