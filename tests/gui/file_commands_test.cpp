@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/girder_dialogs.h"
+#include "dialogs/profile_dialog.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
@@ -29,7 +31,6 @@
 #include "mainwin/korva_windows.h"
 #include "mainwin/startup.h"
 #include "platform/controls_recording.h"
-#include "platform/owned_window.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/started_program.h"
 
@@ -476,13 +477,8 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
     EXPECT_TRUE(messages().empty());
 }
 
-// A built-up girder dialog whose closing steps read its H box back.
-class StandInDialog : public OwnedWindow {
-public:
-    explicit StandInDialog(QWidget* owner) : OwnedWindow(owner, "girdertb", "T-built-up", 3000, 2000) {}
-    void closing_steps() override { girder_profile.girder_tb_h = int16_t(999); }
-};
-
+// An open built-up T dialog with another H typed and not yet left: Open
+// closes it without its closing steps, so the file's H stands.
 TEST_F(FileCommands, OpenClosesTheProfileDialogsAndTheFileStands)
 {
     reset_project_defaults();
@@ -490,13 +486,17 @@ TEST_F(FileCommands, OpenClosesTheProfileDialogsAndTheFileStands)
     r.g.girder_h = int16_t(650);  // a built-up T: the file's H goes into girder_tb_h
     const std::string path = at("h650.tlvn");
     write_bytes(QString::fromStdString(path), QByteArray::fromStdString(project::project_text(r)));
-    owned::show("girdertb", [](QWidget* owner) { return new StandInDialog(owner); }, owned::centred);
-    ASSERT_NE(owned::find("girdertb"), nullptr);
+    dialogs::ProfileDialog* d = dialogs::show_profile_dialog(*dialogs::girder_dialog(3));
+    ASSERT_NE(d, nullptr);
+    auto* h = qobject_cast<QLineEdit*>(d->control("isth"));
+    ASSERT_NE(h, nullptr);
+    h->setText("999");
+    h->setModified(true);  // as typed by the user
 
     open_answers.push_back(path);
     file_commands::file_open();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(owned::find("girdertb"), nullptr);
+    EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
     EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 650);
     EXPECT_EQ(girder_profile.girder_h.dbl(), 650);
 }
