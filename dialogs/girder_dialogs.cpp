@@ -118,32 +118,47 @@ public:
 
 // ---- The family ----
 
+constexpr const char* classes_caption = "Section classes acc to Eurocode 3 including eff. plate";
+constexpr const char* classes_two_blanks = "Section classes acc to Eurocode 3  including eff. plate";
+constexpr const char* classes_ns3472 = "Section classes acc to Eurocode 3/ NS3472 including eff. plate";
+constexpr const char* class4_ec3 = "Local buckling of web taken into account according to Eurocode 3";
+constexpr const char* class4_ns3472 = "Local buckling of web taken into account according to Eurocode 3/NS3472";
+
 struct Layout {
     const char* profile;  // the caption after "Girder: "
     double left_fraction;
     int width, height;
     Rect pic1, girder, plate, classes, class4, cbo, command1;  // width 0: the dialog has none
+    const char* classes_text = classes_caption;
+    const char* class4_text = class4_ns3472;  // with a class-4 frame
+    bool ok_recalculates = false;             // OK recalculates after closing
 };
 
 constexpr std::array<Layout, 9> layouts = {{
     {"L-table", 0.1, 5880, 8832, {45, 45, 3405, 3404}, {45, 3510, 2745, 2835}, {2835, 3510, 2985, 2835},
-     {45, 6390, 5775, 1620}, {45, 8010, 5790, 765}, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
+     {45, 6390, 5775, 1620}, {45, 8010, 5790, 765}, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390},
+     classes_caption, class4_ec3},
     {"L-built-up", 0.2, 5988, 9336, {90, 45, 3405, 3404}, {45, 3555, 2835, 3240},
      {2925, 3555, 2985, 3240}, {45, 6840, 5865, 1620}, {45, 8460, 5880, 765}, {}, {4095, 1440, 1290, 390}},
     {"T-table", 0.3, 5868, 8760, {0, 0, 3405, 3404}, {0, 3465, 2745, 2835}, {2790, 3465, 2985, 2835},
      {0, 6300, 5775, 1620}, {45, 7965, 5745, 765}, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
     {"T-built-up", 0.4, 5880, 8748, {45, 45, 3405, 3404}, {45, 3510, 2730, 2835},
-     {2835, 3510, 2985, 2835}, {45, 6345, 5775, 1620}, {45, 7965, 5745, 765}, {}, {3930, 1050, 1290, 390}},
+     {2835, 3510, 2985, 2835}, {45, 6345, 5775, 1620}, {45, 7965, 5745, 765}, {}, {3930, 1050, 1290, 390},
+     classes_two_blanks},
     {"Flatbar-table", 0.6, 5880, 6852, {45, 45, 3405, 3404}, {45, 3510, 2745, 1890},
-     {2835, 3510, 2985, 1890}, {45, 5445, 5775, 1350}, {}, {3780, 1350, 1665, 345}, {3780, 2160, 1665, 390}},
+     {2835, 3510, 2985, 1890}, {45, 5445, 5775, 1350}, {}, {3780, 1350, 1665, 345}, {3780, 2160, 1665, 390},
+     classes_caption, class4_ns3472, true},
     {"Flatbar-built-up", 0.7, 5916, 7044, {45, 45, 3405, 3404}, {45, 3555, 2835, 2115},
      {2925, 3555, 2895, 2115}, {45, 5670, 5775, 1350}, {}, {}, {3900, 1125, 1290, 390}},
     {"Bulb Flat", 0.8, 5772, 7920, {45, 45, 3405, 3404}, {45, 3510, 2700, 2985}, {2790, 3510, 2895, 3015},
-     {45, 6525, 5640, 1350}, {}, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
+     {45, 6525, 5640, 1350}, {}, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345},
+     classes_ns3472},
     {"RHS", 0.9, 5892, 7464, {45, 45, 3405, 3404}, {45, 3510, 2835, 2250}, {2925, 3510, 2895, 2250},
-     {45, 5805, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
+     {45, 5805, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390},
+     classes_two_blanks},
     {"Trapez-profile", 1.0, 5880, 7704, {45, 45, 3405, 3404}, {45, 3510, 2835, 2520},
-     {2925, 3510, 2895, 2520}, {45, 6075, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390}},
+     {2925, 3510, 2895, 2520}, {45, 6075, 5775, 1620}, {}, {}, {3900, 1125, 1290, 390},
+     classes_two_blanks},
 }};
 
 // The rows of the frame "Girder" of a table dialog.
@@ -178,7 +193,7 @@ DialogDescriptor make_dialog(int16_t code)
     d.width = l.width;
     d.height = l.height;
     d.figure_toggle = true;
-    d.ok_recalculates = code == 4;
+    d.ok_recalculates = l.ok_recalculates;
     d.list = kind_list(kind);
     Builder b(d);
 
@@ -220,17 +235,11 @@ DialogDescriptor make_dialog(int16_t code)
     }
     b.rows("Frame4", l.plate, plate, bulb_flat);
 
-    std::string classes = "Section classes acc to Eurocode 3 including eff. plate";
-    if (code == 3 || code == 7 || code == 8)
-        classes = "Section classes acc to Eurocode 3  including eff. plate";
-    if (bulb_flat)
-        classes = "Section classes acc to Eurocode 3/ NS3472 including eff. plate";
     const bool flange_class = kind.has_flange() && !bulb_flat;
-    b.classes(l.classes, classes, flange_class);
+    b.classes(l.classes, l.classes_text, flange_class);
 
     if (l_or_t)
-        b.class4(l.class4, code == 0 ? "Local buckling of web taken into account according to Eurocode 3"
-                                     : "Local buckling of web taken into account according to Eurocode 3/NS3472");
+        b.class4(l.class4, l.class4_text);
     return d;
 }
 

@@ -50,6 +50,7 @@ struct Layout {
     int width, height;    // twips, the client area
     const char* frame;    // the caption of fr21
     Rect cbo, command1;   // width 0: the dialog has none
+    bool thin_wall_warnings = false;  // OK warns about tw and tf below 1
 };
 
 constexpr Rect built_up_ok{3780, 1125, 1290, 390};
@@ -60,7 +61,7 @@ constexpr std::array<Layout, 10> layouts = {{
     {"L-table", 5820, 5412, short_frame, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
     {"L-built-up", 5352, 5328, data_frame, {}, built_up_ok},
     {"T-table", 5796, 5388, short_frame, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
-    {"T-built-up", 5340, 5304, data_frame, {}, built_up_ok},
+    {"T-built-up", 5340, 5304, data_frame, {}, built_up_ok, true},
     {"Flatbar-table", 5544, 5352, short_frame, {3660, 1350, 1740, 345}, {3720, 2160, 1665, 390}},
     {"Flatbar-built-up", 5364, 5316, data_frame, {}, built_up_ok},
     {"Bulb Flat", 5808, 5400, data_frame, {3600, 1350, 2040, 345}, {3645, 2250, 1995, 345}},
@@ -91,7 +92,7 @@ DialogDescriptor make_dialog(int16_t code)
     d.height = l.height;
     d.picture = kind.large_picture;
     d.list = kind_list(kind);
-    if (code == 3)
+    if (l.thin_wall_warnings)
         d.ok_warnings = {{tb_tw, 1, " tw >= 1 "}, {tb_tf, 1, " tf >= 1 "}};
     DescriptorBuilder b(d);
 
