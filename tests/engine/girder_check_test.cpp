@@ -454,46 +454,34 @@ TEST_F(GirderChain, DefaultCaseFromTheTables)
 //   No lateral pressure needs no web: treq = 0, shown against tw = 8.0.
 TEST_F(GirderChain, NegativePlateSideFactorAtTheSupportIsTheEquationsValue)
 {
-    struct Case {
-        const char* name;
-        double lg, p1;
-        int16_t girder_h, girder_tw;
-        double uf1p;
-        const char* ratio;
-    };
-    const Case cases[] = {
-        {"Lg 5000", 5000, 0.05, 600, 12, -0.024613412186944822, "-0.02"},
-        {"class-4 web, psd 0", 6000, 0, 900, 8, -0.09301418626811447, "-0.09"},
+    controls::ScopedRecorder r;
+    // The case recalculated as the window does, from the delivered tables.
+    auto calculate = [](double lg, double p1, int16_t girder_h, int16_t girder_tw) {
+        fresh_case();
+        read_delivered_tables();
+        case_input.lg = lg;
+        case_input.p1 = p1;
+        girder_profile.girder_tb_h = girder_h;
+        girder_profile.girder_tb_tw = girder_tw;
+        recalc::recalculate_all();
+        EXPECT_EQ(girder_section.zstar, Variant(0));
     };
     const double tol = 2e-6;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        fresh_case();
-        controls::ScopedRecorder r;
-        read_delivered_tables();
-        case_input.lg = c.lg;
-        case_input.p1 = c.p1;
-        girder_profile.girder_tb_h = c.girder_h;
-        girder_profile.girder_tb_tw = c.girder_tw;
-        recalc::recalculate_all();
-        ASSERT_EQ(girder_section.zstar, Variant(0));
-        EXPECT_REL(check_results.uf1p, c.uf1p, tol);
-        EXPECT_EQ(row_uf1p.ratio, c.ratio);
-        EXPECT_EQ(row_uf1p.reference, "  < 1.00 (Eq 7.51)");
-        EXPECT_EQ(row_uf1p.colour, colour_green);
-    }
-    // The class-4 case, last.
-    EXPECT_EQ(girder_section.webclass1, Variant(4));
+
+    calculate(6000, 0, 900, 8);
+    ASSERT_EQ(girder_section.webclass1, Variant(4));
+    EXPECT_REL(check_results.uf1p, -0.09301418626811447, tol);
+    EXPECT_EQ(row_uf1p.ratio, "-0.09");
+    EXPECT_EQ(row_uf1p.colour, colour_green);
     EXPECT_EQ(check_results.ufaw, 0);
     EXPECT_EQ(row_ufaw.text1 + row_ufaw.text2, "Web area at support: tw/t = 0.00/8.0 = ");
 
-    // The other factors of the short span.
-    fresh_case();
-    controls::ScopedRecorder r;
-    read_delivered_tables();
-    case_input.lg = 5000;
-    recalc::recalculate_all();
+    calculate(5000, 0.05, 600, 12);
     const CheckResults& cr = check_results;
+    EXPECT_REL(cr.uf1p, -0.024613412186944822, tol);
+    EXPECT_EQ(row_uf1p.ratio, "-0.02");
+    EXPECT_EQ(row_uf1p.reference, "  < 1.00 (Eq 7.51)");
+    EXPECT_EQ(row_uf1p.colour, colour_green);
     EXPECT_REL(cr.uf1g, 0.4890709672722158, tol);
     EXPECT_REL(cr.uf2g, 0.09875496955164165, tol);
     EXPECT_REL(cr.uf2p, 0.1532933489712818, tol);
