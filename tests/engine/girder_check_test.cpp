@@ -7,6 +7,7 @@
 #include "engine/girder_plate.h"
 #include "engine/girder_yield.h"
 #include "engine/number_format.h"
+#include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
@@ -419,6 +420,71 @@ TEST_F(GirderChain, DefaultCaseFromTheTables)
     EXPECT_REL(cr.mp2rd, 5756.75634765625, tol);
     EXPECT_REL(cr.u, 0.0533333346247673, tol);
     EXPECT_EQ(r.rec.texts["imcs"], "12.0");
+}
+
+// Eq 7.51 takes 2 NSd/NRd off NSd/NkpRd: with a compressive NSd the axial part is
+// negative, and where the support moment is small the whole factor is negative.
+// That is the equation's value, and below ufa it is green. Worked by hand from the
+// delivered tables as above, with z* = 0:
+//   Lg = 5000 (lk = 5000, le_bending = 0.3 Lg = 1500):
+//     fe = 1899.71556 (6000/5000)^2 = 2735.59042; lamdapl = sqrt(345/fe) = 0.355127,
+//     mu = (0.34 + 0.08*77.274634/181.65024)*0.155127 = 0.058023 -> fkp = 323.69754;
+//     p01 = term2 = 0.0168548, p02 = term2 = 0.0252677 (Q = 0.155127, taucrl = 207),
+//     p0 = 0.0202200, p_plus = 0.0702200; M1sd,max = 0.07022*2500*5000^2/12/1e6 = 365.72896,
+//     M2sd,max = 182.86448; NSd = 1828.8; Ne = 110332.758*1.44 = 158879.171, 1 - NSd/Ne = 0.9884894;
+//     NkpRd = 56428.653*323.69754/1.15f/1000 = 15883.3186 (point 2 alike), NRd = 16928.596;
+//     width 1500: zp = 10960*409.48905/40960 = 109.570313, I = 1.77089377e9,
+//     wep = 16162167.75, weg = I/(610 - zp) = 3538746.43 -> Mp1Rd = Mp2Rd = 4848.65042;
+//     fks = 265.15699 (lamdast = sqrt(285.96273/fe) = 0.323317) -> NksRd = 13010.8277;
+//     fT1 over 0.4 Lg = 2000: fETG = 1093.1526, lambda 0.562 < 0.6 -> fT1 = 345,
+//     Ms1Rd = 3538746.43*345/1.15f/1e6 = 1061.62395 = Mst2Rd
+//     7.50 UF1g = 0.1405599 + 365.72896/(1061.62395*0.9884894)          =  0.4890710
+//     7.51 UF1p = 0.1151397 - 0.2160604 + 365.72896/(4848.65042*0.9884894) = -0.0246134
+//     7.52 UF2g = 0.1405599 - 0.2160604 + 182.86448/(1061.62395*0.9884894) =  0.0987550
+//     7.53 UF2p = 0.1151397 + 182.86448/(4848.65042*0.9884894)          =  0.1532933
+//   Class-4 web, T 900 x 200 x 8 x 20, psd = 0 (Lg = 6000): hw = 880, A = 11040,
+//     zna = 603.04348, a_tot = 58158.567, zp = 116.371506, ige = 272.98477;
+//     axial: lambda_p = 110/(56.8*0.825324) = 2.346497, rho = 0.386211, ae = 53837.4935;
+//     point 1: e_el = 106.371506, bc = 773.628494, psi = -0.137497, k = 8.859750,
+//     lambda_p = 1.576664, rho = 0.570917, hole = 331.950514, A_eff = 44384.3959,
+//     z_eff = 119.736803, I = 3.66491980e9, wep1 = 30608131.45 -> Mp1Rd = 9182.43962;
+//     fe = 4290.35743, fkp = 333.68762 -> NkpRd = 15621.6566; NRd = 16151.2480;
+//     p0 = 0.0200779 = p_plus -> M1sd,max = 150.584302; NSd = 1831.2; Ne = 249521.040
+//     7.51 UF1p = 0.1172219 - 0.2267565 + 150.584302/(9182.43962*0.9926611) = -0.0930142
+//   No lateral pressure needs no web: treq = 0, shown against tw = 8.0.
+TEST_F(GirderChain, NegativePlateSideFactorAtTheSupportIsTheEquationsValue)
+{
+    controls::ScopedRecorder r;
+    // The case recalculated as the window does, from the delivered tables.
+    auto calculate = [](double lg, double p1, int16_t girder_h, int16_t girder_tw) {
+        fresh_case();
+        read_delivered_tables();
+        case_input.lg = lg;
+        case_input.p1 = p1;
+        girder_profile.girder_tb_h = girder_h;
+        girder_profile.girder_tb_tw = girder_tw;
+        recalc::recalculate_all();
+        EXPECT_EQ(girder_section.zstar, Variant(0));
+    };
+    const double tol = 2e-6;
+
+    calculate(6000, 0, 900, 8);
+    ASSERT_EQ(girder_section.webclass1, Variant(4));
+    EXPECT_REL(check_results.uf1p, -0.09301418626811447, tol);
+    EXPECT_EQ(row_uf1p.ratio, "-0.09");
+    EXPECT_EQ(row_uf1p.colour, colour_green);
+    EXPECT_EQ(check_results.ufaw, 0);
+    EXPECT_EQ(row_ufaw.text1 + row_ufaw.text2, "Web area at support: tw/t = 0.00/8.0 = ");
+
+    calculate(5000, 0.05, 600, 12);
+    const CheckResults& cr = check_results;
+    EXPECT_REL(cr.uf1p, -0.024613412186944822, tol);
+    EXPECT_EQ(row_uf1p.ratio, "-0.02");
+    EXPECT_EQ(row_uf1p.reference, "  < 1.00 (Eq 7.51)");
+    EXPECT_EQ(row_uf1p.colour, colour_green);
+    EXPECT_REL(cr.uf1g, 0.4890709672722158, tol);
+    EXPECT_REL(cr.uf2g, 0.09875496955164165, tol);
+    EXPECT_REL(cr.uf2p, 0.1532933489712818, tol);
 }
 
 }  // namespace
