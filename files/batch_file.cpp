@@ -15,6 +15,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
+#include "files/file_dims.h"
 #include "files/whole_file.h"
 #include "platform/controls.h"
 
@@ -131,14 +132,6 @@ std::vector<float> dimensions(const std::string& field, size_t needed)
     return out;
 }
 
-std::string dims_text(const std::vector<float>& d)
-{
-    std::string s;
-    for (size_t i = 0; i < d.size(); ++i)
-        s += (i ? "x" : "") + num::general(d[i], true);
-    return s;
-}
-
 // The fields of one of the two profiles of a line: its type, table rows and
 // dimensions by the working dimension they stand for (a only for the girder).
 struct ProfileFields {
@@ -211,12 +204,12 @@ bool read_profile(BatchLine& line, const Kind<Profile>* kind, const ProfileField
         int row = find_l_profile_index(h, b, tw);
         line.*p.l_row = static_cast<int16_t>(row < 0 ? 0 : row);
         if (row < 0)
-            fail("no L profile " + dims_text({h, b, tw}) + " in the table");
+            fail("no L profile " + file_dims::joined({h, b, tw}) + " in the table");
     } else if (kind->table == Table::bulb) {
         int row = find_bulb_profile_index(h, tw);
         line.*p.bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
         if (row < 0)
-            fail("no bulb flat " + dims_text({h, tw}) + " in the table");
+            fail("no bulb flat " + file_dims::joined({h, tw}) + " in the table");
     }
     return kind->class4_flag;
 }

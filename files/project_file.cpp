@@ -16,6 +16,7 @@
 #include "engine/profile_kinds.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
+#include "files/file_dims.h"
 #include "files/whole_file.h"
 #include "platform/controls.h"
 
@@ -436,14 +437,6 @@ int last_match(const Rows& rows, const std::vector<float>& dims, size_t count)
     return found;
 }
 
-std::string joined(const std::vector<float>& values)
-{
-    std::string s;
-    for (size_t k = 0; k < values.size(); ++k)
-        s += (k ? "x" : "") + num::general(values[k], true);
-    return s;
-}
-
 // The row of a table profile from its working dimensions (as singles, as the
 // tables hold them): the last row that matches them all; for the L table,
 // whose flange thickness the older rule did not compare, the last match of
@@ -466,46 +459,34 @@ void refind(const char* whose, int16_t& row, const std::string& row_field, const
                             (last < 0 ? " (no rows read)" : " (rows 0 to " + std::to_string(last) + ")"));
     if (!note.empty())
         note += '\n';
-    note += std::string(whose) + " profile " + joined(dims) + " of the file is not in the table; " +
-            joined(rows[static_cast<size_t>(row)]) + " is used instead";
+    note += std::string(whose) + " profile " + file_dims::joined(dims) + " of the file is not in the table; " +
+            file_dims::joined(rows[static_cast<size_t>(row)]) + " is used instead";
 }
 
-// The selected rows of one profile, and the working dimensions it is found by.
-struct Profile {
-    const char* whose;   // "Girder", "Stiffener"
-    const char* prefix;  // of the row fields' names
-    profile_kinds::Table table;
-    int16_t &l_row, &t_row, &flat_row, &bulb_row;
-    const Variant &h, &b, &tw, &tf;
+// A profile table as the rows are re-found in it: its name in the messages,
+// the end of its row fields' names, its rows and the working dimensions they
+// are compared by.
+struct TableRows {
+    const char* name;
+    const char* row_suffix;
+    Rows rows;
+    profile_kinds::Dims dims;
 };
 
-// The kinds from a table (L, T, flat bar, bulb flat) re-find their rows;
-// false for the others.
-bool refind_table_row(const Profile& p, std::string& note)
+TableRows table_rows(profile_kinds::Table table)
 {
     using profile_kinds::Table;
+    using D = profile_kinds::Dim;
     const ProfileTables& pt = profile_tables;
-    std::string prefix = p.prefix;
-    std::vector<float> hbtt{p.h.sgl(), p.b.sgl(), p.tw.sgl(), p.tf.sgl()};
-    std::vector<float> htw{p.h.sgl(), p.tw.sgl()};
-    switch (p.table) {
-    case Table::l:
-        refind(p.whose, p.l_row, prefix + "_l_row", "L", rows_of(pt.l_table, pt.l_table_last, 4), hbtt, note);
-        break;
-    case Table::t:
-        refind(p.whose, p.t_row, prefix + "_t_row", "T", rows_of(pt.t_table, pt.t_table_last, 4), hbtt, note);
-        break;
-    case Table::flat:
-        refind(p.whose, p.flat_row, prefix + "_flat_row", "flat bar", rows_of(pt.flat_table, pt.flat_table_last, 2),
-               htw, note);
-        break;
-    case Table::bulb:
-        refind(p.whose, p.bulb_row, prefix + "_bulb_row", "bulb flat", rows_of(pt.bulb_table, pt.bulb_table_last, 2),
-               htw, note);
-        break;
-    case Table::none: return false;
+    const profile_kinds::Dims hbtt{D::h, D::b, D::tw, D::tf}, htw{D::h, D::tw};
+    switch (table) {
+    case Table::l: return {"L", "_l_row", rows_of(pt.l_table, pt.l_table_last, 4), hbtt};
+    case Table::t: return {"T", "_t_row", rows_of(pt.t_table, pt.t_table_last, 4), hbtt};
+    case Table::flat: return {"flat bar", "_flat_row", rows_of(pt.flat_table, pt.flat_table_last, 2), htw};
+    case Table::bulb: return {"bulb flat", "_bulb_row", rows_of(pt.bulb_table, pt.bulb_table_last, 2), htw};
+    case Table::none: break;
     }
-    return true;
+    return {};
 }
 
 // The kind of a type read from the file; none is an error.
@@ -530,6 +511,25 @@ void built_up_inputs(const profile_kinds::Kind<ProfileRecord>& kind, ProfileReco
     for (const profile_kinds::Input<ProfileRecord>& in : kind.inputs)
         if (in.dim != profile_kinds::Dim::c)
             in.field.copy_from(p, profile_kinds::working_field<ProfileRecord>(in.dim));
+}
+
+// A profile of the file settled by its working dimensions: a kind from a
+// table (L, T, flat bar, bulb flat) re-finds its row, a built-up kind takes
+// its inputs. whose is "Girder" or "Stiffener", prefix begins its row
+// fields' names.
+template <class ProfileRecord>
+void settle_profile(const char* whose, const char* prefix, const profile_kinds::Kind<ProfileRecord>& kind,
+                    ProfileRecord& p, std::string& note)
+{
+    if (kind.table == profile_kinds::Table::none) {
+        built_up_inputs(kind, p);
+        return;
+    }
+    TableRows t = table_rows(kind.table);
+    std::vector<float> dims;
+    for (profile_kinds::Dim d : t.dims)
+        dims.push_back(profile_kinds::working_field<ProfileRecord>(d).get(p).sgl());
+    refind(whose, p.*kind.row, prefix + std::string(t.row_suffix), t.name, t.rows, dims, note);
 }
 
 void check_material(int16_t row, const char* field, int16_t last)
@@ -594,20 +594,8 @@ std::string check_project_record(ProjectRecord& r)
         kind_of(profile_kinds::stiffener_kinds, r.s.stiff_type, "stiff_type", "stiffener");
 
     std::string note;
-    GirderProfile& g = r.g;
-    Profile girder{"Girder",       "girder",          girder_kind.table, g.girder_l_row,
-                   g.girder_t_row, g.girder_flat_row, g.girder_bulb_row, g.girder_h,
-                   g.girder_b,     g.girder_tw,       g.girder_tf};
-    if (!refind_table_row(girder, note))
-        built_up_inputs(girder_kind, g);
-
-    StiffenerProfile& s = r.s;
-    Profile stiffener{"Stiffener",      "stiff",       stiffener_kind.table,
-                      s.stiff_l_row,    s.stiff_t_row, s.stiff_flat_row,
-                      s.stiff_bulb_row, s.stiff_h,     s.stiff_b,
-                      s.stiff_tw,       s.stiff_tf};
-    if (!refind_table_row(stiffener, note))
-        built_up_inputs(stiffener_kind, s);
+    settle_profile("Girder", "girder", girder_kind, r.g, note);
+    settle_profile("Stiffener", "stiff", stiffener_kind, r.s, note);
 
     r.op.check_mode = 0;
     r.in.m_support_add = int16_t(0);
