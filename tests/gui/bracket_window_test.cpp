@@ -27,37 +27,24 @@
 #include "platform/screen.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/gui/opened_from_main.h"
 
 namespace {
-
-void discard_closed_windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The default girder (built-up T 600 x 200 x 12 x 20) with E = 210000 and
 // fyp = 355, the case the guideline's numbers are worked out for by hand
 // (tests/engine/bracket_test.cpp).
-class BracketWindow : public CaseTest {
+class BracketWindow : public OpenedFromMain {
 protected:
     void SetUp() override
     {
-        CaseTest::SetUp();
-        std::string folder = app_settings.data_folder;
-        read_delivered_tables();
-        app_settings.data_folder = folder;
-        main.show();
-        (void)QTest::qWaitForWindowActive(&main, 1000);
+        OpenedFromMain::SetUp();
         sections::calc_girder_profile(girder_profile.girder_type);
         case_input.e = 210000;
         case_input.fyp = 355;
-        menus::install_window_commands(main);
         other.setObjectName("girderl");
         rec.rec.clear();
         recalculations = main.recalculations();
-    }
-    void TearDown() override
-    {
-        owned::close_all_quietly();
-        discard_closed_windows();
-        menus::show_bracket = nullptr;
     }
 
     QWidget* open()
@@ -87,8 +74,6 @@ protected:
         activation::activate_now(bracket_window::window());
     }
 
-    controls::ScopedRecorder rec;
-    KorvaG main;
     QWidget other;
     int recalculations = 0;
 };

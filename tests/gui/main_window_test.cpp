@@ -46,6 +46,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
+#include "tests/gui/focus_taking_bridge.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 #include "tests/gui/window_controls.h"
@@ -84,14 +85,6 @@ void type_into(KorvaG& w, const char* name, const char* text)
 {
     box(w, name)->setText(text);
     box(w, name)->setModified(true);
-}
-
-// The delivered tables, leaving the data folder as the test set it.
-void read_tables_keeping_folder()
-{
-    std::string saved = app_settings.data_folder;
-    read_delivered_tables();
-    app_settings.data_folder = saved;
 }
 
 // A window filled with the default case, calculated from the delivered tables.
@@ -788,29 +781,6 @@ TEST_F(InputBoxWidgets, PlusMinusTurnsTheSignOfThePressure)
 }
 
 namespace {
-
-// A message box that, like a real one, takes the focus while it is up.
-class FocusTakingBridge : public controls::RecordingBridge {
-public:
-    void message(std::string_view text, controls::Icon icon, std::string_view title) override
-    {
-        RecordingBridge::message(text, icon, title);
-        QWidget* owner = QApplication::activeWindow();
-        QDialog box(owner);
-        box.setModal(true);
-        auto* ok = new QPushButton("OK", &box);
-        box.show();
-        box.activateWindow();
-        ok->setFocus();
-        (void)QTest::qWaitForWindowActive(&box, 1000);
-        box.close();
-        // Closing a message box gives the activation back to its owner.
-        if (owner) {
-            owner->activateWindow();
-            (void)QTest::qWaitForWindowActive(owner, 1000);
-        }
-    }
-};
 
 struct ShownWindow {
     FocusTakingBridge bridge;

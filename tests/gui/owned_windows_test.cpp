@@ -16,6 +16,7 @@
 #include "platform/controls_recording.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"
+#include "tests/gui/focus_taking_bridge.h"
 
 namespace {
 
@@ -266,32 +267,6 @@ TEST(OwnedWindows, LeavingABox)
     p->close_quietly();
     discard_closed_windows();
 }
-
-namespace {
-
-// A message box that, like a real one, takes the focus while it is up.
-class FocusTakingBridge : public controls::RecordingBridge {
-public:
-    void message(std::string_view text, controls::Icon icon, std::string_view title) override
-    {
-        RecordingBridge::message(text, icon, title);
-        QWidget* owner = QApplication::activeWindow();
-        QDialog box(owner);
-        box.setModal(true);
-        auto* ok = new QPushButton("OK", &box);
-        box.show();
-        box.activateWindow();
-        ok->setFocus();
-        (void)QTest::qWaitForWindowActive(&box, 1000);
-        box.close();
-        if (owner) {
-            owner->activateWindow();
-            (void)QTest::qWaitForWindowActive(owner, 1000);
-        }
-    }
-};
-
-}  // namespace
 
 TEST(OwnedWindows, ItsOwnMessageBoxCommitsAndActivatesNothing)
 {

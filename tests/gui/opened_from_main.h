@@ -1,0 +1,38 @@
+// The start of a test of a window the main window opens: a fresh case with
+// the delivered tables, the main window shown with its window commands, and
+// every owned window closed afterwards.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTest>
+
+#include "mainwin/korva_g.h"
+#include "mainwin/menus.h"
+#include "platform/controls_recording.h"
+#include "platform/owned_window.h"
+#include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
+
+class OpenedFromMain : public CaseTest {
+protected:
+    void SetUp() override
+    {
+        CaseTest::SetUp();
+        read_tables_keeping_folder();
+        main.show();
+        (void)QTest::qWaitForWindowActive(&main, 1000);
+        menus::install_window_commands(main);
+    }
+    void TearDown() override
+    {
+        owned::close_all_quietly();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The commands point at this test's main window.
+        menus::show_bracket = nullptr;
+        menus::show_database = nullptr;
+    }
+
+    controls::ScopedRecorder rec;
+    KorvaG main;
+};
