@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "engine/numeric.h"
@@ -31,6 +32,7 @@ namespace database_window {
 namespace {
 
 constexpr int window_width = 7716, window_height = 2376;  // twips, below the menu bar
+constexpr int caption_left = 180, file_left = 1080;        // twips
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -62,6 +64,7 @@ public:
 private:
     template <class W>
     W* add(const char* name, int l, int t, int w, int h);
+    QLabel* caption(const char* name, const char* text, int top, int width);
     QLabel* file_label(const char* name, int top);
 
     void open_file();
@@ -91,9 +94,21 @@ W* Database::add(const char* name, int l, int t, int w, int h)
     return widget;
 }
 
+// The twips of a caption beside a file label are too few for its text in
+// this font (the colon would be cut at 96 dpi); it grows to its text, up to
+// the file label, and nothing else moves.
+QLabel* Database::caption(const char* name, const char* text, int top, int width)
+{
+    auto* lab = add<QLabel>(name, caption_left, top, width, 240);
+    lab->setText(text);
+    int room = screen::px(file_left) - lab->x();
+    lab->resize(std::max(lab->width(), std::min(lab->sizeHint().width(), room)), lab->height());
+    return lab;
+}
+
 QLabel* Database::file_label(const char* name, int top)
 {
-    auto* lab = add<QLabel>(name, 1080, top, 6450, 285);
+    auto* lab = add<QLabel>(name, file_left, top, 6450, 285);
     lab->setText(" ");
     lab->setFrameShape(QFrame::Box);
     lab->setAutoFillBackground(true);
@@ -116,11 +131,11 @@ Database::Database(QWidget* owner) : OwnedWindow(owner, "database", "Database ",
     client_->setGeometry(0, bar_height, screen::px(window_width), screen::px(window_height));
     setFixedSize(screen::px(window_width), screen::px(window_height) + bar_height);
 
-    add<QLabel>("Label1", 180, 270, 690, 240)->setText("Input file:");
+    caption("Label1", "Input file:", 270, 690);
     databasefile_ = file_label("databasefile", 225);
-    add<QLabel>("Label2", 180, 675, 825, 240)->setText("Output file:");
+    caption("Label2", "Output file:", 675, 825);
     outputfile_ = file_label("outputfile", 630);
-    add<QLabel>("Label3", 180, 1215, 1815, 285)->setText("Show reults for girder:");
+    add<QLabel>("Label3", caption_left, 1215, 1815, 285)->setText("Show reults for girder:");
     combo_ = add<QComboBox>("cbodatabase", 1980, 1170, 3615, 345);
     combo_->setEditable(false);
     combo_->addItem(" ");

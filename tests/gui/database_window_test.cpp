@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/gui/opened_from_main.h"
 #include "tests/gui/found.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +57,7 @@ struct FillingWindows : controls::NullWindows {
     }
 };
 
-class DatabaseWindow : public CaseTest {
+class DatabaseWindow : public OpenedFromMain {
 protected:
     fs::path dir;
     QString chosen;
@@ -63,18 +65,12 @@ protected:
 
     void SetUp() override
     {
-        CaseTest::SetUp();
-        std::string folder = app_settings.data_folder;
-        read_delivered_tables();
-        app_settings.data_folder = folder;
+        OpenedFromMain::SetUp();
         batch_table = BatchTable();
         batch_run::batch_source.clear();
         dir = fs::temp_directory_path() / ("korva_db_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
-        main.show();
-        (void)QTest::qWaitForWindowActive(&main, 1000);
-        menus::install_window_commands(main);
         database_window::choose_input_file = [this](const QString&) {
             ++dialogs;
             return chosen;
@@ -83,8 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        owned::close_all_quietly();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OpenedFromMain::TearDown();
         database_window::choose_input_file = nullptr;
         batch_run::hold_window = nullptr;
         whole_file::fail_after_bytes = -1;
@@ -134,10 +129,8 @@ protected:
         return out;
     }
 
-    controls::ScopedRecorder rec;
     FillingWindows filling;
     controls::ScopedWindows filling_scope{&filling};
-    KorvaG main;
 };
 
 }  // namespace
@@ -174,6 +167,40 @@ TEST_F(DatabaseWindow, StartsBlankCentredOnTheMainWindow)
     QTest::mouseClick(child("Command1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(database_window::window(), nullptr);
+}
+
+// The captions show their whole text in the window's font (Arial 9): at the
+// left and top they are laid out at, wider only where the text needs it and
+// never over the box beside them. The suite also runs on screens of 120 and
+// 144 dpi (tests/gui/CMakeLists.txt), which set KORVA_EXPECT_DPI.
+TEST_F(DatabaseWindow, CaptionsShowTheirWholeText)
+{
+    QWidget* w = open_window();
+    if (qEnvironmentVariableIsSet("KORVA_EXPECT_DPI")) {
+        ASSERT_EQ(screen::dpi(w), qEnvironmentVariableIntValue("KORVA_EXPECT_DPI"));
+    }
+    struct Caption {
+        const char* name;
+        const char* text;
+        int top, width;      // twips
+        const char* beside;  // the box to its right, when it must stay clear of it
+    };
+    const Caption captions[] = {
+        {"Label1", "Input file:", 270, 690, "databasefile"},
+        {"Label2", "Output file:", 675, 825, "outputfile"},
+        {"Label3", "Show reults for girder:", 1215, 1815, nullptr},
+    };
+    for (const Caption& c : captions) {
+        QLabel* label = child<QLabel>(c.name);
+        EXPECT_EQ(label->text(), c.text);
+        EXPECT_EQ(label->font().pointSize(), 9) << c.name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << c.name;
+        EXPECT_EQ(label->pos(), QPoint(screen::px(180), screen::px(c.top))) << c.name;
+        EXPECT_GE(label->width(), screen::px(c.width)) << c.name;
+        if (c.beside) {
+            EXPECT_LE(label->x() + label->width(), child(c.beside)->x()) << c.name;
+        }
+    }
 }
 
 TEST_F(DatabaseWindow, OpenBrowseAndSave)
