@@ -28,9 +28,11 @@ protected:
     {
         owned::close_all_quietly();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The commands point at this test's main window.
+        // What install_window_commands put in, for the next test to start without.
         menus::show_bracket = nullptr;
         menus::show_database = nullptr;
+        menus::show_girder_dialog = nullptr;
+        menus::show_stiffener_dialog = nullptr;
     }
 
     controls::ScopedRecorder rec;
