@@ -28,8 +28,8 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
-#include "tests/gui/opened_from_main.h"
 #include "tests/gui/found.h"
+#include "tests/gui/opened_from_main.h"
 
 namespace fs = std::filesystem;
 
