@@ -24,11 +24,21 @@ void KorvaG::safety_format_chosen(bool wsd)
 void KorvaG::check_mode_chosen(int mode)
 {
     case_options.check_mode = static_cast<int16_t>(mode);
-    recalculate();
-    if (mode == 1) {
-        control("z_chbox")->setEnabled(false);
-        control("chart1")->setEnabled(false);
+    // The Yield list leaves the box and the button alone, so they are
+    // disabled here, also when the recalculation fails.
+    const auto disable_for_yield = [&] {
+        if (mode == 1) {
+            control("z_chbox")->setEnabled(false);
+            control("chart1")->setEnabled(false);
+        }
+    };
+    try {
+        recalculate();
+    } catch (...) {
+        disable_for_yield();
+        throw;
     }
+    disable_for_yield();
 }
 
 void KorvaG::width_method_chosen(int method)
