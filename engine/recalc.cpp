@@ -42,11 +42,16 @@ void clear_rows_from(Stage failed)
             clear_row(*row);
 }
 
-void show_result_list()
+// The result list of the check mode; in Buckling also the sketch, which
+// shows only the loading as entered and so belongs to a failed case as well.
+void show_list_and_sketch()
 {
     controls::Windows& w = controls::windows();
     switch (case_options.check_mode) {
-    case 0: w.show_buckling_results(); break;
+    case 0:
+        w.show_buckling_results();
+        w.redraw_panel_figure();
+        break;
     case 1: w.show_yield_results(); break;
     default: w.show_buckling_yield_results(); break;
     }
@@ -54,19 +59,13 @@ void show_result_list()
 
 void show_results()
 {
-    controls::Windows& w = controls::windows();
-    switch (case_options.check_mode) {
-    case 0:
-        w.show_buckling_results();
-        w.redraw_panel_figure();
-        w.refresh_chart(true);
-        break;
-    case 1: w.show_yield_results(); break;
-    default:
-        w.show_buckling_yield_results();
-        w.refresh_chart(false);
-        break;
-    }
+    show_list_and_sketch();
+    // An open chart: Buckling refills it with the new scan, Buckling + Yield
+    // only redraws it, Yield leaves it alone.
+    if (case_options.check_mode == 0)
+        controls::windows().refresh_chart(true);
+    else if (case_options.check_mode != 1)
+        controls::windows().refresh_chart(false);
 }
 
 // The boxes of the recommended buckling lengths and moment factors hold the
@@ -89,12 +88,13 @@ void report_failure(Stage failed, const std::string& what, bool settled)
     clear_rows_from(failed);
     if (failed != Stage::display) {
         // The list drops the lines of the stages that did not finish, an open
-        // chart its scan, an open More Results its values. The failure being
+        // chart its scan, an open More Results its values; the sketch shows
+        // this case's loading, not the last one calculated. The failure being
         // reported is the first one: a second is not raised.
         try {
             if (!settled)
                 blank_recommended_boxes();
-            show_result_list();
+            show_list_and_sketch();
             controls::windows().refresh_chart(true);
             controls::windows().refill_more_results();
         } catch (...) {

@@ -17,8 +17,9 @@ enum class Stage { sections, yield, buckling, zstar, display, done };
 // later stage are cleared, calc_failed is set, calc_error_message holds the
 // failure, the result list, an open chart and an open More Results are shown
 // again without the values the failure made stale (recommended buckling
-// lengths and moment factors too, when they were not settled), and the error
-// frame shows the failure, so no earlier result stays on screen as if it were
+// lengths and moment factors too, when they were not settled), in Buckling the
+// sketch is drawn again with the loading of the case, and the error frame
+// shows the failure, so no earlier result stays on screen as if it were
 // current.
 void recalculate_all();
 

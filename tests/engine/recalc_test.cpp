@@ -82,8 +82,8 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
 }
 
 // A failure in the first stages leaves none of the previous case's rows: all
-// ten are cleared, the error frame shows the failure, the list is shown again
-// (without the figure) and the error goes on to the caller. Here a length that
+// ten are cleared, the error frame shows the failure, the list and the sketch
+// of the case's loading are shown again and the error goes on to the caller. Here a length that
 // is no number, read by the geometry correction, and a shear stress above
 // fyp/sqrt(3), which Method 1 reports and raises again.
 TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
@@ -118,7 +118,7 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
         // The list shows the failure; an open chart and More Results drop the old values.
-        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill", "more results"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "panel", "chart refill", "more results"}));
         EXPECT_FALSE(recalc::stage_current(recalc::Stage::sections));
     }
 }
@@ -195,7 +195,7 @@ TEST_F(Recalc, ShowFailureClearsEverything)
     EXPECT_EQ(calc_error_message, "Calculation failed: Subscript out of range: no row 70");
     for (ResultRow* row : result_rows())
         EXPECT_EQ(row->text1, "");
-    EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "chart refill", "more results"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "panel", "chart refill", "more results"}));
     EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }

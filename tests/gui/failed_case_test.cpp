@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "display/more_results.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
+#include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "tests/common/case_fixture.h"
 #include "tests/gui/started_program.h"
@@ -67,6 +69,19 @@ int chart_points()
     int n = 0;
     for (QAbstractSeries* s : view->chart()->series())
         n += static_cast<int>(found(qobject_cast<QLineSeries*>(s), "series")->count());
+    return n;
+}
+
+// The pixels of the psd block's blue in the columns of pic21 from sketch x
+// x_from to x_to (the sketch is 100 units wide).
+int blue_pixels(KorvaG& w, double x_from, double x_to)
+{
+    const QImage im = found(qobject_cast<PictureBox*>(w.control("pic21")), "pic21")->image();
+    const QColor blue(0, 0, 255);
+    int n = 0;
+    for (int x = int(x_from * im.width() / 100); x <= int(x_to * im.width() / 100); ++x)
+        for (int y = 0; y < im.height(); ++y)
+            n += im.pixelColor(x, y) == blue;
     return n;
 }
 
@@ -133,10 +148,18 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     save_picture(w, "korva_g-failed.png");
 
     // The yield list neither: its effective width comes from the stage that failed.
+    // "Optimize z*:" and the chart's button are those of the Yield mode, as
+    // when the case calculates.
+    ASSERT_TRUE(check(w, "z_chbox")->isEnabled());
+    ASSERT_TRUE(control(w, "chart1")->isEnabled());
     option(w, "optyield")->click();
     save_picture(w, "korva_g-failed-yield.png");
     EXPECT_TRUE(list_lines(w).join("\n").contains("Effective width Le =  , ref KOR OS C101")) << list_lines(w).join("\n").toStdString();
+    EXPECT_FALSE(check(w, "z_chbox")->isEnabled());
+    EXPECT_FALSE(control(w, "chart1")->isEnabled());
     option(w, "optbuckling")->click();
+    EXPECT_TRUE(check(w, "z_chbox")->isEnabled());
+    EXPECT_TRUE(control(w, "chart1")->isEnabled());
 
     // A case that calculates again: the frame goes, the column is as designed.
     type_and_leave(w, "itau1", "40");
@@ -148,4 +171,29 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     EXPECT_EQ(frame->height(), screen::px(735, dpi));
     more_results::close();
     usage_chart::close();
+}
+
+// The sketch shows the loading of the case as it stands, also when its
+// calculation fails: psd from the plate side is drawn at x 77 to 81, from the
+// flange side at 92 to 96.
+TEST_F(FailedCase, TheSketchShowsTheLoadingOfTheFailedCase)
+{
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    KorvaG& w = *p.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    option(w, "optbuckling")->click();
+    type_and_leave(w, "ip1", "0.050");
+    ASSERT_FALSE(calc_failed);
+    ASSERT_GT(blue_pixels(w, 77, 81), 0);
+    ASSERT_EQ(blue_pixels(w, 92, 96), 0);
+
+    type_and_leave(w, "itau1", "250");  // fails in the effective width
+    ASSERT_TRUE(calc_failed);
+    qobject_cast<QPushButton*>(control(w, "Command3"))->click();  // +/-: psd from the flange side
+    ASSERT_TRUE(calc_failed);
+    ASSERT_LT(case_input.p1.dbl(), 0);
+    EXPECT_EQ(blue_pixels(w, 77, 81), 0);
+    EXPECT_GT(blue_pixels(w, 92, 96), 0);
+    save_picture(w, "korva_g-failed-flange-side.png");
 }
