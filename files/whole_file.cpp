@@ -19,7 +19,7 @@ namespace {
 
 // A new file beside the target that no one else has: created exclusively,
 // under a fresh random name until one is free.
-std::FILE* create_beside(const std::string& path, std::string& tmp)
+std::FILE* open_beside(const std::string& path, std::string& tmp)
 {
     static std::mt19937_64 random{std::random_device{}()};
     size_t slash = path.rfind('/');
@@ -37,18 +37,43 @@ std::FILE* create_beside(const std::string& path, std::string& tmp)
     return nullptr;
 }
 
+[[noreturn]] void discard(const std::string& tmp, const std::string& path, const char* why)
+{
+    std::remove(tmp.c_str());
+    fail(path, why);
+}
+
 }  // namespace
+
+std::string create_beside(const std::string& target)
+{
+    std::string tmp;
+    std::FILE* f = open_beside(target, tmp);
+    if (!f)
+        fail(target, "can't create a file beside");
+    if (std::fclose(f) != 0)
+        discard(tmp, target, "can't create a file beside");
+    return tmp;
+}
+
+void replace(const std::string& target, const std::string& tmp)
+{
+    std::error_code ec;
+    fs::file_status status = fs::status(target, ec);
+    bool replacing = fs::exists(status);
+    if (replacing && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        discard(tmp, target, "can't replace the read-only file");
+    // The replacement keeps the permissions of the file it replaces.
+    if (replacing)
+        fs::permissions(tmp, status.permissions(), ec);
+    if (std::rename(tmp.c_str(), target.c_str()) != 0)
+        discard(tmp, target, "can't replace");
+}
 
 void save(const std::string& path, std::string_view bytes)
 {
-    std::error_code ec;
-    fs::file_status target = fs::status(path, ec);
-    bool replacing = fs::exists(target);
-    if (replacing && (target.permissions() & fs::perms::owner_write) == fs::perms::none)
-        fail(path, "can't replace the read-only file");
-
     std::string tmp;
-    std::FILE* f = create_beside(path, tmp);
+    std::FILE* f = open_beside(path, tmp);
     if (!f)
         fail(path, "can't create a file beside");
 
@@ -59,14 +84,11 @@ void save(const std::string& path, std::string_view bytes)
     ok = std::fflush(f) == 0 && ok;
     ok = !std::ferror(f) && ok;
     ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
     ok = ok && fs::file_size(tmp, ec) == bytes.size() && !ec;
-    // The replacement keeps the permissions of the file it replaces.
-    if (ok && replacing)
-        fs::permissions(tmp, target.permissions(), ec);
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        fail(path, ok ? "can't replace" : "can't write");
-    }
+    if (!ok)
+        discard(tmp, path, "can't write");
+    replace(path, tmp);
 }
 
 }  // namespace whole_file

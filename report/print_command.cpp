@@ -4,9 +4,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "engine/numeric.h"
+#include "files/whole_file.h"
 #include "platform/controls.h"
 #include "platform/printer_surface.h"
 #include "platform/text.h"
@@ -58,13 +59,22 @@ void print_to_printer(QPrinter& printer, int copies)
 }
 
 // The copies as the pages of one PDF: separate files would overwrite one
-// another. The old file stays whole until the new one is complete.
+// another. The PDF is written under a name of its own beside the target, so
+// the old file and every other file stay whole until the new one is complete.
 void print_to_file(QPrinter& printer, int copies)
 {
     if (copies < 1)
         return;
     const QString target = printer.outputFileName();
-    const QString part = target + ".part";
+    const std::string target_path = QFile::encodeName(target).toStdString();
+    std::string tmp;
+    try {
+        tmp = whole_file::create_beside(target_path);
+    } catch (const num::RuntimeError&) {
+        show_save_failure(target);
+        return;
+    }
+    const QString part = QFile::decodeName(tmp.c_str());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(pdf_resolution);
     printer.setCopyCount(1);
@@ -91,10 +101,15 @@ void print_to_file(QPrinter& printer, int copies)
         QFile::remove(part);
         throw;
     }
-    const bool written = out.end();
-    if (!written || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+    if (!out.end()) {
         QFile::remove(part);
         show_save_failure(target);
+        return;
+    }
+    try {
+        whole_file::replace(target_path, tmp);
+    } catch (const num::RuntimeError&) {
+        show_save_failure(target);  // the new file is gone, the old one whole
     }
 }
 

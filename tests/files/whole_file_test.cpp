@@ -93,3 +93,28 @@ TEST_F(WholeFile, TheReplacementKeepsThePermissionsOfTheOldFile)
     whole_file::save(target, "new");
     EXPECT_EQ(fs::status(target).permissions(), mode);
 }
+
+// A writer that fills the new file by its name (the printed report): two at
+// once for one target get two files of their own beside it, and a failed
+// replacement removes its file and keeps the target.
+TEST_F(WholeFile, AFileFilledByNameIsItsWritersOwn)
+{
+    put(target, "old");
+    const std::string first = whole_file::create_beside(target);
+    const std::string second = whole_file::create_beside(target);
+    EXPECT_NE(first, second);
+    for (const std::string& tmp : {first, second}) {
+        EXPECT_EQ(fs::path(tmp).parent_path(), dir);
+        EXPECT_EQ(bytes_of(tmp), "");
+    }
+    put(first, "first");
+    put(second, "second");
+    whole_file::replace(target, second);
+    EXPECT_EQ(bytes_of(target), "second");
+    EXPECT_EQ(bytes_of(first), "first");
+
+    fs::permissions(target, fs::perms::owner_read);
+    EXPECT_EQ(error_of([&] { whole_file::replace(target, first); }), num::err_path_access);
+    EXPECT_EQ(bytes_of(target), "second");
+    EXPECT_EQ(names_in(dir), std::vector<std::string>{"case.tlvn"});
+}

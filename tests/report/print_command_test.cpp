@@ -8,6 +8,7 @@
 // points, a line y at 10 + y * 822.12 / 68 points.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -75,6 +76,25 @@ protected:
         };
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // What the folder holds, hidden files too: no temporary file stays behind.
+    std::string names() const
+    {
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+            .join(", ")
+            .toStdString();
+    }
+    static QByteArray bytes_of(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void put(const QString& file, const QByteArray& bytes)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
 
     QTemporaryDir dir;
     controls::ScopedRecorder rec;
@@ -135,7 +155,33 @@ TEST_F(PrintCommand, CopiesToAFileAreThePagesOfOnePdf)
     EXPECT_EQ(runs, (std::vector<bool>{true, false, true, false}));
     // Every run measures the same grid, whatever the page before left in the font.
     EXPECT_EQ(columns10, (std::vector<float>{122, 122, 122, 122}));
-    EXPECT_FALSE(QFile::exists(path("two.pdf.part")));
+    EXPECT_EQ(names(), "two.pdf");
+}
+
+// The PDF is written under a name no other file has: a file that happens to
+// be called after the target (or a second print's) is left alone, whether
+// the print succeeds or fails.
+TEST_F(PrintCommand, OtherFilesBesideTheTargetStayWhole)
+{
+    const QString file = path("r.pdf");
+    const QByteArray other = "another file of that name\n";
+    put(file + ".part", other);
+    dialog(1, file);
+    report::print_report_copies(nullptr);
+    EXPECT_EQ(pdfinfo_field(file, "Pages"), "1");
+    EXPECT_EQ(bytes_of(file + ".part"), other);
+    EXPECT_EQ(names(), "r.pdf, r.pdf.part");
+
+    const QByteArray printed = bytes_of(file);
+    body = [](surface::Surface&, report::Body& b) {
+        if (!b.dry)
+            throw std::runtime_error("printer failure");
+    };
+    report::print_report_copies(nullptr);
+    EXPECT_EQ(bytes_of(file), printed);
+    EXPECT_EQ(bytes_of(file + ".part"), other);
+    EXPECT_EQ(names(), "r.pdf, r.pdf.part");
+    EXPECT_TRUE(rec.rec.messages.empty());
 }
 
 TEST_F(PrintCommand, HeaderOnAnA4Pdf)
@@ -251,27 +297,32 @@ TEST_F(PrintCommand, AFileThatCannotBeWrittenIsNamed)
     report::print_report_copies(nullptr);
     EXPECT_EQ(rec.rec.messages, std::vector<std::string>{("can't save file - " + file).toStdString()});
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(file + ".part"));
+    EXPECT_EQ(names(), "");
+
+    // A read-only file is not replaced, though its folder would allow it.
+    const QString kept = path("kept.pdf");
+    put(kept, "the report printed before\n");
+    QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    rec.rec.messages.clear();
+    dialog(1, kept);
+    report::print_report_copies(nullptr);
+    EXPECT_EQ(rec.rec.messages, std::vector<std::string>{("can't save file - " + kept).toStdString()});
+    EXPECT_EQ(bytes_of(kept), QByteArray("the report printed before\n"));
+    EXPECT_EQ(names(), "kept.pdf");
 }
 
 TEST_F(PrintCommand, AnErrorMidPageLeavesTheOldFileWhole)
 {
     const QString file = path("old.pdf");
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("the report printed before\n");
-    }
+    put(file, "the report printed before\n");
     body = [](surface::Surface&, report::Body& b) {
         if (!b.dry)
             throw std::runtime_error("printer failure");
     };
     dialog(2, file);
     report::print_report_copies(nullptr);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("the report printed before\n"));
-    EXPECT_FALSE(QFile::exists(file + ".part"));
+    EXPECT_EQ(bytes_of(file), QByteArray("the report printed before\n"));
+    EXPECT_EQ(names(), "old.pdf");
     EXPECT_TRUE(rec.rec.messages.empty());
 }
 
