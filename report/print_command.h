@@ -2,8 +2,8 @@
 //
 // To a printer each copy is a job of its own. To a file (the dialog's
 // "Print to File (PDF)") the copies are the pages of one PDF at 600 dpi,
-// written beside the target under a temporary name and put in its place only
-// when complete. Every page is first printed dry; a page that would pass the
+// written beside the target under a unique temporary name and put in its
+// place only when complete; a read-only target is not replaced. Every page is first printed dry; a page that would pass the
 // printable area is printed smaller, by one factor for the whole page.
 #pragma once
 
