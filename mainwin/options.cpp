@@ -12,41 +12,50 @@
 #include "platform/control_change.h"
 #include "platform/controls.h"
 
+namespace {
+
+// What follows an option's recalculation shows the option just stored, so it
+// runs also when the recalculation fails; the failure then goes on.
+template <class After>
+void recalculate_then(KorvaG& w, After after)
+{
+    try {
+        w.recalculate();
+    } catch (...) {
+        after();
+        throw;
+    }
+    after();
+}
+
+}  // namespace
+
 void KorvaG::safety_format_chosen(bool wsd)
 {
     // The material factor of the format replaces whatever gm held; ufa stays.
     case_input.gm = wsd ? 1.0f : 1.15f;
     case_options.wsd = wsd ? 1 : 0;
-    recalculate();
-    fill::show_input_values();
+    recalculate_then(*this, [] { fill::show_input_values(); });
 }
 
 void KorvaG::check_mode_chosen(int mode)
 {
     case_options.check_mode = static_cast<int16_t>(mode);
     // The Yield list leaves the box and the button alone, so they are
-    // disabled here, also when the recalculation fails.
-    const auto disable_for_yield = [&] {
+    // disabled here.
+    recalculate_then(*this, [&] {
         if (mode == 1) {
             control("z_chbox")->setEnabled(false);
             control("chart1")->setEnabled(false);
         }
-    };
-    try {
-        recalculate();
-    } catch (...) {
-        disable_for_yield();
-        throw;
-    }
-    disable_for_yield();
+    });
 }
 
 void KorvaG::width_method_chosen(int method)
 {
     case_options.effwidth_method = static_cast<int16_t>(method);
     sections::calc_girder_profile(girder_profile.girder_type);
-    recalculate();
-    control("glasses3")->setVisible(method == 0);
+    recalculate_then(*this, [&] { control("glasses3")->setVisible(method == 0); });
 }
 
 void KorvaG::cont_values_chosen(int user_values)

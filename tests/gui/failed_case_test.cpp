@@ -160,6 +160,17 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     option(w, "optbuckling")->click();
     EXPECT_TRUE(check(w, "z_chbox")->isEnabled());
     EXPECT_TRUE(control(w, "chart1")->isEnabled());
+    // The other options show what they stored also while the case fails: the
+    // material factor of WSD, the information button of Method 1 only.
+    option(w, "opt_wsd")->click();
+    EXPECT_EQ(box(w, "igm")->text(), "1.00");
+    option(w, "opt_lrfd")->click();
+    EXPECT_EQ(box(w, "igm")->text(), "1.15");
+    option(w, "owidthno")->click();
+    EXPECT_TRUE(control(w, "glasses3")->isHidden());
+    option(w, "owidthyes")->click();
+    EXPECT_FALSE(control(w, "glasses3")->isHidden());
+    ASSERT_TRUE(calc_failed);
 
     // A case that calculates again: the frame goes, the column is as designed.
     type_and_leave(w, "itau1", "40");
