@@ -2,38 +2,10 @@
 
 #include "engine/number_format.h"
 #include "engine/state.h"
-#include "engine/tables.h"
 
 namespace dialogs {
 
 namespace {
-
-int16_t last_row(profile_kinds::Table t)
-{
-    const ProfileTables& pt = profile_tables;
-    switch (t) {
-    case profile_kinds::Table::l: return pt.l_table_last;
-    case profile_kinds::Table::t: return pt.t_table_last;
-    case profile_kinds::Table::flat: return pt.flat_table_last;
-    case profile_kinds::Table::bulb: return pt.bulb_table_last;
-    case profile_kinds::Table::none: break;
-    }
-    return -1;
-}
-
-float cell(profile_kinds::Table t, int row, int column)
-{
-    const ProfileTables& pt = profile_tables;
-    const auto r = static_cast<size_t>(row), c = static_cast<size_t>(column);
-    switch (t) {
-    case profile_kinds::Table::l: return pt.l_table.at(r).at(c);
-    case profile_kinds::Table::t: return pt.t_table.at(r).at(c);
-    case profile_kinds::Table::flat: return pt.flat_table.at(r).at(c);
-    case profile_kinds::Table::bulb: return pt.bulb_table.at(r).at(c);
-    case profile_kinds::Table::none: break;
-    }
-    return 0;
-}
 
 std::string value_text(const ValueSpec& v)
 {
@@ -49,13 +21,13 @@ ListFill list_items(const DialogDescriptor& dialog)
     if (!dialog.list)
         return fill;
     const ListSpec& l = *dialog.list;
-    const int16_t last = last_row(l.table);
+    const int16_t last = profile_kinds::table_last_row(l.table);
     for (int i = 0; i <= last; ++i) {
         std::string item = l.prefix;
         for (int c = 1; c <= l.columns; ++c) {
             if (c > 1)
                 item += "x";
-            item += num::general(double(cell(l.table, i, c)), true);
+            item += num::general(double(profile_kinds::table_cell(l.table, i, c)), true);
         }
         fill.items.push_back(item);
     }

@@ -1,12 +1,10 @@
 #include "dialogs/girder_dialogs.h"
 
-#include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <iterator>
 
 #include "dialogs/dialog_layout.h"
 #include "engine/state.h"
-#include "engine/tables.h"
 
 namespace dialogs {
 
@@ -134,7 +132,7 @@ struct Layout {
     bool ok_recalculates = false;             // OK recalculates after closing
 };
 
-constexpr std::array<Layout, 9> layouts = {{
+constexpr std::array<Layout, std::size(profile_kinds::girder_kinds)> layouts = {{
     {"L-table", 0.1, 5880, 8832, {45, 45, 3405, 3404}, {45, 3510, 2745, 2835}, {2835, 3510, 2985, 2835},
      {45, 6390, 5775, 1620}, {45, 8010, 5790, 765}, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390},
      classes_caption, class4_ec3},
@@ -247,7 +245,7 @@ DialogDescriptor make_dialog(int16_t code)
 
 const std::vector<DialogDescriptor>& girder_dialogs()
 {
-    static const std::vector<DialogDescriptor> all = make_family(9, make_dialog);
+    static const std::vector<DialogDescriptor> all = make_family(int16_t(layouts.size()), make_dialog);
     return all;
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/stiffener_dialogs.h"
 
 #include <array>
+#include <iterator>
 
 #include "dialogs/dialog_layout.h"
 #include "engine/state.h"
@@ -57,7 +58,7 @@ constexpr Rect built_up_ok{3780, 1125, 1290, 390};
 constexpr const char* short_frame = "Stiffener ";
 constexpr const char* data_frame = "Stiffener data ";
 
-constexpr std::array<Layout, 10> layouts = {{
+constexpr std::array<Layout, std::size(profile_kinds::stiffener_kinds)> layouts = {{
     {"L-table", 5820, 5412, short_frame, {3600, 1350, 2040, 345}, {3645, 2115, 1950, 390}},
     {"L-built-up", 5352, 5328, data_frame, {}, built_up_ok},
     {"T-table", 5796, 5388, short_frame, {3600, 1350, 2040, 345}, {3600, 1890, 2040, 390}},
@@ -122,7 +123,7 @@ DialogDescriptor make_dialog(int16_t code)
 
 const std::vector<DialogDescriptor>& stiffener_dialogs()
 {
-    static const std::vector<DialogDescriptor> all = make_family(10, make_dialog);
+    static const std::vector<DialogDescriptor> all = make_family(int16_t(layouts.size()), make_dialog);
     return all;
 }
 

@@ -359,6 +359,12 @@ constexpr Field<Profile> working_field(Dim d)
     return working_field(static_cast<const Profile*>(nullptr), d);
 }
 
+// The rows read of a profile table: the index of the last (-1: none read)
+// and a cell by row and column (column 0 numbers the row). Table::none has
+// no rows; a cell outside the table raises std::out_of_range.
+int16_t table_last_row(Table t);
+float table_cell(Table t, int row, int column);
+
 // The prefix and the working dimensions joined by "x": H and B as "00", tw
 // as "0.0", tf and a as "#0.0".
 std::string dimension_text(const char* prefix, const Dims& dims, const GirderProfile& g);

@@ -25,34 +25,22 @@ Variant single(const Variant& x) { return Variant(num::to_single(x.dbl())); }
 // The thicker of web and flange: tw when tf < tw, else tf.
 float thicker(const Variant& tw, const Variant& tf) { return num::to_single((tf < tw ? tw : tf).dbl()); }
 
-// The columns of a profile table's row, in their order from column 1.
-struct TableRow {
-    const float* values;
-    Dims dims;
-};
-
-// The stored row of the kind's table; it must lie within the rows read.
-template <class Profile>
-TableRow table_row(const Kind<Profile>& kind, const Profile& p)
+// The working dimensions a profile table's columns give, from column 1.
+Dims table_dims(Table t)
 {
-    const ProfileTables& pt = profile_tables;
-    const int16_t row = p.*kind.row;
-    auto from = [row](const auto& table, int16_t last) {
-        num::check_index(row, 0, last);
-        return table[static_cast<size_t>(row)].data() + 1;
-    };
-    switch (kind.table) {
-    case Table::l: return {from(pt.l_table, pt.l_table_last), {Dim::h, Dim::b, Dim::tw, Dim::tf}};
-    case Table::t: return {from(pt.t_table, pt.t_table_last), {Dim::h, Dim::b, Dim::tw, Dim::tf}};
-    case Table::flat: return {from(pt.flat_table, pt.flat_table_last), {Dim::h, Dim::tw}};
-    case Table::bulb: return {from(pt.bulb_table, pt.bulb_table_last), {Dim::h, Dim::tw, Dim::c, Dim::r}};
+    switch (t) {
+    case Table::l:
+    case Table::t: return {Dim::h, Dim::b, Dim::tw, Dim::tf};
+    case Table::flat: return {Dim::h, Dim::tw};
+    case Table::bulb: return {Dim::h, Dim::tw, Dim::c, Dim::r};
     case Table::none: break;
     }
-    return {nullptr, {}};
+    return {};
 }
 
 // The working dimensions of the kind: the columns of its table row, or its
-// built-up inputs. Returns the bulb flat's area, the row's column 5.
+// built-up inputs. Returns the bulb flat's area, the row's column 5. The
+// stored row must lie within the rows read.
 template <class Profile>
 Variant copy_working_dimensions(const Kind<Profile>& kind, Profile& p)
 {
@@ -60,11 +48,12 @@ Variant copy_working_dimensions(const Kind<Profile>& kind, Profile& p)
         working_field<Profile>(in.dim).copy_from(p, in.field);
     if (kind.table == Table::none)
         return {};
-    TableRow r = table_row(kind, p);
-    int column = 0;
-    for (Dim d : r.dims)
-        working_field<Profile>(d).set(p, r.values[column++]);
-    return kind.table == Table::bulb ? Variant(r.values[4]) : Variant();
+    const int16_t row = p.*kind.row;
+    num::check_index(row, 0, table_last_row(kind.table));
+    int column = 1;
+    for (Dim d : table_dims(kind.table))
+        working_field<Profile>(d).set(p, table_cell(kind.table, row, column++));
+    return kind.table == Table::bulb ? Variant(table_cell(kind.table, row, 5)) : Variant();
 }
 
 // The bulb flat as an equivalent angle: its flange carries the bulb's area

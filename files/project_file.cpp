@@ -418,12 +418,15 @@ bool same(const Variant& a, const Variant& b)
 // tw, tf of the L and T tables; H, tw of the flat bar and bulb flat tables).
 using Rows = std::vector<std::vector<float>>;
 
-template <size_t R, size_t C>
-Rows rows_of(const std::array<std::array<float, C>, R>& table, int16_t last, size_t n)
+// The rows read of a table, each its first n columns after the row's number.
+Rows rows_of(profile_kinds::Table table, int n)
 {
     Rows rows;
-    for (int i = 0; i <= last && i < static_cast<int>(R); ++i)
-        rows.emplace_back(table[static_cast<size_t>(i)].begin() + 1, table[static_cast<size_t>(i)].begin() + 1 + n);
+    for (int i = 0; i <= profile_kinds::table_last_row(table); ++i) {
+        std::vector<float>& row = rows.emplace_back();
+        for (int c = 1; c <= n; ++c)
+            row.push_back(profile_kinds::table_cell(table, i, c));
+    }
     return rows;
 }
 
@@ -477,13 +480,12 @@ TableRows table_rows(profile_kinds::Table table)
 {
     using profile_kinds::Table;
     using D = profile_kinds::Dim;
-    const ProfileTables& pt = profile_tables;
     const profile_kinds::Dims hbtt{D::h, D::b, D::tw, D::tf}, htw{D::h, D::tw};
     switch (table) {
-    case Table::l: return {"L", "_l_row", rows_of(pt.l_table, pt.l_table_last, 4), hbtt};
-    case Table::t: return {"T", "_t_row", rows_of(pt.t_table, pt.t_table_last, 4), hbtt};
-    case Table::flat: return {"flat bar", "_flat_row", rows_of(pt.flat_table, pt.flat_table_last, 2), htw};
-    case Table::bulb: return {"bulb flat", "_bulb_row", rows_of(pt.bulb_table, pt.bulb_table_last, 2), htw};
+    case Table::l: return {"L", "_l_row", rows_of(table, 4), hbtt};
+    case Table::t: return {"T", "_t_row", rows_of(table, 4), hbtt};
+    case Table::flat: return {"flat bar", "_flat_row", rows_of(table, 2), htw};
+    case Table::bulb: return {"bulb flat", "_bulb_row", rows_of(table, 2), htw};
     case Table::none: break;
     }
     return {};

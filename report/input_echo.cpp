@@ -53,19 +53,9 @@ std::string fmt(const Variant& v, const char* pattern) { return num::format(v, p
 template <class Profile>
 bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, const Profile& p)
 {
-    using profile_kinds::Table;
-    if (!calc_failed)
+    if (!calc_failed || kind.table == profile_kinds::Table::none)
         return true;
-    const ProfileTables& pt = profile_tables;
-    auto inside = [&](int16_t last) { return p.*kind.row >= 0 && p.*kind.row <= last; };
-    switch (kind.table) {
-    case Table::l: return inside(pt.l_table_last);
-    case Table::t: return inside(pt.t_table_last);
-    case Table::flat: return inside(pt.flat_table_last);
-    case Table::bulb: return inside(pt.bulb_table_last);
-    case Table::none: break;
-    }
-    return true;
+    return p.*kind.row >= 0 && p.*kind.row <= profile_kinds::table_last_row(kind.table);
 }
 
 // Two blanks and the kind's caption with the dimensions; empty for a code
