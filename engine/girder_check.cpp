@@ -91,6 +91,7 @@ Variant lateral_load_pass(const Variant& li, const Variant& li_net)
     return term1 < term2 ? term2 : term1;
 }
 
+
 }  // namespace
 
 float elastic_torsional_strength(const Variant& l)
@@ -248,6 +249,7 @@ void check_girder_buckling()
     cr.mst2rd = (gs.weg2 * fys / gm / mega).sgl();
     cr.mp1rd = gs.wep1 * fyp / gm / mega;
     cr.mp2rd = (gs.wep2 * fyp / gm / mega).sgl();
+    require_positive_resistances();
 
     // Shear term u: it is reported, not used by the interaction equations.
     {
@@ -269,6 +271,28 @@ void check_girder_buckling()
     }
 
     interaction::dispatch_interaction_checks();
+}
+
+void require_positive_resistances()
+{
+    const CheckResults& cr = check_results;
+    const bool sniped = case_options.girder_sniped != 0;
+    const struct {
+        const char* name;
+        double value;
+        bool point1_moment;
+    } resistances[] = {
+        {"NRd1", double(cr.nrd1), false},    {"NRd2", cr.nrd2.dbl(), false},
+        {"NksRd1", cr.nksrd1.dbl(), false},  {"NksRd2", cr.nksrd2.dbl(), false},
+        {"NkpRd1", cr.nkprd1.dbl(), false},  {"NkpRd2", cr.nkprd2.dbl(), false},
+        {"Ne", cr.ne.dbl(), false},          {"Ms1Rd", cr.ms1rd.dbl(), true},
+        {"Ms2Rd", cr.ms2rd.dbl(), false},    {"Mst1Rd", cr.mst1rd.dbl(), true},
+        {"Mst2Rd", double(cr.mst2rd), false}, {"Mp1Rd", cr.mp1rd.dbl(), true},
+        {"Mp2Rd", double(cr.mp2rd), false},
+    };
+    for (const auto& r : resistances)
+        if (!(r.value > 0) && !(sniped && r.point1_moment))
+            throw num::RuntimeError(num::err_invalid_call, std::string("Girder check: ") + r.name + " <= 0");
 }
 
 }  // namespace girder_check

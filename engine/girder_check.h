@@ -24,6 +24,13 @@ void settle_recommended_values();
 
 void check_girder_buckling();
 
+// Negative resistances come from sections no girder has; the usage factors
+// formed with them would be negative and show green. Raises "Girder check:
+// <name> <= 0" for the first of NRd1, NRd2, NksRd1, NksRd2, NkpRd1, NkpRd2, Ne,
+// Ms1Rd, Ms2Rd, Mst1Rd, Mst2Rd, Mp1Rd, Mp2Rd in check_results that is not
+// greater than 0; the point-1 moments of a sniped girder are not used.
+void require_positive_resistances();
+
 // Elastic torsional buckling strength fETG over the length l (mm), as a single.
 float elastic_torsional_strength(const num::Variant& l);
 // Torsional buckling strength fT from fETG (fys for a closed girder).

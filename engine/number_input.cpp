@@ -91,7 +91,10 @@ void correct_geometry()
         in.lpp = in.l1 + in.l2;
         controls::set_text("ilpp", num::format(in.lpp, "#00"));
         controls::set_focus("ilpp");
-    } else if (in.lg < Variant(2) * in.s1) {
+    }
+    // Both rules in one call, so one recalculation of a case read from a file
+    // is calculated with a valid geometry.
+    if (in.lg < Variant(2) * in.s1) {
         controls::message(" Lg >= 2*s, Program corrects the value  ");
         in.lg = Variant(2) * in.s1;
         controls::set_text("ilg", num::format(in.lg, "#00"));

@@ -31,7 +31,48 @@ std::string text_of(const char* prefix, const Dims& dims, const Profile& p)
     return s;
 }
 
+// The working dimensions a profile table's columns give, from column 1.
+Dims table_dims(Table t)
+{
+    switch (t) {
+    case Table::l:
+    case Table::t: return {Dim::h, Dim::b, Dim::tw, Dim::tf};
+    case Table::flat: return {Dim::h, Dim::tw};
+    case Table::bulb: return {Dim::h, Dim::tw, Dim::c, Dim::r};
+    case Table::none: break;
+    }
+    return {};
+}
+
+// The working dimensions of the kind: the columns of its table row, or its
+// built-up inputs. Returns the bulb flat's area, the row's column 5. The
+// stored row must lie within the rows read.
+template <class Profile>
+num::Variant working_dimensions(const Kind<Profile>& kind, Profile& p)
+{
+    for (const Input<Profile>& in : kind.inputs)
+        working_field<Profile>(in.dim).copy_from(p, in.field);
+    if (kind.table == Table::none)
+        return {};
+    const int16_t row = p.*kind.row;
+    num::check_index(row, 0, table_last_row(kind.table));
+    int column = 1;
+    for (Dim d : table_dims(kind.table))
+        working_field<Profile>(d).set(p, table_cell(kind.table, row, column++));
+    return kind.table == Table::bulb ? num::Variant(table_cell(kind.table, row, 5)) : num::Variant();
+}
+
 }  // namespace
+
+num::Variant copy_working_dimensions(const GirderKind& kind, GirderProfile& g)
+{
+    return working_dimensions(kind, g);
+}
+
+num::Variant copy_working_dimensions(const StiffenerKind& kind, StiffenerProfile& s)
+{
+    return working_dimensions(kind, s);
+}
 
 std::string dimension_text(const char* prefix, const Dims& dims, const GirderProfile& g)
 {

@@ -365,6 +365,12 @@ constexpr Field<Profile> working_field(Dim d)
 int16_t table_last_row(Table t);
 float table_cell(Table t, int row, int column);
 
+// The working dimensions of the kind: the columns of its table row, or its
+// built-up inputs. Returns the bulb flat's area, the row's column 5. A stored
+// row beyond the rows read raises 9.
+num::Variant copy_working_dimensions(const GirderKind& kind, GirderProfile& g);
+num::Variant copy_working_dimensions(const StiffenerKind& kind, StiffenerProfile& s);
+
 // The prefix and the working dimensions joined by "x": H and B as "00", tw
 // as "0.0", tf and a as "#0.0".
 std::string dimension_text(const char* prefix, const Dims& dims, const GirderProfile& g);

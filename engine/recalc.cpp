@@ -131,6 +131,7 @@ void recalculate_all()
         settled = true;
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
+        sections::require_valid_sections();
         effective_width::calc_quarter_point_stress();
         if (case_options.effwidth_method == 0)
             effective_width::calc_effective_width_method1();

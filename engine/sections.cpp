@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
@@ -25,37 +26,6 @@ Variant single(const Variant& x) { return Variant(num::to_single(x.dbl())); }
 // The thicker of web and flange: tw when tf < tw, else tf.
 float thicker(const Variant& tw, const Variant& tf) { return num::to_single((tf < tw ? tw : tf).dbl()); }
 
-// The working dimensions a profile table's columns give, from column 1.
-Dims table_dims(Table t)
-{
-    switch (t) {
-    case Table::l:
-    case Table::t: return {Dim::h, Dim::b, Dim::tw, Dim::tf};
-    case Table::flat: return {Dim::h, Dim::tw};
-    case Table::bulb: return {Dim::h, Dim::tw, Dim::c, Dim::r};
-    case Table::none: break;
-    }
-    return {};
-}
-
-// The working dimensions of the kind: the columns of its table row, or its
-// built-up inputs. Returns the bulb flat's area, the row's column 5. The
-// stored row must lie within the rows read.
-template <class Profile>
-Variant copy_working_dimensions(const Kind<Profile>& kind, Profile& p)
-{
-    for (const Input<Profile>& in : kind.inputs)
-        working_field<Profile>(in.dim).copy_from(p, in.field);
-    if (kind.table == Table::none)
-        return {};
-    const int16_t row = p.*kind.row;
-    num::check_index(row, 0, table_last_row(kind.table));
-    int column = 1;
-    for (Dim d : table_dims(kind.table))
-        working_field<Profile>(d).set(p, table_cell(kind.table, row, column++));
-    return kind.table == Table::bulb ? Variant(table_cell(kind.table, row, 5)) : Variant();
-}
-
 // The bulb flat as an equivalent angle: its flange carries the bulb's area
 // beyond the web.
 void equivalent_angle(const Variant& h, const Variant& tw, const Variant& c, const Variant& r, const Variant& area,
@@ -78,19 +48,27 @@ void calc_girder_profile(int16_t type)
         // Nothing would be computed, and the last girder's numbers would pass for this one's.
         num::raise(num::err_invalid_call, "girder type " + std::to_string(type));
     }
-    const Variant bulb_area = copy_working_dimensions(*kind, g);
+    // Every type: the bracket window must never show an earlier girder's name.
+    auto show_caption = [](const std::string& caption) {
+        controls::set_text("girderprof", caption);
+        bracket_guideline.girder_label = caption;
+        controls::set_text("Bracket.girder", caption);
+    };
+    controls::set_picture("cmdpic_gird", kind->button_picture);
+    Variant bulb_area;
+    try {
+        bulb_area = copy_working_dimensions(*kind, g);
+    } catch (...) {
+        show_caption(kind->caption_prefix);  // a row beyond its table: the kind without dimensions
+        throw;
+    }
     if (kind->shape == Shape::bulb_flat) {
         gs.girder_area = bulb_area;
         equivalent_angle(g.girder_h, g.girder_tw, g.girder_c, g.girder_r, gs.girder_area, g.girder_b, g.girder_tf);
     }
     if (kind->closed())
         g.girder_tf = g.girder_tw;  // the wall thickness
-    const std::string caption = dimension_text(kind->caption_prefix, kind->caption_dims, g);
-    controls::set_text("girderprof", caption);
-    controls::set_picture("cmdpic_gird", kind->button_picture);
-    // Every type: the bracket window must never show an earlier girder's name.
-    bracket_guideline.girder_label = caption;
-    controls::set_text("Bracket.girder", caption);
+    show_caption(dimension_text(kind->caption_prefix, kind->caption_dims, g));
 
     const Variant H = g.girder_h, B = g.girder_b, tw = g.girder_tw, tf = g.girder_tf;
     const Variant a = g.girder_a;
@@ -202,12 +180,18 @@ void calc_stiffener_section(int16_t type)
     // nothing here; the section below still follows from the working
     // dimensions as they stand.
     if (const StiffenerKind* kind = stiffener_kind(type)) {
-        const Variant bulb_area = copy_working_dimensions(*kind, s);
+        controls::set_picture("cmdpic_stiff", kind->button_picture);
+        Variant bulb_area;
+        try {
+            bulb_area = copy_working_dimensions(*kind, s);
+        } catch (...) {
+            controls::set_text("stiffenerprof", kind->caption_prefix);
+            throw;
+        }
         if (kind->shape == Shape::bulb_flat)
             equivalent_angle(s.stiff_h, s.stiff_tw, s.stiff_c, Variant(s.stiff_r), bulb_area, s.stiff_b,
                              s.stiff_tf);
         controls::set_text("stiffenerprof", dimension_text(kind->caption_prefix, kind->caption_dims, s));
-        controls::set_picture("cmdpic_stiff", kind->button_picture);
     }
 
     // 2. The stiffener alone: area As, centroid e above its foot, own inertia I0.
@@ -260,6 +244,23 @@ void calc_stiffener_section(int16_t type)
     const Variant zna = as_s * (half_t + e) / single(sp * t + as_s);
     stiffener_section.stiff_is =
         sp * pw(t, 3) / i16(12) + sp * t * pw(zna, 2) + i0 + as_s * pw(half_t + e - zna, 2);
+}
+
+void require_valid_sections()
+{
+    const GirderSection& gs = girder_section;
+    const StiffenerSection& ss = stiffener_section;
+    // Not greater than 0 rather than at most 0: NaN fails too.
+    const std::pair<bool, const char*> rules[] = {
+        {gs.girder_hw.dbl() > 0, "Girder section: web height <= 0"},
+        {gs.girder_area.dbl() > 0, "Girder section: area <= 0"},
+        {gs.girder_iy.dbl() > 0, "Girder section: Iy <= 0"},
+        {ss.stiff_as > 0, "Stiffener section: area <= 0"},
+        {ss.stiff_is.dbl() > 0, "Stiffener section: Is <= 0"},
+    };
+    for (const auto& [holds, reason] : rules)
+        if (!holds)
+            throw num::RuntimeError(num::err_invalid_call, reason);
 }
 
 }  // namespace sections

@@ -144,6 +144,9 @@ struct ProfileFields {
     float BatchLine::*tf;
     float BatchLine::*c;
     float BatchLine::*a;
+    std::string BatchLine::*code;
+    std::string BatchLine::*dims;
+    bool BatchLine::*resolved;
 
     float BatchLine::*dim(Dim d) const
     {
@@ -163,12 +166,14 @@ struct ProfileFields {
 constexpr ProfileFields girder_fields_of_line{
     &BatchLine::batch_girder_type, &BatchLine::batch_girder_l_row, &BatchLine::batch_girder_bulb_row,
     &BatchLine::batch_girder_h,    &BatchLine::batch_girder_b,     &BatchLine::batch_girder_tw,
-    &BatchLine::batch_girder_tf,   &BatchLine::batch_girder_usp_a, &BatchLine::batch_girder_lb_a};
+    &BatchLine::batch_girder_tf,   &BatchLine::batch_girder_usp_a, &BatchLine::batch_girder_lb_a,
+    &BatchLine::girder_code,       &BatchLine::girder_dims,        &BatchLine::girder_resolved};
 
 constexpr ProfileFields stiffener_fields_of_line{
     &BatchLine::batch_stiff_type, &BatchLine::batch_stiff_l_row, &BatchLine::batch_stiff_bulb_row,
     &BatchLine::batch_stiff_h,    &BatchLine::batch_stiff_b,     &BatchLine::batch_stiff_tw,
-    &BatchLine::batch_stiff_tf,   &BatchLine::batch_stiff_usp_a, nullptr};
+    &BatchLine::batch_stiff_tf,   &BatchLine::batch_stiff_usp_a, nullptr,
+    &BatchLine::stiff_code,       &BatchLine::stiff_dims,        &BatchLine::stiff_resolved};
 
 // The kind whose batch code this is; null for none.
 template <class Profile, size_t N>
@@ -186,6 +191,8 @@ template <class Profile>
 bool read_profile(BatchLine& line, const Kind<Profile>* kind, const ProfileFields& p, const char* what,
                   const std::string& code, const std::string& field)
 {
+    line.*p.code = code;
+    line.*p.dims = field;
     auto fail = [&](const std::string& why) {
         if (line.batch_error.empty())
             line.batch_error = why;
@@ -200,17 +207,19 @@ bool read_profile(BatchLine& line, const Kind<Profile>* kind, const ProfileField
     for (Dim dim : kind->batch_dims)
         line.*p.dim(dim) = d[i++];
     const float h = line.*p.h, b = line.*p.b, tw = line.*p.tw;
+    int row = 0;
     if (kind->table == Table::l) {
-        int row = find_l_profile_index(h, b, tw);
+        row = find_l_profile_index(h, b, tw);
         line.*p.l_row = static_cast<int16_t>(row < 0 ? 0 : row);
         if (row < 0)
             fail("no L profile " + file_dims::joined({h, b, tw}) + " in the table");
     } else if (kind->table == Table::bulb) {
-        int row = find_bulb_profile_index(h, tw);
+        row = find_bulb_profile_index(h, tw);
         line.*p.bulb_row = static_cast<int16_t>(row < 0 ? 0 : row);
         if (row < 0)
             fail("no bulb flat " + file_dims::joined({h, tw}) + " in the table");
     }
+    line.*p.resolved = row >= 0;
     return kind->class4_flag;
 }
 
@@ -250,15 +259,11 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     line.batch_web_reduction = flag(f[16]);
     line.batch_only_point2 = flag(f[17]);
     line.batch_girder_lb_a = 0;
-    line.girder_code = f[18];
-    line.girder_dims = f[19];
     // A code without a class-4 field takes local web buckling into account,
     // whatever the line before it said.
     const bool class4 =
         read_profile(line, kind_of_code(girder_kinds, f[18]), girder_fields_of_line, "girder", f[18], f[19]);
     line.batch_class4_web_ignored = class4 ? flag(f[20]) : int16_t(0);
-    line.stiff_code = f[21];
-    line.stiff_dims = f[22];
     read_profile(line, kind_of_code(stiffener_kinds, f[21]), stiffener_fields_of_line, "stiffener", f[21], f[22]);
     line.batch_l1 = number(f[23]);
     line.batch_l2 = number(f[24]);
@@ -310,6 +315,24 @@ template <class Profile>
 std::string profile_text(const Kind<Profile>* kind, const Profile& p)
 {
     return kind && kind->text_prefix ? dimension_text(kind->text_prefix, kind->text_dims, p) : std::string();
+}
+
+// A failed line's profile: its normal text when the file's code and
+// dimensions were resolved, else the code and dimensions as the file gave them.
+template <class Profile>
+std::string failed_profile_text(const BatchLine& b, const Kind<Profile>* kind, const ProfileFields& from)
+{
+    if (kind && b.*from.resolved) {
+        try {
+            Profile p;
+            copy_profile(b, kind, from, p);
+            copy_working_dimensions(*kind, p);
+            return profile_text(kind, p);
+        } catch (const std::exception&) {
+            // a row no longer in the table: the file's text below
+        }
+    }
+    return b.*from.code + b.*from.dims;
 }
 
 // A calculated line's columns read the case as its load and calculation
@@ -370,11 +393,10 @@ const Column columns[] = {
      [](Line b, Why) { return yes_no(b.batch_web_reduction != 0); }},
     {"Only control point 2:", [] { return continuous(yes_no(op().only_point2 == 1)); },
      [](Line b, Why) { return sniped(b) ? dash : yes_no(b.batch_only_point2 == 1); }},
-    // A failed line's profiles as the file gave their codes and dimensions.
     {"Girder", [] { return profile_text(girder_kind(girder_profile.girder_type), girder_profile); },
-     [](Line b, Why) { return b.girder_code + b.girder_dims; }},
+     [](Line b, Why) { return failed_profile_text(b, girder_kind(b.batch_girder_type), girder_fields_of_line); }},
     {"Stiffener", [] { return profile_text(stiffener_kind(stiffener_profile.stiff_type), stiffener_profile); },
-     [](Line b, Why) { return b.stiff_code + b.stiff_dims; }},
+     [](Line b, Why) { return failed_profile_text(b, stiffener_kind(b.batch_stiff_type), stiffener_fields_of_line); }},
     // The twelve geometry and stress inputs as plain numbers.
     {"L1", [] { return num::general(in().l1); }, [](Line b, Why) { return num::general(b.batch_l1, true); }},
     {"L2", [] { return num::general(in().l2); }, [](Line b, Why) { return num::general(b.batch_l2, true); }},

@@ -45,6 +45,8 @@ struct BatchLine {
     // The profiles as the file wrote them (code and dimensions), for a line
     // that cannot be calculated.
     std::string girder_code, girder_dims, stiff_code, stiff_dims;
+    // Whether the code is known and its table dimensions match a row.
+    bool girder_resolved = false, stiff_resolved = false;
     // Why the line cannot be loaded (an unknown profile code, dimensions that
     // match no table row); empty for a sound line.
     std::string batch_error;

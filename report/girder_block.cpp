@@ -15,12 +15,14 @@ namespace report {
 namespace {
 
 // A row of a girder column: label, "=", the value ending at the value edge,
-// one blank and the unit.
+// one blank and the unit. A computed row (not a dimension of the profile) is
+// blank after a failed recalculation.
 struct PropertyRow {
     const char* label;
-    Variant (*value)();
+    Variant (*value)(const GirderProfile& p);
     const char* pattern;
     const char* unit;
+    bool computed;
 };
 
 void print_row(surface::Surface& s, double y, double label_x, double equals_x, double value_edge,
@@ -34,24 +36,36 @@ void print_row(surface::Surface& s, double y, double label_x, double equals_x, d
 void print_property_rows(surface::Surface& s, std::initializer_list<PropertyRow> rows, double line,
                          double label_x, double equals_x, double value_edge)
 {
-    for (const PropertyRow& r : rows)
-        print_row(s, ++line, label_x, equals_x, value_edge, r.label, r.value(), r.pattern, r.unit);
+    GirderProfile p = girder_profile;
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(p.girder_type);
+    const bool dimensions = kind && dimensions_of_this_case(*kind, p);
+    for (const PropertyRow& r : rows) {
+        ++line;
+        if (calc_failed && (r.computed || !dimensions)) {
+            print_at(s, label_x, line, r.label);
+            print_at(s, equals_x, line, "=");
+        } else {
+            print_row(s, line, label_x, equals_x, value_edge, r.label, r.value(p), r.pattern, r.unit);
+        }
+    }
 }
 
-const GirderProfile& gp() { return girder_profile; }
 const GirderSection& gs() { return girder_section; }
 
-const PropertyRow row_h{"H", [] { return gp().girder_h; }, "#00", "mm"};
-const PropertyRow row_b{"B", [] { return gp().girder_b; }, "#0", "mm"};
-const PropertyRow row_b_bulb{"B", [] { return gp().girder_b; }, "#0.0", "mm"};
-const PropertyRow row_tw{"tw", [] { return gp().girder_tw; }, "#0.0", "mm"};
-const PropertyRow row_tf{"tf", [] { return gp().girder_tf; }, "#0.0", "mm"};
-const PropertyRow row_c{"c", [] { return gp().girder_c; }, "#0.0", "mm"};
-const PropertyRow row_r{"r", [] { return gp().girder_r; }, "#0.0", "mm"};
-const PropertyRow row_area{"A", [] { return gs().girder_area; }, "#00", "mm2"};
-const PropertyRow row_weight{"g", [] { return gs().girder_weight; }, "#0.0", "kg/m"};
-const PropertyRow row_iy{"Iy", [] { return gs().girder_iy; }, "0.000E+0", "mm4"};
-const PropertyRow row_iz{"Iz", [] { return Variant(gs().girder_iz); }, "0.000E+0", "mm4"};
+const PropertyRow row_h{"H", [](const GirderProfile& p) { return p.girder_h; }, "#00", "mm", false};
+const PropertyRow row_b{"B", [](const GirderProfile& p) { return p.girder_b; }, "#0", "mm", false};
+// The bulb flat's B and tf are those of its equivalent angle.
+const PropertyRow row_b_bulb{"B", [](const GirderProfile& p) { return p.girder_b; }, "#0.0", "mm", true};
+const PropertyRow row_tw{"tw", [](const GirderProfile& p) { return p.girder_tw; }, "#0.0", "mm", false};
+const PropertyRow row_tf{"tf", [](const GirderProfile& p) { return p.girder_tf; }, "#0.0", "mm", false};
+const PropertyRow row_tf_bulb{"tf", [](const GirderProfile& p) { return p.girder_tf; }, "#0.0", "mm", true};
+const PropertyRow row_c{"c", [](const GirderProfile& p) { return p.girder_c; }, "#0.0", "mm", false};
+const PropertyRow row_r{"r", [](const GirderProfile& p) { return p.girder_r; }, "#0.0", "mm", false};
+const PropertyRow row_area{"A", [](const GirderProfile&) { return gs().girder_area; }, "#00", "mm2", true};
+const PropertyRow row_weight{"g", [](const GirderProfile&) { return gs().girder_weight; }, "#0.0", "kg/m", true};
+const PropertyRow row_iy{"Iy", [](const GirderProfile&) { return gs().girder_iy; }, "0.000E+0", "mm4", true};
+const PropertyRow row_iz{"Iz", [](const GirderProfile&) { return Variant(gs().girder_iz); }, "0.000E+0", "mm4",
+                         true};
 
 // The property routine of a girder type; null for a type without one.
 using PropertyRoutine = void (*)(surface::Surface&, double, double, double, double);
@@ -179,7 +193,7 @@ void print_t_properties(surface::Surface& s, double line, double label_x, double
 
 void print_bulb_properties(surface::Surface& s, double line, double label_x, double equals_x, double value_edge)
 {
-    print_property_rows(s, {row_h, row_tw, row_c, row_r, row_b_bulb, row_tf, row_area, row_weight, row_iy, row_iz},
+    print_property_rows(s, {row_h, row_tw, row_c, row_r, row_b_bulb, row_tf_bulb, row_area, row_weight, row_iy, row_iz},
                         line, label_x, equals_x, value_edge);
 }
 
@@ -208,8 +222,8 @@ void print_girder_block(surface::Surface& s, Body& b)
     s.set_font_underline(true);
     print_at(s, b.col_girder + 3, b.line_right, "Girder property:");
     s.set_font_underline(false);
-    // A failed recalculation leaves no value of this case to show.
-    PropertyRoutine properties = calc_failed ? nullptr : property_routine(girder_profile.girder_type);
+    // A failed recalculation shows the profile's dimensions, not what was computed from them.
+    PropertyRoutine properties = property_routine(girder_profile.girder_type);
     if (properties)
         properties(s, b.line_right, b.col_girder + 3, b.col_girder + b.tab_prop_equals,
                    b.col_girder + b.tab_prop_value_end);

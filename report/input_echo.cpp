@@ -48,16 +48,6 @@ const std::string& material_name(const std::array<std::string, 21>& names, int16
 std::string fmt(double v, const char* pattern) { return num::format(v, pattern); }
 std::string fmt(const Variant& v, const char* pattern) { return num::format(v, pattern); }
 
-// A failure while a table profile's row is read leaves the working
-// dimensions of the profile before: such a profile shows its kind only.
-template <class Profile>
-bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, const Profile& p)
-{
-    if (!calc_failed || kind.table == profile_kinds::Table::none)
-        return true;
-    return p.*kind.row >= 0 && p.*kind.row <= profile_kinds::table_last_row(kind.table);
-}
-
 // Two blanks and the kind's caption with the dimensions; empty for a code
 // without a kind.
 template <class Profile>
@@ -70,7 +60,7 @@ std::string caption_text(const profile_kinds::Kind<Profile>* kind, const Profile
 // The echo's text of a profile, its dimensions left out where they are not
 // this case's.
 template <class Profile>
-std::string echo_text(const profile_kinds::Kind<Profile>* kind, const Profile& p)
+std::string echo_text(const profile_kinds::Kind<Profile>* kind, Profile p)
 {
     if (kind && !dimensions_of_this_case(*kind, p))
         return std::string("  ") + kind->caption_prefix;

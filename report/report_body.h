@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
+#include "engine/state.h"
 #include "platform/drawing_surface.h"
 #include "report/report_page.h"
 
@@ -32,6 +34,23 @@ void print_heading(surface::Surface& s, double x, double y, std::string_view tex
 // A line across the body at y: from the margin m to half a margin before the
 // right edge of the 10-pt grid.
 void print_rule(surface::Surface& s, const Body& body, double y);
+
+// The working dimensions of the profile p of this case, worked out again from
+// its inputs and table row after a failed recalculation, which may have left
+// an earlier profile's in the state. False when they cannot be (a row beyond
+// its table): the profile then shows its kind only.
+template <class Profile>
+bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, Profile& p)
+{
+    if (!calc_failed)
+        return true;
+    try {
+        profile_kinds::copy_working_dimensions(kind, p);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 // ---- The stretches ----
 

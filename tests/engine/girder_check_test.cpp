@@ -488,3 +488,54 @@ TEST_F(GirderChain, NegativePlateSideFactorAtTheSupportIsTheEquationsValue)
 }
 
 }  // namespace
+
+// The first resistance that is not greater than 0 fails the check by its name;
+// a sniped girder's point-1 moments are not looked at.
+TEST_F(GirderCheck, ResistancesNotGreaterThanZeroFailByName)
+{
+    struct Case {
+        const char* name;
+        bool sniped;
+        void (*spoil)(CheckResults&);
+        const char* reason;  // null: passes
+    };
+    const Case cases[] = {
+        {"all positive", false, [](CheckResults&) {}, nullptr},
+        {"NRd1 negative", false, [](CheckResults& r) { r.nrd1 = -3357.7f; }, "Girder check: NRd1 <= 0"},
+        {"Ne zero", false, [](CheckResults& r) { r.ne = 0.0; }, "Girder check: Ne <= 0"},
+        {"Ms1Rd and Mp2Rd", false,
+         [](CheckResults& r) {
+             r.ms1rd = -5.0;
+             r.mp2rd = -1.0f;
+         },
+         "Girder check: Ms1Rd <= 0"},
+        {"NaN", false, [](CheckResults& r) { r.mst2rd = std::nanf(""); }, "Girder check: Mst2Rd <= 0"},
+        {"sniped Ms1Rd", true, [](CheckResults& r) { r.ms1rd = -5.0; }, nullptr},
+        {"sniped Mst1Rd Mp1Rd, then Ms2Rd", true,
+         [](CheckResults& r) {
+             r.mst1rd = -1.0;
+             r.mp1rd = 0.0;
+             r.ms2rd = -2.0;
+         },
+         "Girder check: Ms2Rd <= 0"},
+    };
+    for (const Case& c : cases) {
+        check_results = CheckResults{};
+        CheckResults& r = check_results;
+        r.nrd1 = 1;
+        r.mst2rd = 1;
+        r.mp2rd = 1;
+        for (Variant* v : {&r.nrd2, &r.nksrd1, &r.nksrd2, &r.nkprd1, &r.nkprd2, &r.ne, &r.ms1rd, &r.ms2rd,
+                           &r.mst1rd, &r.mp1rd})
+            *v = 1.0;
+        c.spoil(r);
+        case_options.girder_sniped = c.sniped ? 1 : 0;
+        std::string what;
+        try {
+            girder_check::require_positive_resistances();
+        } catch (const num::RuntimeError& e) {
+            what = e.what();
+        }
+        EXPECT_EQ(what, c.reason ? c.reason : "") << c.name;
+    }
+}

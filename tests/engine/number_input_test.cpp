@@ -101,23 +101,35 @@ protected:
     controls::ScopedRecorder bridge;
 };
 
-TEST_F(CorrectGeometry, LpBelowL1PlusL2IsRaisedAndLgIsNotLookedAt)
+TEST_F(CorrectGeometry, BothRulesInOneCallLpFirstFocusInTheLast)
 {
+    // Defaults L1 3000, L2 2000; Lp 4000 < 5000 and Lg 6000 < 2 x 4000.
     case_input.lpp = int16_t(4000);
-    case_input.s1 = int16_t(4000);  // Lg < 2 s too, but only one correction per call
+    case_input.s1 = int16_t(4000);
     input::correct_geometry();
     EXPECT_EQ(case_input.lpp.dbl(), 5000);
-    EXPECT_EQ(case_input.lg.dbl(), 6000);
-    ASSERT_EQ(bridge.rec.messages.size(), 1u);
+    EXPECT_EQ(case_input.lg.dbl(), 8000);
+    ASSERT_EQ(bridge.rec.messages.size(), 2u);
     EXPECT_EQ(bridge.rec.messages[0], " Lp >= (L1+L2),Program corrects the value  ");
+    EXPECT_EQ(bridge.rec.messages[1], " Lg >= 2*s, Program corrects the value  ");
     EXPECT_EQ(bridge.rec.texts["ilpp"], "5000");
+    EXPECT_EQ(bridge.rec.texts["ilg"], "8000");
+    EXPECT_EQ(bridge.rec.focus, "ilg");
+}
+
+TEST_F(CorrectGeometry, EachRuleAlone)
+{
+    case_input.lpp = int16_t(4000);
+    input::correct_geometry();
+    EXPECT_EQ(case_input.lpp.dbl(), 5000);
+    ASSERT_EQ(bridge.rec.messages.size(), 1u);
     EXPECT_EQ(bridge.rec.focus, "ilpp");
 
-    // The next call corrects Lg.
+    case_input.s1 = int16_t(4000);
     input::correct_geometry();
     EXPECT_EQ(case_input.lg.dbl(), 8000);
-    EXPECT_EQ(bridge.rec.messages.back(), " Lg >= 2*s, Program corrects the value  ");
-    EXPECT_EQ(bridge.rec.texts["ilg"], "8000");
+    ASSERT_EQ(bridge.rec.messages.size(), 2u);
+    EXPECT_EQ(bridge.rec.messages[1], " Lg >= 2*s, Program corrects the value  ");
     EXPECT_EQ(bridge.rec.focus, "ilg");
 }
 

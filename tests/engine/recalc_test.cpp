@@ -88,10 +88,20 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
 // fyp/sqrt(3), which Method 1 reports and raises again.
 TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
 {
-    struct Case { const char* name; void (*breakage)(); int error; };
+    struct Case { const char* name; void (*breakage)(); int error; const char* message; };
     const Case cases[] = {
-        {"length no number", [] { case_input.l1 = "abc"; }, num::err_type_mismatch},
-        {"Method 1", [] { case_input.tau1 = 300; }, num::err_invalid_call},
+        {"length no number", [] { case_input.l1 = "abc"; }, num::err_type_mismatch, nullptr},
+        {"Method 1", [] { case_input.tau1 = 300; }, num::err_invalid_call, nullptr},
+        // A built-up T the boxes accept: hw = 5 - 20 mm.
+        {"no web", [] {
+             girder_profile.girder_type = 3;
+             girder_profile.girder_tb_h = 5.0f;
+             girder_profile.girder_tb_tf = 20.0f;
+         }, num::err_invalid_call, "Calculation failed: Girder section: web height <= 0"},
+        {"stiffener without area", [] {
+             stiffener_profile.stiff_type = 5;
+             stiffener_profile.stiff_fb_h = -200.0f;
+         }, num::err_invalid_call, "Calculation failed: Stiffener section: area <= 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +125,9 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
         }
         EXPECT_TRUE(calc_failed);
         EXPECT_EQ(calc_error_message.rfind("Calculation failed: ", 0), 0u);
+        if (c.message) {
+            EXPECT_EQ(calc_error_message, c.message);
+        }
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
         // The list shows the failure; an open chart and More Results drop the old values.

@@ -238,8 +238,12 @@ TEST_F(Sections, GirderYieldFollowsTheNewThicknessInTheSameCall)
 TEST_F(Sections, GirderErrors)
 {
     // A row beyond the rows read, a row below 0, an unknown type.
+    // The label then names the kind chosen, not the girder before it.
+    sections::calc_girder_profile(3);
     girder_profile.girder_l_row = 1;
     EXPECT_EQ(error_of([] { sections::calc_girder_profile(0); }), num::err_subscript);
+    EXPECT_EQ(rec.rec.texts["girderprof"], "L ");
+    EXPECT_EQ(rec.rec.texts["Bracket.girder"], "L ");
     girder_profile.girder_bulb_row = -1;
     EXPECT_EQ(error_of([] { sections::calc_girder_profile(6); }), num::err_subscript);
     EXPECT_EQ(error_of([] { sections::calc_girder_profile(9); }), num::err_invalid_call);
@@ -357,6 +361,7 @@ TEST_F(Sections, StiffenerErrorsLeaveWhatWasWrittenBefore)
     const double is_before = stiffener_section.stiff_is.dbl();
     stiffener_profile.stiff_l_row = 1;
     EXPECT_EQ(error_of([] { sections::calc_stiffener_section(0); }), num::err_subscript);
+    EXPECT_EQ(rec.rec.texts["stiffenerprof"], "L ");
     // A trapezoid of height 0: a / H fails after the caption is written.
     stiffener_profile.stiff_usp_h = int16_t(0);
     EXPECT_NE(error_of([] { sections::calc_stiffener_section(8); }), 0);

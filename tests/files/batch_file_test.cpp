@@ -11,6 +11,7 @@
 #include "engine/tables.h"
 #include "files/batch_file.h"
 #include "files/whole_file.h"
+#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
@@ -404,6 +405,135 @@ TEST_F(Batch, AFailingLineDoesNotCutTheFileShort)
     EXPECT_EQ(lines[3], "%after");
     EXPECT_EQ(split_tabs(lines[4]).size(), 72u);
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"in.korvi", "out.korvo"}));
+}
+
+// Sections without web, area or stiffness are failed lines with their reason,
+// and the line after one is written as when it runs alone.
+TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> fields;
+        const char* reason;
+        const char* girder_text;  // column 19 of the failed row
+    };
+    // hw = H - tf (L, T), H (flat bar), H - 2t (RHS), H - t (trapezoid).
+    const Case cases[] = {
+        {"T, H 15 < tf 20", {{18, "TG"}, {19, "15x200x12x20"}}, "Girder section: web height <= 0",
+         "TG15x200x12.0x20.0"},
+        {"T, H 5 < tf 20", {{18, "TG"}, {19, "5x200x12x20"}}, "Girder section: web height <= 0",
+         "TG05x200x12.0x20.0"},
+        {"L, H 15 < tf 18", {{18, "LW"}, {19, "15x150x12x18x20"}}, "Girder section: web height <= 0",
+         "LW15x150x12.0x18.0x20.0"},
+        // hw = 0: the web area in Iz divides by zero inside the section routine, whose reason stands.
+        {"T, H = tf", {{18, "TG"}, {19, "20x200x12x20"}}, "Division by zero",
+         "TG20x200x12.0x20.0"},
+        {"flat bar, H < 0", {{18, "FB"}, {19, "-400x20"}}, "Girder section: web height <= 0", "FB-400x20.0"},
+        {"RHS, H = 2 t", {{18, "RHS"}, {19, "20x100x10"}}, "Girder section: web height <= 0",
+         "RHS20x100x10.0"},
+        {"trapezoid, H = t", {{18, "TPZ"}, {19, "10x100x50x10"}}, "Girder section: web height <= 0",
+         "TPZ10x100x10.0"},
+        // A = 200 x 20 + 580 x (-12) = -2960 mm2.
+        {"T, tw < 0", {{18, "TG"}, {19, "600x200x-12x20"}}, "Girder section: area <= 0", "TG600x200x-12.0x20.0"},
+        // hw 620, A = -4000 + 7440 = 3440 mm2, zna = (12 x 620^2 / 2 - 4000 x 610) / 3440 = -38.8 mm,
+        // Iy = (200 (-20)^3 + 12 x 620^3) / 12 - 4000 x 648.8^2 + 7440 x 348.8^2 = -5.4E+8 mm4.
+        {"T, tf < 0", {{18, "TG"}, {19, "600x200x12x-20"}}, "Girder section: Iy <= 0", "TG600x200x12.0x-20.0"},
+        // As = -200 x 10.
+        {"stiffener H < 0", {{21, "FB"}, {22, "-200x10"}}, "Stiffener section: area <= 0", "TG600x200x12.0x20.0"},
+        // t = -100: s t^3 / 12 = -5.0E+7 outweighs I0 = 6.7E+6 and As (t/2 + e - zna)^2 = 5.4E+6 mm4.
+        {"plate t < 0", {{29, "-100"}}, "Stiffener section: Is <= 0", "TG600x200x12.0x20.0"},
+        // A 2500 x 0.5 flat bar: its torsional buckling strength is negative.
+        // Every resistance but Ne is divided by gm: NRd1, the first of them, fails.
+        {"gm < 0", {{7, "-1.15"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
+        {"sniped gm < 0", {{7, "-1.15"}, {10, "1"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
+    };
+    const std::string good = join(girder_fields());
+    batch::read_batch_file(file({good, "End"}));
+    const std::string alone_path = (dir / "alone.korvo").string();
+    batch::write_batch_results(alone_path);
+    const std::string alone = file_lines(alone_path).at(1);
+    ASSERT_EQ(split_tabs(alone)[66], "Calc OK");
+
+    for (const Case& c : cases) {
+        auto f = girder_fields();
+        f[0] = "Bad";
+        for (auto [i, v] : c.fields)
+            f[static_cast<size_t>(i)] = v;
+        batch::read_batch_file(file({join(f), good, "End"}));
+        std::string out = (dir / "out.korvo").string();
+        EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0) << c.name;
+        auto lines = file_lines(out);
+        ASSERT_EQ(lines.size(), 3u) << c.name;
+        auto b = split_tabs(lines[1]);
+        ASSERT_EQ(b.size(), 72u) << c.name;
+        EXPECT_EQ(b[66], std::string("Calc Error, ") + c.reason) << c.name;
+        EXPECT_EQ(b[18], c.girder_text) << c.name;
+        for (int col : {33, 38, 47, 57, 62, 66})
+            EXPECT_EQ(b[static_cast<size_t>(col - 1)], " - ") << c.name << " column " << col;
+        EXPECT_EQ(lines[2], alone) << c.name;
+    }
+}
+
+// A failed row writes a resolved profile in its normal text, an unresolved
+// one as the file gave it.
+TEST_F(Batch, FailedRowProfileTexts)
+{
+    struct Case {
+        const char *girder_code, *girder_dims, *stiff_code, *stiff_dims;
+        const char *girder_text, *stiff_text;
+    };
+    const Case cases[] = {
+        {"XX", "1x2", "FB", "200x10", "XX1x2", "FB200x10.0"},
+        {"TG", "600x200x12x20", "ZZ", "3x4", "TG600x200x12.0x20.0", "ZZ3x4"},
+        // Resolved to the later of the two table rows 200x90x9: tf 16, not the 14 the file gave.
+        {"LR", "200x90x9x14", "BF", "141x7", "LR200x90x9.0x16.0", "BF141x7"},
+        {"LR", "123x45x6x7", "BF", "240x10", "LR123x45x6x7", "BF 240x10.0"},
+        // Resolved, then failed in the calculation.
+        {"FB", "-400x20", "FB", "200x10", "FB-400x20.0", "FB200x10.0"},
+    };
+    for (const Case& c : cases) {
+        auto f = girder_fields();
+        f[18] = c.girder_code;
+        f[19] = c.girder_dims;
+        f[21] = c.stiff_code;
+        f[22] = c.stiff_dims;
+        batch::read_batch_file(file({join(f), "End"}));
+        std::string out = (dir / "out.korvo").string();
+        EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0) << c.girder_text;
+        auto b = split_tabs(file_lines(out).at(1));
+        ASSERT_EQ(b.size(), 72u);
+        EXPECT_EQ(b[18], c.girder_text);
+        EXPECT_EQ(b[19], c.stiff_text);
+        EXPECT_EQ(b[66].rfind("Calc Error, ", 0), 0u) << b[66];
+    }
+}
+
+// Lp < L1 + L2 and Lg < 2 s in one line: both corrected before the one
+// calculation, Lp = 3000 + 2000 = 5000 and Lg = 2 x 600 = 1200, so the row is
+// the one of the line written with those values.
+TEST_F(Batch, ALineNeedingBothGeometryCorrectionsIsCalculatedCorrected)
+{
+    controls::ScopedRecorder bridge;
+    auto both = girder_fields();
+    both[25] = "1000";  // Lg
+    both[26] = "4000";  // Lp
+    both[27] = "800";   // Lt
+    auto corrected = both;
+    corrected[25] = "1200";
+    corrected[26] = "5000";
+    batch::read_batch_file(file({join(both), join(corrected), "End"}));
+    std::string out = (dir / "out.korvo").string();
+    batch::write_batch_results(out);
+    auto lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    auto b = split_tabs(lines[1]);
+    EXPECT_EQ(b[22], "1200");  // Lg
+    EXPECT_EQ(b[23], "5000");  // Lp
+    EXPECT_EQ(b[66], "Calc OK");
+    EXPECT_EQ(lines[1], lines[2]);
+    ASSERT_EQ(bridge.rec.messages.size(), 2u);
+    EXPECT_EQ(bridge.rec.messages[0], " Lp >= (L1+L2),Program corrects the value  ");
+    EXPECT_EQ(bridge.rec.messages[1], " Lg >= 2*s, Program corrects the value  ");
 }
 
 TEST_F(Batch, UnwritableTargetLeavesNothingBehind)
