@@ -142,10 +142,14 @@ TEST_F(DialogWindows, ARowBeyondItsTableLeavesNothingStale)
         const DialogDescriptor* dialog;
         int16_t* row;
         int16_t beyond;
+        const char* label;  // the main window's label of the profile: the kind without dimensions
+        const char* kind;
     };
     const Case cases[] = {
-        {girder_dialog(0), &girder_profile.girder_l_row, int16_t(profile_tables.l_table_last + 1)},
-        {stiffener_dialog(2), &stiffener_profile.stiff_t_row, int16_t(profile_tables.t_table_last + 1)},
+        {girder_dialog(0), &girder_profile.girder_l_row, int16_t(profile_tables.l_table_last + 1), "girderprof",
+         "L "},
+        {stiffener_dialog(2), &stiffener_profile.stiff_t_row, int16_t(profile_tables.t_table_last + 1),
+         "stiffenerprof", "T "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog->name);
@@ -159,6 +163,7 @@ TEST_F(DialogWindows, ARowBeyondItsTableLeavesNothingStale)
         EXPECT_TRUE(calc_failed);
         EXPECT_TRUE(main->findChild<QGroupBox*>("fr_err")->isVisibleTo(main));
         EXPECT_NE(main_text("lab_err").indexOf("Calculation failed"), -1);
+        EXPECT_EQ(main_text(c.label), c.kind);
         for (const ValueSpec& v : c.dialog->values)
             EXPECT_EQ(text(d, v.control.c_str()), "") << v.control;
         auto* cbo = in<QComboBox>(d, "cbo");
@@ -348,6 +353,12 @@ TEST_F(DialogWindows, ATypedDimensionChangesTheMainWindowAtOnce)
     EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 5);
     EXPECT_EQ(bridge.messages.size(), 1u);
     EXPECT_EQ(main_text("girderprof"), "Built-up: T 05x200x12.0x20.0");
+    // H 5 < tf 20 leaves no web: the failure shows, no result, no section in the dialog.
+    EXPECT_TRUE(calc_failed);
+    EXPECT_EQ(main_text("lab_err"), "Calculation failed: Girder section: web height <= 0");
+    EXPECT_TRUE(row_uflv.ratio.empty());
+    for (const ValueSpec& v : girder_dialog(3)->values)
+        EXPECT_EQ(text(d, v.control.c_str()), "") << v.control;
 }
 
 TEST_F(DialogWindows, EnterGoesRoundEachRing)

@@ -215,6 +215,64 @@ TEST_F(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
     }
 }
 
+// The lines of the start-up batch that the geometry correction and the
+// section rules settle: corrected once, Lp = 3000 + 2000 = 5000 and
+// Lg = 2 x 600 = 1200 (the row is that of the line written so); a girder
+// without web (hw = 15 - 20 mm) fails with the reason.
+TEST_F(StartUpBatch, CorrectedGeometryAndAGirderWithoutWeb)
+{
+    const QByteArray lrfd = batch_lines("mixed_lines.korvi")[1];
+    auto with = [&](std::initializer_list<std::pair<int, const char*>> fields) {
+        QList<QByteArray> f = lrfd.split('\t');
+        f[0] = "Changed";
+        for (auto [i, v] : fields)
+            f[i] = v;
+        return f.join('\t');
+    };
+    const QByteArray both = with({{23, "3000"}, {24, "2000"}, {25, "1000"}, {26, "4000"}, {27, "800"}, {28, "600"}});
+    const QByteArray corrected = with({{23, "3000"}, {24, "2000"}, {25, "1200"}, {26, "5000"}, {27, "800"}, {28, "600"}});
+    const QByteArray no_web = with({{18, "TG"}, {19, "15x200x12x20"}});
+    QByteArray alone_lrfd, alone_corrected;
+    {
+        Program p(batch_file({lrfd, corrected}));
+        alone_lrfd = p.rows().value(0);
+        alone_corrected = p.rows().value(1);
+        ASSERT_EQ(columns(alone_corrected).value(66), "Calc OK");
+    }
+
+    Program p(batch_file({both, no_web, lrfd, both}));
+    QList<QByteArray> rows = p.rows();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], alone_corrected);
+    EXPECT_EQ(columns(rows[0]).value(22), "1200");
+    EXPECT_EQ(columns(rows[0]).value(23), "5000");
+    QList<QByteArray> failed = columns(rows[1]);
+    EXPECT_EQ(failed.value(66), "Calc Error, Girder section: web height <= 0");
+    EXPECT_EQ(failed.value(18), "TG15x200x12.0x20.0");
+    for (int col : {33, 38, 56, 62})
+        EXPECT_EQ(failed.value(col - 1), " - ") << col;
+    EXPECT_EQ(rows[2], alone_lrfd);
+    EXPECT_EQ(rows[3], alone_corrected);
+
+    // Both corrections are said, the one of Lp first.
+    auto said = [&](const std::string& text) {
+        return std::find_if(p.bridge.messages.begin(), p.bridge.messages.end(),
+                            [&](const std::string& m) { return m.rfind(text, 0) == 0; }) -
+               p.bridge.messages.begin();
+    };
+    const auto lp = said(" Lp >= (L1+L2),Program corrects the value  ");
+    const auto lg = said(" Lg >= 2*s, Program corrects the value  ");
+    ASSERT_LT(lp, static_cast<long>(p.bridge.messages.size()));
+    ASSERT_LT(lg, static_cast<long>(p.bridge.messages.size()));
+    EXPECT_LT(lp, lg);
+    // The window holds the last line with both lengths corrected.
+    KorvaG& w = *p.window;
+    EXPECT_EQ(w.box("ilpp")->text(), "5000");
+    EXPECT_EQ(w.box("ilg")->text(), "1200");
+    EXPECT_TRUE(w.control("fr_err")->isHidden());
+    EXPECT_EQ(screen_of(w), screen_refreshed(w));
+}
+
 // The last line fails in its calculation: the window shows that line's
 // inputs and its failure, and none of the previous line's results.
 TEST_F(StartUpBatch, AFailedLastLineLeavesNoValueOfThePreviousOne)

@@ -361,3 +361,57 @@ TEST_F(GirderBlock, EachGirderTypeGetsItsPropertyRoutine)
 }
 
 }  // namespace
+
+namespace {
+
+// After a failed recalculation the column shows the profile's dimensions,
+// worked out from its inputs rather than taken from the working dimensions
+// an earlier profile left, and blanks what was computed.
+TEST(PropertyColumnsOfAFailedCase, ShowDimensionsAndBlankComputedRows)
+{
+    struct Case {
+        const char* name;
+        void (*set)();
+        std::vector<std::string> texts;  // label, "=" and, for a shown row, the value
+    };
+    const Case cases[] = {
+        {"built-up T",
+         [] {
+             girder_profile.girder_type = 3;
+             girder_profile.girder_tb_h = 5.0f;
+             girder_profile.girder_tb_b = 200.0f;
+             girder_profile.girder_tb_tw = 12.0f;
+             girder_profile.girder_tb_tf = 20.0f;
+         },
+         {"H", "=", "05 mm", "B", "=", "200 mm", "tw", "=", "12.0 mm", "tf", "=", "20.0 mm", "A", "=", "g", "=",
+          "Iy", "=", "Iz", "="}},
+        {"L table row beyond the rows read",
+         [] {
+             girder_profile.girder_type = 0;
+             girder_profile.girder_l_row = 99;
+         },
+         {"H", "=", "B", "=", "tw", "=", "tf", "=", "A", "=", "g", "=", "Iy", "=", "Iz", "="}},
+    };
+    for (const Case& c : cases) {
+        fresh_case();
+        // What an earlier girder left in the working dimensions and the section.
+        girder_profile.girder_h = 600.0;
+        girder_profile.girder_b = 150.0;
+        girder_profile.girder_tw = 10.0;
+        girder_profile.girder_tf = 15.0;
+        girder_section.girder_area = 7350.0;
+        c.set();
+        calc_failed = true;
+        PageRecorder rec;
+        rec.set_scale(0, 0, 119, 67);
+        rec.set_font_size(8);
+        report::print_t_properties(rec, 10, 54, 59, 71);
+        std::vector<std::string> got;
+        for (const Text& t : rec.texts)
+            got.push_back(t.text);
+        EXPECT_EQ(got, c.texts) << c.name;
+    }
+    fresh_case();
+}
+
+}  // namespace
