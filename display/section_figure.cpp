@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 #include "platform/controls_qt.h"
 #include "platform/picture_box.h"
 

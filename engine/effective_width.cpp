@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 
 namespace effective_width {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/controls.h"
 #include "engine/interaction.h"
 #include "engine/number_format.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 
 namespace girder_check {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 
 using num::Variant;
 

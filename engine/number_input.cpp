@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <clocale>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 
 namespace input {
 

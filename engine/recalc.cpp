@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/controls.h"
 #include "engine/effective_width.h"
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"
@@ -12,7 +13,6 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "engine/zstar.h"
-#include "platform/controls.h"
 
 namespace recalc {
 

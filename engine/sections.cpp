@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls.h"
 
 namespace sections {
 

@@ -6,12 +6,12 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "engine/text_file.h"
-#include "platform/controls.h"
 
 namespace tables {
 

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
@@ -17,7 +18,6 @@
 #include "engine/text_file.h"
 #include "files/file_dims.h"
 #include "files/whole_file.h"
-#include "platform/controls.h"
 
 BatchTable batch_table;
 

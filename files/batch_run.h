@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "engine/controls.h"
 
 namespace batch_run {
 

@@ -18,11 +18,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
-#include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"

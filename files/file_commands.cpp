@@ -6,15 +6,15 @@
 #include <QMessageBox>
 
 #include "dialogs/profile_windows.h"
-#include "engine/profile_kinds.h"
+#include "engine/controls.h"
 #include "engine/numeric.h"
+#include "engine/profile_kinds.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/project_file.h"
 #include "files/recent_files.h"
-#include "platform/controls.h"
 #include "platform/controls_qt.h"
 #include "platform/owned_window.h"
 #include "platform/text.h"

@@ -12,13 +12,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/profile_kinds.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
 #include "files/file_dims.h"
 #include "files/whole_file.h"
-#include "platform/controls.h"
 
 namespace project {
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "engine/controls.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 #include "platform/text.h"
 
 namespace help {

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
 #include "engine/recalc.h"
@@ -31,7 +32,6 @@
 #include "mainwin/menus.h"
 #include "platform/activation.h"
 #include "platform/control_change.h"
-#include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"

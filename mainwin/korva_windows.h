@@ -3,7 +3,7 @@
 // window's inputs and caption.
 #pragma once
 
-#include "platform/controls.h"
+#include "engine/controls.h"
 
 class KorvaWindows : public controls::Windows {
 public:

@@ -5,12 +5,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "engine/controls.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "platform/control_change.h"
-#include "platform/controls.h"
 
 namespace {
 

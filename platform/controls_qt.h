@@ -1,7 +1,7 @@
 // The Qt bridge: finds a control by its objectName in the program's windows.
 #pragma once
 
-#include "platform/controls.h"
+#include "engine/controls.h"
 
 class QWidget;
 

@@ -7,9 +7,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "platform/activation.h"
-#include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/controls.h"
 #include "engine/numeric.h"
 #include "files/whole_file.h"
-#include "platform/controls.h"
 #include "platform/printer_surface.h"
 #include "platform/text.h"
 #include "report/report_page.h"

@@ -4,10 +4,10 @@
 
 #include "display/chart.h"
 #include "display/result_list.h"
+#include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
-#include "platform/controls.h"
 #include "report/report_body.h"
 
 namespace report {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"
@@ -21,7 +22,6 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/state.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 
 using K = num::Variant::Kind;

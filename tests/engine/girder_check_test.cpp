@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"
@@ -11,7 +12,6 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/engine/girder_default_case.h"

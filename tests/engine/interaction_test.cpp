@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "engine/controls_recording.h"
 #include "engine/girder_check.h"
 #include "engine/interaction.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/engine/girder_default_case.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/controls_recording.h"
 #include "engine/numeric.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 

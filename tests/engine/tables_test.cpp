@@ -9,10 +9,10 @@
 #include <map>
 #include <sstream>
 
+#include "engine/controls_recording.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 

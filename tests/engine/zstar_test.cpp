@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/controls_recording.h"
 #include "engine/interaction.h"
 #include "engine/state.h"
 #include "engine/zstar.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 
 namespace {

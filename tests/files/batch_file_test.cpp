@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
 #include "files/whole_file.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"

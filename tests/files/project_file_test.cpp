@@ -8,6 +8,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -15,7 +16,6 @@
 #include "engine/tables.h"
 #include "files/project_file.h"
 #include "files/whole_file.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"

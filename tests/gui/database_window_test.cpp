@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
@@ -22,7 +23,6 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/controls_recording.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "tests/common/case_fixture.h"

@@ -19,6 +19,7 @@
 
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
@@ -30,7 +31,6 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/korva_windows.h"
 #include "mainwin/startup.h"
-#include "platform/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/started_program.h"
 

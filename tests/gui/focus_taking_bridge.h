@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/controls_recording.h"
+#include "engine/controls_recording.h"
 
 class FocusTakingBridge : public controls::RecordingBridge {
 public:

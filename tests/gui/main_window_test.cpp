@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -39,7 +40,6 @@
 #include "mainwin/menus.h"
 #include "mainwin/startup.h"
 #include "platform/control_change.h"
-#include "platform/controls_recording.h"
 #include "platform/data_folder.h"
 #include "platform/owned_window.h"
 #include "report/print_command.h"

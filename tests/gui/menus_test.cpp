@@ -26,10 +26,10 @@
 
 #include "display/chart.h"
 #include "display/more_results.h"
+#include "engine/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/gui/found.h"
 

@@ -7,9 +7,9 @@
 #include <QEvent>
 #include <QTest>
 
+#include "engine/controls_recording.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/controls_recording.h"
 #include "platform/owned_window.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "dialogs/profile_windows.h"
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "platform/activation.h"
-#include "platform/controls_recording.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"
 #include "tests/gui/focus_taking_bridge.h"

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 
+#include "engine/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
@@ -19,7 +20,6 @@
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/found.h"

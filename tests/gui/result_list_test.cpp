@@ -14,10 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "display/result_list.h"
+#include "engine/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "mainwin/korva_windows.h"
-#include "platform/controls_recording.h"
 #include "tests/common/case_fixture.h"
 
 using result_list::Display;

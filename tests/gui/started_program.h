@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
-#include "platform/controls_recording.h"
 
 // The program's own bridge to the widgets; its message boxes are recorded
 // instead of waiting for a click.

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "engine/controls_recording.h"
 #include "engine/state.h"
-#include "platform/controls_recording.h"
 #include "platform/printer_surface.h"
 #include "report/print_command.h"
 #include "report/report_page.h"

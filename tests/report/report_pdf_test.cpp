@@ -14,12 +14,12 @@
 #include <string>
 
 #include "display/picture_art.h"
+#include "engine/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "platform/controls_recording.h"
 #include "report/print_command.h"
 #include "report/report_body.h"
 #include "report/report_page.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "display/chart.h"
+#include "engine/controls_recording.h"
 #include "engine/state.h"
-#include "platform/controls_recording.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
