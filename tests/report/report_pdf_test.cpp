@@ -295,4 +295,26 @@ TEST_F(ReportPdf, AFailedCalculationPrintsNoValueOfTheCaseBefore)
     EXPECT_EQ(girder_line, (std::vector<std::string>{"Girder:", "  L "}));
 }
 
+// A built-up T without web (H 5 < tf 20) prints the failure and the girder's
+// input dimensions, and nothing computed from them.
+TEST_F(ReportPdf, AGirderWithoutWebPrintsItsDimensionsAndTheFailure)
+{
+    calculate();
+    girder_profile.girder_type = 3;
+    girder_profile.girder_tb_h = 5.0f;
+    calculate();
+    ASSERT_TRUE(calc_failed);
+    const QString pdf = print("no_web");
+    if (const QByteArray keep = qgetenv("KORVA_FIGURE_DIR"); !keep.isEmpty())
+        poppler::rendered(pdf, 100).save(QString::fromLocal8Bit(keep) + "/report-no-web.png");
+    const QString text = poppler::text_of(pdf);
+    EXPECT_EQ(text.count("Calculation failed: Girder section: web height <= 0"), 1);
+    EXPECT_TRUE(text.contains("Built-up: T 05x200x12.0x20.0"));
+    for (const char* shown : {"05 mm", "200 mm", "12.0 mm", "20.0 mm"})
+        EXPECT_TRUE(text.contains(shown)) << shown;
+    for (const char* stale : {"kg/m", "mm4", "Webclass", "UF1g"})
+        EXPECT_FALSE(text.contains(stale)) << stale;
+    expect_whole_and_clear(pdf, {595, 842});
+}
+
 }  // namespace
