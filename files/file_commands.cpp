@@ -67,13 +67,6 @@ bool take_inputs()
     return controls::windows().commit_typed_input();
 }
 
-void made_current(const std::string& path)
-{
-    app_settings.current_file = path;
-    app_settings.current_file_from_project = true;
-    show_caption();
-}
-
 void set_last_folder(const std::string& path)
 {
     std::string folder = folder_of(path);
@@ -108,7 +101,6 @@ void save_through_dialog(bool push_always)
     std::optional<std::string> written = write_case(*chosen);
     if (!written)
         return;
-    made_current(*written);
     set_last_folder(*written);
     if (push_always || *written != previous) {
         quietly([&] { recent::push_recent_file(*written); });
@@ -156,8 +148,7 @@ void open_project(const std::string& path, int entry)
         return;
     }
 
-    // Read whole: the file is current, whatever the calculation gives.
-    made_current(path);
+    // Read whole, the file is current, whatever the calculation gives.
     set_last_folder(path);
     if (entry == 0 && path != previous) {
         quietly([&] { recent::add_recent_file(path); });
@@ -268,8 +259,7 @@ void file_save()
     // An older extension turns into ".tlvn": that may be another project.
     if (target != path && is_file(target) && !dialogs.replace(target))
         return;
-    if (std::optional<std::string> written = write_case(path))
-        made_current(*written);
+    write_case(path);
 }
 
 void file_save_as()

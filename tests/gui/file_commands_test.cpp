@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
+#include "files/database_window.h"
 #include "files/file_commands.h"
 #include "files/project_file.h"
 #include "files/recent_files.h"
@@ -29,9 +33,12 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/korva_windows.h"
+#include "mainwin/menus.h"
 #include "mainwin/startup.h"
 #include "platform/controls_recording.h"
+#include "platform/owned_window.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
 namespace {
@@ -315,10 +322,10 @@ TEST(FileCommandsStartUp, SaveAfterStartUpAsksAndLeavesTheBatchFilesAlone)
     startup::run(w, delivered);
     QString korvi = home.path("data/korva_g/dummy.korvi"), korvo = home.path("data/korva_g/dummy.korvo");
     QByteArray in = read_bytes(korvi), out = read_bytes(korvo);
-    ASSERT_EQ(app_settings.current_file, korvo.toStdString());
+    ASSERT_EQ(app_settings.current_file, korvi.toStdString());  // the case's batch file
     ASSERT_FALSE(out.isEmpty());
     EXPECT_FALSE(app_settings.current_file_from_project);
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");  // the batch leaves the caption
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: " + korvi);
 
     // The typed name is taken over even though the dialog is cancelled.
     w.box("iproj")->setText("Typed name");
@@ -327,8 +334,178 @@ TEST(FileCommandsStartUp, SaveAfterStartUpAsksAndLeavesTheBatchFilesAlone)
     EXPECT_EQ(case_input.proj, "Typed name");
     EXPECT_EQ(read_bytes(korvi), in);
     EXPECT_EQ(read_bytes(korvo), out);
-    EXPECT_EQ(app_settings.current_file, korvo.toStdString());
+    EXPECT_EQ(app_settings.current_file, korvi.toStdString());
     file_commands::dialogs = file_commands::qt_dialogs();
+}
+
+// ---- What Save writes after each road that puts a case on screen ----
+
+// Every road starts from the program as started, with its start-up batch,
+// and goes through the menus and the real database window. Save then writes
+// the project the case came from, or asks for a name when the case came from
+// a batch file or from no file; the caption names that file.
+TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
+{
+    const QList<QByteArray> dummy = read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi").split('\n');
+    ASSERT_GE(dummy.size(), 2);
+    const QByteArray startup_line = dummy[1].trimmed();  // its ident is "Test"
+    auto line = [&](const QByteArray& ident, const QByteArray& girder_code = "TG") {
+        QList<QByteArray> f = startup_line.split('\t');
+        f[1] = ident;
+        f[18] = girder_code;
+        return f.join('\t');
+    };
+    const QByteArray two = line("first") + "\r\n" + line("second") + "\r\nEnd\r\n";
+    const QByteArray refused = line("refused", "QQ") + "\r\n" + line("sound") + "\r\nEnd\r\n";
+
+    enum Step { save_as_p, open_q, open_missing, open_damaged, recent_2, save, new_case,
+                db_open_two, db_open_comments, db_open_refused, db_open_missing, db_pick_second, db_save };
+    struct Case {
+        const char* road;
+        std::vector<Step> steps;
+        const char* writes;   // the file Save writes; null: it asks for a name
+        const char* caption;  // the file the caption names
+        const char* ident;    // the case on screen
+    } cases[] = {
+        {"the start-up batch", {}, nullptr, "dummy.korvi", "Test"},
+        {"New", {save_as_p, new_case}, nullptr, "New File", "Test"},
+        {"Open", {save_as_p, open_q}, "q.tlvn", "q.tlvn", "Q"},
+        {"a recent file", {open_q, save_as_p, recent_2}, "q.tlvn", "q.tlvn", "Q"},
+        {"Save", {save_as_p, save}, "p.tlvn", "p.tlvn", "Test"},
+        {"Save As", {open_q, save_as_p}, "p.tlvn", "p.tlvn", "Q"},
+        {"an Open of a missing file", {save_as_p, open_missing}, "p.tlvn", "p.tlvn", "Test"},
+        {"an Open of a damaged file", {save_as_p, open_damaged}, nullptr, "New File", "Test"},
+        {"the database window's Open", {save_as_p, db_open_two}, nullptr, "two.korvi", "first"},
+        {"its list, after Save As", {db_open_two, save_as_p, db_pick_second}, nullptr, "two.korvi", "second"},
+        {"its Save Result, after Save As", {db_open_two, save_as_p, db_save}, nullptr, "two.korvi", "second"},
+        {"its Open of a file without girder lines", {save_as_p, db_open_comments}, "p.tlvn", "p.tlvn", "Test"},
+        {"its Open of a file whose first line is refused", {save_as_p, db_open_refused}, "p.tlvn", "p.tlvn", "Test"},
+        {"its Open of a missing file", {save_as_p, db_open_missing}, "p.tlvn", "p.tlvn", "Test"},
+        {"Open after the database window", {db_open_two, open_q}, "q.tlvn", "q.tlvn", "Q"},
+    };
+    for (const Case& c : cases) {
+        Program program(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+        KorvaG& w = *program.window;
+        const QString work = program.home.path("work");
+        QDir().mkpath(work);
+        auto at = [&](const std::string& name) {
+            if (name == "New File")
+                return name;
+            if (name == "dummy.korvi")
+                return app_settings.data_folder + name;
+            return (work + "/").toStdString() + name;
+        };
+        {
+            project::ProjectRecord q = project::record_of_case();
+            q.in.ident = "Q";
+            write_bytes(QString::fromStdString(at("q.tlvn")), QByteArray::fromStdString(project::project_text(q)));
+        }
+        write_bytes(QString::fromStdString(at("bad.tlvn")), "230\r\nname\r\n");
+        write_bytes(QString::fromStdString(at("two.korvi")), two);
+        write_bytes(QString::fromStdString(at("comments.korvi")), "% a\r\n% b\r\nEnd\r\n");
+        write_bytes(QString::fromStdString(at("refused.korvi")), refused);
+
+        std::deque<std::optional<std::string>> open_answers, save_answers;
+        Paths asked;
+        file_commands::Dialogs d;
+        d.open_name = [&](const std::string&) {
+            asked.push_back("open");
+            std::optional<std::string> a = open_answers.empty() ? std::nullopt : open_answers.front();
+            if (!open_answers.empty())
+                open_answers.pop_front();
+            return a;
+        };
+        d.save_name = [&](const std::string&) {
+            asked.push_back("save");
+            std::optional<std::string> a = save_answers.empty() ? std::nullopt : save_answers.front();
+            if (!save_answers.empty())
+                save_answers.pop_front();
+            return a;
+        };
+        d.replace = [&](const std::string&) {
+            asked.push_back("replace");
+            return false;
+        };
+        file_commands::dialogs = d;
+        QString chosen;
+        database_window::choose_input_file = [&](const QString&) { return chosen; };
+
+        auto menu = [&](const char* name) { found(w.findChild<QAction*>(name), name)->trigger(); };
+        auto db = [&](const char* name) {
+            if (!database_window::window())
+                menu("mnudb");
+            found(found(database_window::window(), "database")->findChild<QAction*>(name), name)->trigger();
+        };
+        auto db_open = [&](const std::string& name) {
+            chosen = QString::fromStdString(at(name));
+            db("mnfileopen");
+        };
+        for (Step step : c.steps) {
+            switch (step) {
+            case save_as_p: save_answers.push_back(at("p.tlvn")); menu("mnusaveas"); break;
+            case open_q: open_answers.push_back(at("q.tlvn")); menu("mnuopen"); break;
+            case open_missing: open_answers.push_back(at("none.tlvn")); menu("mnuopen"); break;
+            case open_damaged: open_answers.push_back(at("bad.tlvn")); menu("mnuopen"); break;
+            case recent_2: menu("mnurecentfile2"); break;
+            case save: menu("mnusave"); break;
+            case new_case: menu("mnunew"); break;
+            case db_open_two: db_open("two.korvi"); break;
+            case db_open_comments: db_open("comments.korvi"); break;
+            case db_open_refused: db_open("refused.korvi"); break;
+            case db_open_missing: db_open("none.korvi"); break;
+            case db_pick_second: {
+                auto* list = found(database_window::window()->findChild<QComboBox*>("cbodatabase"), "cbodatabase");
+                list->setCurrentIndex(1);
+                emit list->activated(1);
+                break;
+            }
+            case db_save: db("mnufilesave"); break;
+            }
+        }
+        EXPECT_EQ(case_input.ident, c.ident) << c.road;
+        EXPECT_EQ(w.windowTitle().toStdString(), "KORVA-G: " + at(c.caption)) << c.road;
+
+        // Every file of the home but the settings store, which a save that
+        // names a file writes.
+        auto files = [&] {
+            std::map<std::string, QByteArray> all;
+            QDirIterator it(program.home.path(""), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QString f = it.next();
+                if (!f.contains("/config/"))
+                    all[f.toStdString()] = read_bytes(f);
+            }
+            return all;
+        };
+        std::map<std::string, QByteArray> before = files();
+        asked.clear();
+        w.box("iident")->setText("changed");  // the file written shows it
+        menu("mnusave");                      // a Save dialog is cancelled
+        std::map<std::string, QByteArray> after = files();
+        Paths changed;
+        for (const auto& [path, bytes] : after)
+            if (!before.count(path) || before[path] != bytes)
+                changed.push_back(path);
+        EXPECT_EQ(before.size(), after.size()) << c.road;
+        if (c.writes) {
+            EXPECT_TRUE(asked.empty()) << c.road;
+            EXPECT_EQ(changed, Paths{at(c.writes)}) << c.road;
+            EXPECT_EQ(after[at(c.writes)], QByteArray::fromStdString(project::project_text(project::record_of_case())))
+                << c.road;
+        } else {
+            EXPECT_EQ(asked, Paths{"save"}) << c.road;
+            EXPECT_TRUE(changed.empty()) << c.road;
+        }
+
+        owned::close_all_quietly();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        database_window::choose_input_file = nullptr;
+        file_commands::dialogs = file_commands::qt_dialogs();
+    }
+    menus::show_bracket = nullptr;
+    menus::show_database = nullptr;
+    menus::show_girder_dialog = nullptr;
+    menus::show_stiffener_dialog = nullptr;
 }
 
 // ---- The box being edited ----

@@ -164,7 +164,6 @@ TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
 
     EXPECT_EQ(app_settings.data_folder, home.path("data/korva_g").toStdString() + "/");
     EXPECT_TRUE(QFile::exists(home.path("data/korva_g/dummy.korvi")));
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
     if (batch_routines_missing())
         GTEST_SKIP() << "the batch reader, loader and writer are not in this build";
 
@@ -191,8 +190,9 @@ TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
     EXPECT_EQ(out[1], "% start-up batch of the window tests");
     EXPECT_TRUE(out[2].startsWith("Project A\t"));
     EXPECT_TRUE(out[3].startsWith("Project B\t"));
-    // Save must ask for a name: the start-up never made a project file current.
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
+    // The case came from the start-up's batch file, not from a project.
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: " + home.path("data/korva_g/dummy.korvi"));
+    EXPECT_FALSE(app_settings.current_file_from_project);
 }
 
 TEST_F(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
