@@ -7,13 +7,18 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +105,72 @@ QByteArray line_of(const std::string& path, int n)
 }
 
 bool separator_shown(KorvaG& w) { return w.findChild<QAction*>(recent::item_name(0))->isVisible(); }
+
+// Answers the modal dialogs of a command in turn, as the user would: each
+// step waits for the modal window of its kind and acts on it. A step still
+// waiting after five seconds rejects the window instead, so that the test
+// fails rather than hangs.
+class ModalScript {
+public:
+    // True once the step has acted on the window.
+    using Step = std::function<bool(QWidget* modal)>;
+    explicit ModalScript(std::vector<Step> steps) : steps_(steps.begin(), steps.end())
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+        clock_.start();
+    }
+    bool done() const { return steps_.empty() && !gave_up_; }
+
+    // Types the name into the file dialog and accepts it, as Enter does.
+    static Step type_name(const QString& name, QString* shown_before = nullptr)
+    {
+        return [=](QWidget* modal) {
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            auto* edit = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!edit)
+                return false;
+            if (shown_before)
+                *shown_before = edit->text();
+            edit->setText(name);
+            // Later: the replace question opens a loop of its own.
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            return true;
+        };
+    }
+    // Answers the message box; its text goes to *text.
+    static Step answer(QMessageBox::StandardButton button, QString* text)
+    {
+        return [=](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->button(button))
+                return false;
+            *text = box->text();
+            box->button(button)->click();
+            return true;
+        };
+    }
+
+private:
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (steps_.empty() || !modal)
+            return;
+        if (steps_.front()(modal)) {
+            steps_.pop_front();
+            clock_.restart();
+        } else if (clock_.elapsed() > 5000) {
+            gave_up_ = true;
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+        }
+    }
+    std::deque<Step> steps_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool gave_up_ = false;
+};
 
 // A main window on the default case, with the File commands connected and
 // the dialogs answered by the test.
@@ -574,18 +645,17 @@ TEST_F(FileCommands, SaveAsksUntilAProjectIsCurrentThenWritesThere)
     EXPECT_EQ(line_of(a, 35), "7000");
     EXPECT_EQ(stored(), stored_as({a}));
 
-    // Save As to a new name goes on top; to the current name it asks before
-    // replacing the file and adds no entry.
+    // Save As to a new name goes on top; to the current name (its dialog
+    // asked before replacing the file) it adds no entry.
     save_answers.push_back(b);
     file_commands::file_save_as();
     EXPECT_EQ(app_settings.current_file, b);
     EXPECT_EQ(stored(), stored_as({b, a}));
     asked.clear();
     save_answers.push_back(b);
-    replace_answers.push_back(true);
     case_input.lg = int16_t(8000);
     file_commands::file_save_as();
-    EXPECT_EQ(asked, (Paths{"save " + dir(), "replace " + b}));
+    EXPECT_EQ(asked, Paths{"save " + dir()});
     EXPECT_EQ(line_of(b, 35), "8000");
     EXPECT_EQ(stored(), stored_as({b, a}));
 
@@ -623,7 +693,8 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
     const std::string c = at("c.tlvn");
     write_bytes(QString::fromStdString(c), "another project");
 
-    // Through the dialog: "c.jx" would replace c.tlvn. No ends the command.
+    // A dialog that gave "c.jx" without asking (a platform's own one): the
+    // save would replace c.tlvn. No ends the command.
     save_answers.push_back(at("c.jx"));
     replace_answers.push_back(false);
     file_commands::file_save();
@@ -651,6 +722,46 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
     EXPECT_EQ(line_of(renamed, 1), "230");
     EXPECT_EQ(app_settings.current_file, renamed);
     EXPECT_EQ(caption(), "KORVA-G: " + renamed);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Save As asks in its own dialog before replacing a file, about the name it
+// will write; No goes back to the dialog for another name.
+TEST_F(FileCommands, SaveAsAsksInItsDialogAndNoGoesBackToIt)
+{
+    const QString p = QString::fromStdString(at("p.tlvn")), c = QString::fromStdString(at("c.tlvn"));
+    write_bytes(p, "project p");
+    write_bytes(c, "project c");
+    file_commands::dialogs = file_commands::qt_dialogs();
+    QString about_p, about_c, shown;
+    {
+        ModalScript script({
+            ModalScript::type_name("p"),
+            ModalScript::answer(QMessageBox::No, &about_p),
+            ModalScript::type_name("c.jx"),  // written as c.tlvn
+            ModalScript::answer(QMessageBox::No, &about_c),
+            ModalScript::type_name("new", &shown),
+        });
+        file_commands::file_save_as();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_TRUE(about_p.startsWith("p.tlvn already exists.")) << about_p.toStdString();
+    EXPECT_TRUE(about_c.startsWith("c.tlvn already exists.")) << about_c.toStdString();
+    EXPECT_EQ(shown, "c.tlvn");  // the name box showed the name asked about
+    EXPECT_EQ(read_bytes(p), "project p");
+    EXPECT_EQ(read_bytes(c), "project c");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(at("c.jx"))));
+    EXPECT_EQ(app_settings.current_file, at("new.tlvn"));
+    EXPECT_EQ(line_of(at("new.tlvn"), 1), "230");
+
+    // Yes replaces the file.
+    QString asked_yes;
+    ModalScript yes({ModalScript::type_name("p"), ModalScript::answer(QMessageBox::Yes, &asked_yes)});
+    file_commands::file_save_as();
+    EXPECT_TRUE(yes.done());
+    EXPECT_TRUE(asked_yes.startsWith("p.tlvn already exists."));
+    EXPECT_EQ(line_of(at("p.tlvn"), 1), "230");
+    EXPECT_EQ(app_settings.current_file, at("p.tlvn"));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -732,8 +843,7 @@ TEST_F(FileCommands, FailureTable)
             break;
         }
         case old_file_and_failing_write:
-            write_bytes(qpath, "the old file");
-            replace_answers.push_back(true);
+            write_bytes(qpath, "the old file");  // its dialog asked, and Yes
             whole_file::fail_after_bytes = 100;
             break;
         }
@@ -805,16 +915,14 @@ TEST(FileDialogs, OneFilterTheSuffixAndTheStartFolder)
 {
     QTemporaryDir folder;
     for (bool save : {false, true}) {
-        QFileDialog d;
-        file_commands::set_up_file_dialog(d, save, folder.path().toStdString() + "/");
+        file_commands::ProjectFileDialog d(nullptr, save, folder.path().toStdString() + "/");
         EXPECT_EQ(d.nameFilters(), QStringList{"KORVA-G (*.tlvn)"});
         EXPECT_EQ(d.defaultSuffix(), "tlvn");
         EXPECT_EQ(d.directory().absolutePath(), QDir(folder.path()).absolutePath());
         EXPECT_EQ(d.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        // Open lists existing files; Save leaves the replace question to the
-        // command, which asks about the name it writes.
+        // Open lists existing files; Save asks itself before replacing one.
         EXPECT_EQ(d.fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        EXPECT_EQ(d.testOption(QFileDialog::DontConfirmOverwrite), save);
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
     }
     EXPECT_EQ(file_commands::folder_of("/home/u/ab/c.tlvn"), "/home/u/ab/");
     EXPECT_EQ(file_commands::folder_of("/ab/c"), "/ab/");
