@@ -104,6 +104,16 @@ QByteArray line_of(const std::string& path, int n)
     return n <= lines.size() ? lines[n - 1].chopped(lines[n - 1].endsWith('\r') ? 1 : 0) : QByteArray("(none)");
 }
 
+// The next answer a test gave a file dialog; a cancel when none is left.
+std::optional<std::string> next_answer(std::deque<std::optional<std::string>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 bool separator_shown(KorvaG& w) { return w.findChild<QAction*>(recent::item_name(0))->isVisible(); }
 
 // Answers the modal dialogs of a command in turn, as the user would: each
@@ -228,11 +238,7 @@ protected:
     std::optional<std::string> answer(std::deque<std::optional<std::string>>& answers, const std::string& what)
     {
         asked.push_back(what);
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> a = answers.front();
-        answers.pop_front();
-        return a;
+        return next_answer(answers);
     }
 
     // The temporary home as a folder path with its "/".
@@ -481,17 +487,11 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
         file_commands::Dialogs d;
         d.open_name = [&](const std::string&) {
             asked.push_back("open");
-            std::optional<std::string> a = open_answers.empty() ? std::nullopt : open_answers.front();
-            if (!open_answers.empty())
-                open_answers.pop_front();
-            return a;
+            return next_answer(open_answers);
         };
         d.save_name = [&](const std::string&) {
             asked.push_back("save");
-            std::optional<std::string> a = save_answers.empty() ? std::nullopt : save_answers.front();
-            if (!save_answers.empty())
-                save_answers.pop_front();
-            return a;
+            return next_answer(save_answers);
         };
         d.replace = [&](const std::string&) {
             asked.push_back("replace");
