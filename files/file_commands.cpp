@@ -154,7 +154,8 @@ void open_project(const std::string& path, int entry)
         return;
     }
 
-    // Read whole, the file is current, whatever the calculation gives.
+    // Read whole, the file is current (the reader named it), whatever the
+    // calculation gives.
     set_last_folder(path);
     if (entry == 0 && path != previous) {
         quietly([&] { recent::add_recent_file(path); });

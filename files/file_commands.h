@@ -4,14 +4,15 @@
 //
 // current_file always names the file the case on screen came from or was
 // last written to, or "New File", and changes only after a whole read or a
-// completed write; so does the caption.
+// completed write; so does the caption. Save writes there without asking
+// only when that file is a project (a loaded batch line names its batch file).
 #pragma once
+
+#include <QFileDialog>
 
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QFileDialog>
 
 namespace file_commands {
 

@@ -98,8 +98,8 @@ SectionScale section_scale(surface::Surface& s, const Box& frame, double w, doub
         return k * (b.x_max() - b.x_min()) <= room_x && k * (b.y_max() - b.y_min()) <= room_y;
     };
     // The texts keep their size in points whatever the scale, so the largest
-    // scale that fits is found by halving: the section alone fits at the
-    // upper end, the texts alone nearly at the lower one.
+    // scale that fits is found by halving: at the upper end the section
+    // alone fills the room, at the lower one the texts nearly alone.
     double hi = std::min(room_x / W, room_y / H), lo = hi / 1000;
     for (int i = 0; i < 60; ++i) {
         const double mid = (lo + hi) / 2;
