@@ -167,11 +167,16 @@ void ProfileDialog::connect_handlers()
     if (auto* ok = qobject_cast<QPushButton*>(control("Command1")))
         connect(ok, &QPushButton::clicked, this, [this] {
             guard::run([&] {
-                close();
-                // After the closing steps, so that what they committed is checked.
-                for (const OkWarning& w : descriptor_.ok_warnings)
-                    if (w.stored() < w.least)
-                        controls::message(w.message, controls::Icon::warning);
+                // The closing steps first, so that what they commit is checked,
+                // and the warnings while the window is still open; then it
+                // closes, whatever the steps and the warnings gave.
+                guard::run([&] { closing_steps(); });
+                guard::run([&] {
+                    for (const OkWarning& w : descriptor_.ok_warnings)
+                        if (w.stored() < w.least)
+                            controls::message(w.message, controls::Icon::warning);
+                });
+                close_quietly();
                 if (descriptor_.ok_recalculates)
                     recalc::recalculate_all();
             });

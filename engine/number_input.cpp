@@ -10,10 +10,14 @@
 
 namespace input {
 
+std::function<char()> locale_decimal_sign = [] {
+    const std::lconv* lc = std::localeconv();
+    return (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
+};
+
 void probe_decimal_separator()
 {
-    const std::lconv* lc = std::localeconv();
-    char sign = (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
+    char sign = locale_decimal_sign();
     // The C library's own conversions stay in the C locale; ours place the sign.
     std::setlocale(LC_NUMERIC, "C");
     probe_decimal_separator(sign);

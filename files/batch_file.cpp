@@ -16,6 +16,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
+#include "files/current_file.h"
 #include "files/file_dims.h"
 #include "files/whole_file.h"
 
@@ -516,6 +517,7 @@ void read_batch_file(const std::string& path)
         line.batch_text = f[0];
         if (equals_no_case(f[0], "End")) {
             fresh.batch_line_count = static_cast<int16_t>(g);
+            fresh.batch_source = path;
             batch_table = std::move(fresh);
             return;
         }
@@ -534,6 +536,9 @@ void load_batch_girder(int16_t index)
     // keeps the girder it had rather than taking the line with another profile.
     if (!b.batch_error.empty())
         throw num::RuntimeError(num::err_invalid_call, b.batch_error);
+    // The case comes from the batch file now: Save asks for a name rather
+    // than write the line over the project that was open before.
+    set_current_file(batch_table.batch_source, false);
     CaseInput& in = case_input;
     CaseOptions& op = case_options;
     in.proj = b.batch_text;

@@ -57,6 +57,7 @@ struct BatchTable {
     std::vector<BatchLine> lines = std::vector<BatchLine>(max_index + 1);
     int16_t batch_line_count = 0;  // lines before "End" of the last file read completely
     int16_t batch_selected = 0;    // the line chosen in the batch window
+    std::string batch_source;      // the file the lines were read from; "" before any
 };
 
 extern BatchTable batch_table;
@@ -66,8 +67,8 @@ namespace batch {
 // Reads a batch input file into the batch table. The table changes only when
 // the whole file up to its "End" line has been read; errors go to the caller.
 void read_batch_file(const std::string& path);
-// Copies one girder line into the case, fills the main window from it and
-// recalculates once. A line whose profile the reader could not resolve is
+// Copies one girder line into the case, names its batch file current_file,
+// not as a project, fills the main window from it and recalculates once. A line whose profile the reader could not resolve is
 // refused before anything of the case changes; a calculation that fails
 // leaves the line in the case with its failure shown, and raises.
 void load_batch_girder(int16_t index);

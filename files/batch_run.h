@@ -31,10 +31,6 @@ struct Outcome {
 // window stops and resumes painting, a progress dialog goes).
 inline std::function<void(bool holding)> hold_window;
 
-// The batch input file read whole last in this run ("" before any): the
-// source of the result file.
-inline std::string batch_source;
-
 // Runs the work as one batch and returns what it held back, each message
 // once and, when counting, with a second line "batch lines: n"; the caller
 // shows them and then its own message for the error.

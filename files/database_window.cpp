@@ -151,7 +151,7 @@ Database::Database(QWidget* owner) : OwnedWindow(owner, "database", "Database ",
     update_save();
 }
 
-void Database::update_save() { save_->setEnabled(!batch_run::batch_source.empty()); }
+void Database::update_save() { save_->setEnabled(!batch_table.batch_source.empty()); }
 
 void Database::show_case_line()
 {
@@ -195,10 +195,7 @@ void Database::open_file()
         database_error(e.what());
         return;
     }
-    app_settings.current_file = path;
-    app_settings.current_file_from_project = false;
     app_settings.last_folder = QFileInfo(chosen).absolutePath().toStdString() + "/";
-    batch_run::batch_source = path;
     case_line = -1;
 
     QStringList items;
@@ -243,9 +240,9 @@ void Database::choose(int index)
 
 void Database::save_results()
 {
-    if (batch_run::batch_source.empty())
+    if (batch_table.batch_source.empty())
         return;
-    std::string target = batch_run::result_path(batch_run::batch_source);
+    std::string target = batch_run::result_path(batch_table.batch_source);
     batch_run::Outcome out = batch_run::run([&] { batch::write_batch_results(target); });
     // The last line whose fields reached the case.
     case_line = -1;
@@ -272,8 +269,6 @@ void Database::save_results()
         controls::message("can't save file - " + target, controls::Icon::warning);
         return;
     }
-    app_settings.current_file = target;
-    app_settings.current_file_from_project = false;
     outputfile_->setText(utf8(target));
     if (out.error)
         database_error(failure);

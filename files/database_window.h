@@ -1,7 +1,7 @@
 // The window "database": reads a batch input file, shows any of its girder
 // lines in the main window, and writes the result file of all of them beside
 // the input file. It keeps no data of its own: what it shows lives in
-// batch_table, batch_run::batch_source and app_settings.current_file.
+// batch_table; each line loaded names its batch file current_file.
 #pragma once
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 
 #include "dialogs/profile_windows.h"
@@ -67,13 +68,6 @@ bool take_inputs()
     return controls::windows().commit_typed_input();
 }
 
-void made_current(const std::string& path)
-{
-    app_settings.current_file = path;
-    app_settings.current_file_from_project = true;
-    show_caption();
-}
-
 void set_last_folder(const std::string& path)
 {
     std::string folder = folder_of(path);
@@ -93,22 +87,26 @@ std::optional<std::string> write_case(const std::string& path)
     }
 }
 
-// Save through the dialog (push_always) or Save As.
+// An older extension turns into ".tlvn" as the case is written: that may be
+// another project, which is replaced only when the user says so.
+bool may_write(const std::string& path)
+{
+    const std::string target = project::project_file_path(path);
+    return target == path || !is_file(target) || dialogs.replace(target);
+}
+
+// Save through the dialog (push_always) or Save As. The dialog has asked
+// about replacing the name it gives.
 void save_through_dialog(bool push_always)
 {
     std::optional<std::string> chosen = dialogs.save_name(app_settings.last_folder);
-    if (!chosen)
-        return;
-    // The question is about the file that will be written.
-    const std::string target = project::project_file_path(*chosen);
-    if (is_file(target) && !dialogs.replace(target))
+    if (!chosen || !may_write(*chosen))
         return;
     // Before the writing, which names the file current when it succeeds.
     const std::string previous = app_settings.current_file;
     std::optional<std::string> written = write_case(*chosen);
     if (!written)
         return;
-    made_current(*written);
     set_last_folder(*written);
     if (push_always || *written != previous) {
         quietly([&] { recent::push_recent_file(*written); });
@@ -156,8 +154,8 @@ void open_project(const std::string& path, int entry)
         return;
     }
 
-    // Read whole: the file is current, whatever the calculation gives.
-    made_current(path);
+    // Read whole, the file is current (the reader named it), whatever the
+    // calculation gives.
     set_last_folder(path);
     if (entry == 0 && path != previous) {
         quietly([&] { recent::add_recent_file(path); });
@@ -181,8 +179,7 @@ void open_project(const std::string& path, int entry)
 
 std::optional<std::string> ask_for_name(bool save, const std::string& folder)
 {
-    QFileDialog dialog(owned::owner());
-    set_up_file_dialog(dialog, save, folder);
+    ProjectFileDialog dialog(owned::owner(), save, folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return text::utf8(dialog.selectedFiles().first());
@@ -209,17 +206,33 @@ Dialogs qt_dialogs()
 
 Dialogs dialogs = qt_dialogs();
 
-void set_up_file_dialog(QFileDialog& dialog, bool save, const std::string& folder)
+ProjectFileDialog::ProjectFileDialog(QWidget* parent, bool save, const std::string& folder) : QFileDialog(parent)
 {
-    dialog.setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
-    dialog.setNameFilter(QStringLiteral("KORVA-G (*.tlvn)"));
-    dialog.setDefaultSuffix(QStringLiteral("tlvn"));
-    dialog.setDirectory(text::qt(folder));
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The extension rule may change the name: the command asks about the
-    // name it will write.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
+    setWindowTitle(save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    setNameFilter(QStringLiteral("KORVA-G (*.tlvn)"));
+    setDefaultSuffix(QStringLiteral("tlvn"));
+    setDirectory(text::qt(folder));
+    setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The replace question, and the name it asks about, are this dialog's
+    // own on every platform.
+    setOption(QFileDialog::DontUseNativeDialog);
+}
+
+void ProjectFileDialog::accept()
+{
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = findChild<QListView*>(QStringLiteral("listView"));
+    if (acceptMode() == AcceptSave && name && list && !name->text().isEmpty() &&
+        !QFileInfo(directory().filePath(name->text())).isDir()) {
+        // The name as the save writes it ("c.jx" becomes "c.tlvn"): the box
+        // shows it, and Qt's replace question asks about that file, which
+        // the list selects again when it exists.
+        QString written = text::qt(project::project_file_path(text::utf8(name->text())));
+        list->selectionModel()->clearSelection();
+        name->setText(written);
+    }
+    QFileDialog::accept();
 }
 
 std::string folder_of(const std::string& path)
@@ -264,12 +277,8 @@ void file_save()
         return;
     }
     const std::string path = app_settings.current_file;
-    const std::string target = project::project_file_path(path);
-    // An older extension turns into ".tlvn": that may be another project.
-    if (target != path && is_file(target) && !dialogs.replace(target))
-        return;
-    if (std::optional<std::string> written = write_case(path))
-        made_current(*written);
+    if (may_write(path))
+        write_case(path);
 }
 
 void file_save_as()

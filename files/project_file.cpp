@@ -17,6 +17,7 @@
 #include "engine/profile_kinds.h"
 #include "engine/tables.h"
 #include "engine/text_file.h"
+#include "files/current_file.h"
 #include "files/file_dims.h"
 #include "files/whole_file.h"
 
@@ -562,12 +563,6 @@ std::string file_bytes(const std::string& path)
     return bytes;
 }
 
-void set_current_file(const std::string& path)
-{
-    app_settings.current_file = path;
-    controls::windows().update_caption();
-}
-
 }  // namespace
 
 ProjectRecord record_of_case() { return {case_input, case_options, girder_profile, stiffener_profile}; }
@@ -642,7 +637,7 @@ std::string read_project_file(const std::string& path)
     case_options = r.op;
     girder_profile = r.g;
     stiffener_profile = r.s;
-    set_current_file(path);
+    set_current_file(path, true);
     return note;
 }
 
@@ -650,7 +645,7 @@ std::string write_project_file(const std::string& path)
 {
     std::string target = project_file_path(path);
     whole_file::save(target, project_text(record_of_case()));
-    set_current_file(target);
+    set_current_file(target, true);
     return target;
 }
 

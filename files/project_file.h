@@ -73,16 +73,16 @@ bool same_file_fields(const ProjectRecord& a, const ProjectRecord& b);
 // ".jx" becomes ".tlvn"; without one, every ".mub" does. Case-sensitive.
 std::string project_file_path(const std::string& path);
 
-// Reads the file into the case, then sets current_file and the caption.
-// Returns the note of check_project_record. A missing file raises 53, one
-// that cannot be read 75, a file that is not a project ReadError; on any
-// failure nothing has changed.
+// Reads the file into the case, then names it current_file as a project,
+// with the caption. Returns the note of check_project_record. A missing file
+// raises 53, one that cannot be read 75, a file that is not a project
+// ReadError; on any failure nothing has changed.
 std::string read_project_file(const std::string& path);
 
-// Writes the case whole to the path after the extension rule, then sets
-// current_file and the caption, and returns that path. A failed save raises
-// 75 and leaves the file that was there, current_file and the caption as
-// they were.
+// Writes the case whole to the path after the extension rule, then names
+// that path current_file as a project, with the caption, and returns it. A
+// failed save raises 75 and leaves the file that was there, current_file and
+// the caption as they were.
 std::string write_project_file(const std::string& path);
 
 }  // namespace project

@@ -79,9 +79,6 @@ void run_startup_batch(KorvaG& window)
         // A file that cannot be read leaves the old result file as it was.
         batch::read_batch_file(input);
         read = true;
-        app_settings.current_file = input;
-        app_settings.current_file_from_project = false;
-        batch_run::batch_source = input;
         // The first girder line is shown first; a line that fails does not
         // keep the others from being written.
         try {
@@ -106,8 +103,6 @@ void run_startup_batch(KorvaG& window)
             line_failure = e.what();
         }
     }
-    if (written)
-        app_settings.current_file = output;
     if (read && !written)
         messages.push_back({"can't save file - " + output, controls::Icon::warning});
     else if (!line_failure.empty())

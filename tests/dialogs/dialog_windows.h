@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ namespace dialog_test {
 class Bridge : public controls::QtBridge {
 public:
     std::vector<std::string> messages;
-    void message(std::string_view text, controls::Icon, std::string_view) override { messages.emplace_back(text); }
+    std::function<void()> on_message;  // what a test looks at while a message is up
+    void message(std::string_view text, controls::Icon, std::string_view) override
+    {
+        messages.emplace_back(text);
+        if (on_message)
+            on_message();
+    }
 };
 
 inline void type_into(QLineEdit* box, const char* text)

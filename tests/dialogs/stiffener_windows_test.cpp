@@ -303,6 +303,13 @@ TEST_F(StiffenerWindows, TheCloseBoxCommitsTypedBoxesOnly)
 TEST_F(StiffenerWindows, OkOfTheBuiltUpTWarnsAboutThinWallsAndKeepsThem)
 {
     StiffenerProfile& s = stiffener_profile;
+    // Every message of OK comes while the dialog is still open; it closes after.
+    std::vector<bool> open_at_message;
+    bridge.on_message = [&] { open_at_message.push_back(open_dialog("stifftb") != nullptr); };
+    struct Unhook {
+        dialog_test::Bridge& b;
+        ~Unhook() { b.on_message = nullptr; }
+    } unhook{bridge};
     // tw 0.5: passes its box, warned on OK, closes and stays.
     ProfileDialog* d = open(3);
     ASSERT_NE(d, nullptr);
@@ -313,6 +320,7 @@ TEST_F(StiffenerWindows, OkOfTheBuiltUpTWarnsAboutThinWallsAndKeepsThem)
     ok(d);
     EXPECT_EQ(open_dialog("stifftb"), nullptr);
     EXPECT_EQ(bridge.messages, std::vector<std::string>{" tw >= 1 "});
+    EXPECT_EQ(open_at_message, std::vector<bool>{true});
     EXPECT_EQ(s.stiff_tb_tw.dbl(), 0.5f);
     EXPECT_EQ(s.stiff_tw.dbl(), 0.5f);
 
@@ -322,6 +330,7 @@ TEST_F(StiffenerWindows, OkOfTheBuiltUpTWarnsAboutThinWallsAndKeepsThem)
         reset_project_defaults();
         d = open(3);
         bridge.messages.clear();
+        open_at_message.clear();
         auto* tf = in<QLineEdit>(d, "isttf");
         type_into(tf, "0");
         if (left) {
@@ -330,6 +339,8 @@ TEST_F(StiffenerWindows, OkOfTheBuiltUpTWarnsAboutThinWallsAndKeepsThem)
         }
         ok(d);
         EXPECT_EQ(bridge.messages, (std::vector<std::string>{" tf >= 0.1 ", " tf >= 1 "}));
+        EXPECT_EQ(open_at_message, (std::vector<bool>{true, true}));
+        EXPECT_EQ(open_dialog("stifftb"), nullptr);
         EXPECT_EQ(s.stiff_tb_tf, 0.1f);
         EXPECT_EQ(s.stiff_tf.dbl(), 0.1f);
     }

@@ -67,7 +67,6 @@ protected:
     {
         OpenedFromMain::SetUp();
         batch_table = BatchTable();
-        batch_run::batch_source.clear();
         dir = fs::temp_directory_path() / ("korva_db_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
@@ -83,7 +82,7 @@ protected:
         database_window::choose_input_file = nullptr;
         batch_run::hold_window = nullptr;
         whole_file::fail_after_bytes = -1;
-        batch_run::batch_source.clear();
+        batch_table = BatchTable();
         fs::remove_all(dir);
     }
 
@@ -235,7 +234,7 @@ TEST_F(DatabaseWindow, OpenBrowseAndSave)
     std::string out = (dir / "three.korvo").string();
     ASSERT_TRUE(fs::exists(out));
     EXPECT_EQ(label("outputfile").toStdString(), out);
-    EXPECT_EQ(app_settings.current_file, out);
+    EXPECT_EQ(app_settings.current_file, in);  // the case is still a line of the input file
     EXPECT_EQ(combo()->currentIndex(), 2);
     EXPECT_EQ(batch_table.batch_selected, 2);
     EXPECT_EQ(ident(), "B");
@@ -282,9 +281,8 @@ TEST_F(DatabaseWindow, FailuresSayWhatAndLeaveWhatStands)
         ASSERT_EQ(ident(), "OK");
         rec.rec.clear();
         open_file(c.path);
-        std::string expected_file = c.read ? c.path : good;
-        EXPECT_EQ(app_settings.current_file, expected_file) << c.what;
-        EXPECT_EQ(label("databasefile").toStdString(), expected_file) << c.what;
+        EXPECT_EQ(label("databasefile").toStdString(), c.read ? c.path : good) << c.what;
+        EXPECT_EQ(app_settings.current_file, good) << c.what;  // the case's file
         EXPECT_EQ(items(), c.items) << c.what;
         EXPECT_EQ(combo()->currentIndex(), c.index) << c.what;
         EXPECT_EQ(combo()->isEnabled(), !c.items.isEmpty()) << c.what;
@@ -297,6 +295,7 @@ TEST_F(DatabaseWindow, FailuresSayWhatAndLeaveWhatStands)
             // The sound line after it still loads.
             pick(2);
             EXPECT_EQ(ident(), "Y");
+            EXPECT_EQ(app_settings.current_file, c.path);
             // A refused line puts the list back on the line the case holds.
             pick(1);
             EXPECT_EQ(combo()->currentIndex(), 2);
@@ -340,12 +339,11 @@ TEST_F(DatabaseWindow, SaveAfterStartUpWritesBesideTheStartUpFile)
 {
     std::string startup = write("dummy.korvi", {girder_line("D1"), "End"});
     batch::read_batch_file(startup);
-    batch_run::batch_source = startup;
     open_window();
     ASSERT_TRUE(action("mnufilesave")->isEnabled());
     action("mnufilesave")->trigger();
     EXPECT_TRUE(fs::exists(dir / "dummy.korvo"));
-    EXPECT_EQ(app_settings.current_file, (dir / "dummy.korvo").string());
+    EXPECT_EQ(app_settings.current_file, startup);
     EXPECT_EQ(items(), QStringList{" "});  // the list was never filled from this table
     EXPECT_EQ(combo()->currentIndex(), 0);
 }

@@ -4,14 +4,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +31,7 @@
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
+#include "files/database_window.h"
 #include "files/file_commands.h"
 #include "files/project_file.h"
 #include "files/recent_files.h"
@@ -30,8 +39,11 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/korva_windows.h"
+#include "mainwin/menus.h"
 #include "mainwin/startup.h"
+#include "platform/owned_window.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
 namespace {
@@ -92,7 +104,83 @@ QByteArray line_of(const std::string& path, int n)
     return n <= lines.size() ? lines[n - 1].chopped(lines[n - 1].endsWith('\r') ? 1 : 0) : QByteArray("(none)");
 }
 
+// The next answer a test gave a file dialog; a cancel when none is left.
+std::optional<std::string> next_answer(std::deque<std::optional<std::string>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
 bool separator_shown(KorvaG& w) { return w.findChild<QAction*>(recent::item_name(0))->isVisible(); }
+
+// Answers the modal dialogs of a command in turn, as the user would: each
+// step waits for the modal window of its kind and acts on it. A step still
+// waiting after five seconds rejects the window instead, so that the test
+// fails rather than hangs.
+class ModalScript {
+public:
+    // True once the step has acted on the window.
+    using Step = std::function<bool(QWidget* modal)>;
+    explicit ModalScript(std::vector<Step> steps) : steps_(steps.begin(), steps.end())
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+        clock_.start();
+    }
+    bool done() const { return steps_.empty() && !gave_up_; }
+
+    // Types the name into the file dialog and accepts it, as Enter does.
+    static Step type_name(const QString& name, QString* shown_before = nullptr)
+    {
+        return [=](QWidget* modal) {
+            auto* d = qobject_cast<QFileDialog*>(modal);
+            auto* edit = d ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!edit)
+                return false;
+            if (shown_before)
+                *shown_before = edit->text();
+            edit->setText(name);
+            // Later: the replace question opens a loop of its own.
+            QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
+            return true;
+        };
+    }
+    // Answers the message box; its text goes to *text.
+    static Step answer(QMessageBox::StandardButton button, QString* text)
+    {
+        return [=](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box || !box->button(button))
+                return false;
+            *text = box->text();
+            box->button(button)->click();
+            return true;
+        };
+    }
+
+private:
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (steps_.empty() || !modal)
+            return;
+        if (steps_.front()(modal)) {
+            steps_.pop_front();
+            clock_.restart();
+        } else if (clock_.elapsed() > 5000) {
+            gave_up_ = true;
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->reject();
+        }
+    }
+    std::deque<Step> steps_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    bool gave_up_ = false;
+};
 
 // A main window on the default case, with the File commands connected and
 // the dialogs answered by the test.
@@ -150,11 +238,7 @@ protected:
     std::optional<std::string> answer(std::deque<std::optional<std::string>>& answers, const std::string& what)
     {
         asked.push_back(what);
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> a = answers.front();
-        answers.pop_front();
-        return a;
+        return next_answer(answers);
     }
 
     // The temporary home as a folder path with its "/".
@@ -315,10 +399,10 @@ TEST(FileCommandsStartUp, SaveAfterStartUpAsksAndLeavesTheBatchFilesAlone)
     startup::run(w, delivered);
     QString korvi = home.path("data/korva_g/dummy.korvi"), korvo = home.path("data/korva_g/dummy.korvo");
     QByteArray in = read_bytes(korvi), out = read_bytes(korvo);
-    ASSERT_EQ(app_settings.current_file, korvo.toStdString());
+    ASSERT_EQ(app_settings.current_file, korvi.toStdString());  // the case's batch file
     ASSERT_FALSE(out.isEmpty());
     EXPECT_FALSE(app_settings.current_file_from_project);
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");  // the batch leaves the caption
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: " + korvi);
 
     // The typed name is taken over even though the dialog is cancelled.
     w.box("iproj")->setText("Typed name");
@@ -327,8 +411,172 @@ TEST(FileCommandsStartUp, SaveAfterStartUpAsksAndLeavesTheBatchFilesAlone)
     EXPECT_EQ(case_input.proj, "Typed name");
     EXPECT_EQ(read_bytes(korvi), in);
     EXPECT_EQ(read_bytes(korvo), out);
-    EXPECT_EQ(app_settings.current_file, korvo.toStdString());
+    EXPECT_EQ(app_settings.current_file, korvi.toStdString());
     file_commands::dialogs = file_commands::qt_dialogs();
+}
+
+// ---- What Save writes after each road that puts a case on screen ----
+
+// Every road starts from the program as started, with its start-up batch,
+// and goes through the menus and the real database window. Save then writes
+// the project the case came from, or asks for a name when the case came from
+// a batch file or from no file; the caption names that file.
+TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
+{
+    const QList<QByteArray> dummy = read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi").split('\n');
+    ASSERT_GE(dummy.size(), 2);
+    const QByteArray startup_line = dummy[1].trimmed();  // its ident is "Test"
+    auto line = [&](const QByteArray& ident, const QByteArray& girder_code = "TG") {
+        QList<QByteArray> f = startup_line.split('\t');
+        f[1] = ident;
+        f[18] = girder_code;
+        return f.join('\t');
+    };
+    const QByteArray two = line("first") + "\r\n" + line("second") + "\r\nEnd\r\n";
+    const QByteArray refused = line("refused", "QQ") + "\r\n" + line("sound") + "\r\nEnd\r\n";
+
+    enum Step { save_as_p, open_q, open_missing, open_damaged, recent_2, save, new_case,
+                db_open_two, db_open_comments, db_open_refused, db_open_missing, db_pick_second, db_save };
+    struct Case {
+        const char* road;
+        std::vector<Step> steps;
+        const char* writes;   // the file Save writes; null: it asks for a name
+        const char* caption;  // the file the caption names
+        const char* ident;    // the case on screen
+    } cases[] = {
+        {"the start-up batch", {}, nullptr, "dummy.korvi", "Test"},
+        {"New", {save_as_p, new_case}, nullptr, "New File", "Test"},
+        {"Open", {save_as_p, open_q}, "q.tlvn", "q.tlvn", "Q"},
+        {"a recent file", {open_q, save_as_p, recent_2}, "q.tlvn", "q.tlvn", "Q"},
+        {"Save", {save_as_p, save}, "p.tlvn", "p.tlvn", "Test"},
+        {"Save As", {open_q, save_as_p}, "p.tlvn", "p.tlvn", "Q"},
+        {"an Open of a missing file", {save_as_p, open_missing}, "p.tlvn", "p.tlvn", "Test"},
+        {"an Open of a damaged file", {save_as_p, open_damaged}, nullptr, "New File", "Test"},
+        {"the database window's Open", {save_as_p, db_open_two}, nullptr, "two.korvi", "first"},
+        {"its list, after Save As", {db_open_two, save_as_p, db_pick_second}, nullptr, "two.korvi", "second"},
+        {"its Save Result, after Save As", {db_open_two, save_as_p, db_save}, nullptr, "two.korvi", "second"},
+        {"its Open of a file without girder lines", {save_as_p, db_open_comments}, "p.tlvn", "p.tlvn", "Test"},
+        {"its Open of a file whose first line is refused", {save_as_p, db_open_refused}, "p.tlvn", "p.tlvn", "Test"},
+        {"its Open of a missing file", {save_as_p, db_open_missing}, "p.tlvn", "p.tlvn", "Test"},
+        {"Open after the database window", {db_open_two, open_q}, "q.tlvn", "q.tlvn", "Q"},
+    };
+    for (const Case& c : cases) {
+        Program program(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+        KorvaG& w = *program.window;
+        const QString work = program.home.path("work");
+        QDir().mkpath(work);
+        auto at = [&](const std::string& name) {
+            if (name == "New File")
+                return name;
+            if (name == "dummy.korvi")
+                return app_settings.data_folder + name;
+            return (work + "/").toStdString() + name;
+        };
+        {
+            project::ProjectRecord q = project::record_of_case();
+            q.in.ident = "Q";
+            write_bytes(QString::fromStdString(at("q.tlvn")), QByteArray::fromStdString(project::project_text(q)));
+        }
+        write_bytes(QString::fromStdString(at("bad.tlvn")), "230\r\nname\r\n");
+        write_bytes(QString::fromStdString(at("two.korvi")), two);
+        write_bytes(QString::fromStdString(at("comments.korvi")), "% a\r\n% b\r\nEnd\r\n");
+        write_bytes(QString::fromStdString(at("refused.korvi")), refused);
+
+        std::deque<std::optional<std::string>> open_answers, save_answers;
+        Paths asked;
+        file_commands::Dialogs d;
+        d.open_name = [&](const std::string&) {
+            asked.push_back("open");
+            return next_answer(open_answers);
+        };
+        d.save_name = [&](const std::string&) {
+            asked.push_back("save");
+            return next_answer(save_answers);
+        };
+        d.replace = [&](const std::string&) {
+            asked.push_back("replace");
+            return false;
+        };
+        file_commands::dialogs = d;
+        QString chosen;
+        database_window::choose_input_file = [&](const QString&) { return chosen; };
+
+        auto menu = [&](const char* name) { found(w.findChild<QAction*>(name), name)->trigger(); };
+        auto db = [&](const char* name) {
+            if (!database_window::window())
+                menu("mnudb");
+            found(found(database_window::window(), "database")->findChild<QAction*>(name), name)->trigger();
+        };
+        auto db_open = [&](const std::string& name) {
+            chosen = QString::fromStdString(at(name));
+            db("mnfileopen");
+        };
+        for (Step step : c.steps) {
+            switch (step) {
+            case save_as_p: save_answers.push_back(at("p.tlvn")); menu("mnusaveas"); break;
+            case open_q: open_answers.push_back(at("q.tlvn")); menu("mnuopen"); break;
+            case open_missing: open_answers.push_back(at("none.tlvn")); menu("mnuopen"); break;
+            case open_damaged: open_answers.push_back(at("bad.tlvn")); menu("mnuopen"); break;
+            case recent_2: menu("mnurecentfile2"); break;
+            case save: menu("mnusave"); break;
+            case new_case: menu("mnunew"); break;
+            case db_open_two: db_open("two.korvi"); break;
+            case db_open_comments: db_open("comments.korvi"); break;
+            case db_open_refused: db_open("refused.korvi"); break;
+            case db_open_missing: db_open("none.korvi"); break;
+            case db_pick_second: {
+                auto* list = found(database_window::window()->findChild<QComboBox*>("cbodatabase"), "cbodatabase");
+                list->setCurrentIndex(1);
+                emit list->activated(1);
+                break;
+            }
+            case db_save: db("mnufilesave"); break;
+            }
+        }
+        EXPECT_EQ(case_input.ident, c.ident) << c.road;
+        EXPECT_EQ(w.windowTitle().toStdString(), "KORVA-G: " + at(c.caption)) << c.road;
+
+        // Every file of the home but the settings store, which a save that
+        // names a file writes.
+        auto files = [&] {
+            std::map<std::string, QByteArray> all;
+            QDirIterator it(program.home.path(""), QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                QString f = it.next();
+                if (!f.contains("/config/"))
+                    all[f.toStdString()] = read_bytes(f);
+            }
+            return all;
+        };
+        std::map<std::string, QByteArray> before = files();
+        asked.clear();
+        w.box("iident")->setText("changed");  // the file written shows it
+        menu("mnusave");                      // a Save dialog is cancelled
+        std::map<std::string, QByteArray> after = files();
+        Paths changed;
+        for (const auto& [path, bytes] : after)
+            if (!before.count(path) || before[path] != bytes)
+                changed.push_back(path);
+        EXPECT_EQ(before.size(), after.size()) << c.road;
+        if (c.writes) {
+            EXPECT_TRUE(asked.empty()) << c.road;
+            EXPECT_EQ(changed, Paths{at(c.writes)}) << c.road;
+            EXPECT_EQ(after[at(c.writes)], QByteArray::fromStdString(project::project_text(project::record_of_case())))
+                << c.road;
+        } else {
+            EXPECT_EQ(asked, Paths{"save"}) << c.road;
+            EXPECT_TRUE(changed.empty()) << c.road;
+        }
+
+        owned::close_all_quietly();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        database_window::choose_input_file = nullptr;
+        file_commands::dialogs = file_commands::qt_dialogs();
+    }
+    menus::show_bracket = nullptr;
+    menus::show_database = nullptr;
+    menus::show_girder_dialog = nullptr;
+    menus::show_stiffener_dialog = nullptr;
 }
 
 // ---- The box being edited ----
@@ -397,18 +645,17 @@ TEST_F(FileCommands, SaveAsksUntilAProjectIsCurrentThenWritesThere)
     EXPECT_EQ(line_of(a, 35), "7000");
     EXPECT_EQ(stored(), stored_as({a}));
 
-    // Save As to a new name goes on top; to the current name it asks before
-    // replacing the file and adds no entry.
+    // Save As to a new name goes on top; to the current name (its dialog
+    // asked before replacing the file) it adds no entry.
     save_answers.push_back(b);
     file_commands::file_save_as();
     EXPECT_EQ(app_settings.current_file, b);
     EXPECT_EQ(stored(), stored_as({b, a}));
     asked.clear();
     save_answers.push_back(b);
-    replace_answers.push_back(true);
     case_input.lg = int16_t(8000);
     file_commands::file_save_as();
-    EXPECT_EQ(asked, (Paths{"save " + dir(), "replace " + b}));
+    EXPECT_EQ(asked, Paths{"save " + dir()});
     EXPECT_EQ(line_of(b, 35), "8000");
     EXPECT_EQ(stored(), stored_as({b, a}));
 
@@ -446,7 +693,8 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
     const std::string c = at("c.tlvn");
     write_bytes(QString::fromStdString(c), "another project");
 
-    // Through the dialog: "c.jx" would replace c.tlvn. No ends the command.
+    // A dialog that gave "c.jx" without asking (a platform's own one): the
+    // save would replace c.tlvn. No ends the command.
     save_answers.push_back(at("c.jx"));
     replace_answers.push_back(false);
     file_commands::file_save();
@@ -474,6 +722,46 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
     EXPECT_EQ(line_of(renamed, 1), "230");
     EXPECT_EQ(app_settings.current_file, renamed);
     EXPECT_EQ(caption(), "KORVA-G: " + renamed);
+    EXPECT_TRUE(messages().empty());
+}
+
+// Save As asks in its own dialog before replacing a file, about the name it
+// will write; No goes back to the dialog for another name.
+TEST_F(FileCommands, SaveAsAsksInItsDialogAndNoGoesBackToIt)
+{
+    const QString p = QString::fromStdString(at("p.tlvn")), c = QString::fromStdString(at("c.tlvn"));
+    write_bytes(p, "project p");
+    write_bytes(c, "project c");
+    file_commands::dialogs = file_commands::qt_dialogs();
+    QString about_p, about_c, shown;
+    {
+        ModalScript script({
+            ModalScript::type_name("p"),
+            ModalScript::answer(QMessageBox::No, &about_p),
+            ModalScript::type_name("c.jx"),  // written as c.tlvn
+            ModalScript::answer(QMessageBox::No, &about_c),
+            ModalScript::type_name("new", &shown),
+        });
+        file_commands::file_save_as();
+        EXPECT_TRUE(script.done());
+    }
+    EXPECT_TRUE(about_p.startsWith("p.tlvn already exists.")) << about_p.toStdString();
+    EXPECT_TRUE(about_c.startsWith("c.tlvn already exists.")) << about_c.toStdString();
+    EXPECT_EQ(shown, "c.tlvn");  // the name box showed the name asked about
+    EXPECT_EQ(read_bytes(p), "project p");
+    EXPECT_EQ(read_bytes(c), "project c");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(at("c.jx"))));
+    EXPECT_EQ(app_settings.current_file, at("new.tlvn"));
+    EXPECT_EQ(line_of(at("new.tlvn"), 1), "230");
+
+    // Yes replaces the file.
+    QString asked_yes;
+    ModalScript yes({ModalScript::type_name("p"), ModalScript::answer(QMessageBox::Yes, &asked_yes)});
+    file_commands::file_save_as();
+    EXPECT_TRUE(yes.done());
+    EXPECT_TRUE(asked_yes.startsWith("p.tlvn already exists."));
+    EXPECT_EQ(line_of(at("p.tlvn"), 1), "230");
+    EXPECT_EQ(app_settings.current_file, at("p.tlvn"));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -555,8 +843,7 @@ TEST_F(FileCommands, FailureTable)
             break;
         }
         case old_file_and_failing_write:
-            write_bytes(qpath, "the old file");
-            replace_answers.push_back(true);
+            write_bytes(qpath, "the old file");  // its dialog asked, and Yes
             whole_file::fail_after_bytes = 100;
             break;
         }
@@ -628,16 +915,14 @@ TEST(FileDialogs, OneFilterTheSuffixAndTheStartFolder)
 {
     QTemporaryDir folder;
     for (bool save : {false, true}) {
-        QFileDialog d;
-        file_commands::set_up_file_dialog(d, save, folder.path().toStdString() + "/");
+        file_commands::ProjectFileDialog d(nullptr, save, folder.path().toStdString() + "/");
         EXPECT_EQ(d.nameFilters(), QStringList{"KORVA-G (*.tlvn)"});
         EXPECT_EQ(d.defaultSuffix(), "tlvn");
         EXPECT_EQ(d.directory().absolutePath(), QDir(folder.path()).absolutePath());
         EXPECT_EQ(d.acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        // Open lists existing files; Save leaves the replace question to the
-        // command, which asks about the name it writes.
+        // Open lists existing files; Save asks itself before replacing one.
         EXPECT_EQ(d.fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        EXPECT_EQ(d.testOption(QFileDialog::DontConfirmOverwrite), save);
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
     }
     EXPECT_EQ(file_commands::folder_of("/home/u/ab/c.tlvn"), "/home/u/ab/");
     EXPECT_EQ(file_commands::folder_of("/ab/c"), "/ab/");

@@ -164,7 +164,6 @@ TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
 
     EXPECT_EQ(app_settings.data_folder, home.path("data/korva_g").toStdString() + "/");
     EXPECT_TRUE(QFile::exists(home.path("data/korva_g/dummy.korvi")));
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
     if (batch_routines_missing())
         GTEST_SKIP() << "the batch reader, loader and writer are not in this build";
 
@@ -191,8 +190,9 @@ TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
     EXPECT_EQ(out[1], "% start-up batch of the window tests");
     EXPECT_TRUE(out[2].startsWith("Project A\t"));
     EXPECT_TRUE(out[3].startsWith("Project B\t"));
-    // Save must ask for a name: the start-up never made a project file current.
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
+    // The case came from the start-up's batch file, not from a project.
+    EXPECT_EQ(w.windowTitle(), "KORVA-G: " + home.path("data/korva_g/dummy.korvi"));
+    EXPECT_FALSE(app_settings.current_file_from_project);
 }
 
 TEST_F(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
@@ -373,6 +373,52 @@ TEST_F(FillWindow, ShowsTheDefaultCase)
     case_input.fyp = 50;
     fill::show_input_values();
     EXPECT_EQ(text_of(w, "ifyp"), "050");
+}
+
+// With "," as the locale's decimal sign every box shows it, the greyed boxes
+// of the recommended values included: after start-up and after a
+// recalculation that rewrites them.
+TEST_F(FillWindow, EveryBoxShowsTheDecimalCommaOfTheLocale)
+{
+    std::function<char()> c_locale = input::locale_decimal_sign;
+    input::locale_decimal_sign = [] { return ','; };
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    input::locale_decimal_sign = c_locale;
+    KorvaG& w = *p.window;
+    // The start-up line: the default case with the user's yield stress 345,
+    // each value in its box's pattern.
+    struct Shown {
+        const char* box;
+        const char* text;
+    };
+    const std::vector<Shown> start = {
+        {"igm", "1,15"},      {"iufa", "1,00"},     {"ifyp", "345"},      {"ifys", "345"},     {"ie", "2,10E+5"},
+        {"ilkc", "6000"},     {"imcs", "12,0"},     {"imcf", "24,0"},     {"ilks", "6000"},    {"imsf", "8,0"},
+        {"il1", "3000"},      {"il2", "2000"},      {"ilg", "6000"},      {"ilpp", "12000"},   {"ilt", "3000"},
+        {"is1", "600"},       {"it", "20,0"},       {"isigx1", "-100,0"}, {"isigx3", "-100,0"}, {"isigy1", "-30,0"},
+        {"itau1", "40,0"},    {"ip1", "0,050"},
+    };
+    auto check = [&](const std::vector<Shown>& shown, const char* when) {
+        for (const Shown& s : shown)
+            EXPECT_EQ(text_of(w, s.box), s.text) << s.box << " " << when;
+        for (QLineEdit* e : w.findChildren<QLineEdit*>())
+            EXPECT_FALSE(e->text().contains('.')) << e->objectName().toStdString() << " " << when;
+    };
+    for (const char* greyed : {"ilkc", "imcs", "imcf", "ilks", "imsf"})
+        EXPECT_FALSE(control(w, greyed)->isEnabled()) << greyed;
+    check(start, "after start-up");
+
+    // A new span: the recommended buckling lengths follow it, the moment
+    // factors are written again.
+    box(w, "ilg")->setText("7000,4");
+    box(w, "ilg")->setModified(true);
+    w.box_lost_focus("ilg");
+    std::vector<Shown> after = start;
+    for (Shown& s : after)
+        if (std::string(s.box) == "ilg" || std::string(s.box) == "ilkc" || std::string(s.box) == "ilks")
+            s.text = "7000";
+    check(after, "after a recalculation");
+    input::probe_decimal_separator('.');
 }
 
 namespace {

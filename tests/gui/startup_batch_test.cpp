@@ -326,7 +326,6 @@ TEST_F(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
     w.option("opt_lrfd")->click();
     EXPECT_EQ(w.box("iident")->text(), QString::fromUtf8("Bj\xc3\xb8rnafjord"));
     EXPECT_EQ(case_input.ident, "Bj\xc3\xb8rnafjord");
-    EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
 }
 
 // A result file that cannot be written is named; a batch file that cannot

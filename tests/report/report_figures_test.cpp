@@ -10,13 +10,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/profile_kinds.h"
+#include "engine/recalc.h"
+#include "engine/sections.h"
 #include "engine/state.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 #include "tests/report/page_recorder.h"
 
 namespace {
@@ -171,89 +176,133 @@ TEST_F(Figures, ThePictureOfTheKindBelowTheGirderLine)
     EXPECT_NEAR(picture_numbers(*first(rec.entries, "picture"))[0], 210.0792 * 13 / 119, 1e-3);
 }
 
-TEST_F(Figures, TheSectionToScaleTakesOneScaleFromItsBox)
-{
-    // A wide and a tall section; on each sheet the units across and down are
-    // equal, and the figure stands where the box says (the recorder keeps
-    // four decimals: to 0.001 mm).
-    struct Section {
-        double W, H;
+// Every mark of the page as a rectangle in millimetres of the sheet: the
+// texts printed before the section's frame, the frame, and every line, box
+// and text drawn after it (the section figure is the last thing on the page).
+class MarkRecorder : public surface::RecordingSurface {
+public:
+    struct Rect {
+        double x1, y1, x2, y2;
+        std::string what;
     };
-    for (const Sheet& sheet : {a4, letter, landscape}) {
-        for (Section sec : {Section{2363.79, 620}, Section{300, 620}}) {
-            fresh_figure_case();
-            case_options.figure_not_to_scale = 0;
-            set_figure(sec.W, sec.H);
-            PageRecorder rec = printed(sheet);
-            const std::string name = std::string(sheet.name) + " W " + std::to_string(sec.W);
-            const double w = sheet.width_px * 25.4 / 96, h = sheet.height_px * 25.4 / 96;
-            PageRecorder probe(sheet.width_px, sheet.height_px);
-            const double line = h / report::measure_grid(probe, sheet.page).lines(10);
-
-            std::vector<std::string> in_mm = after(rec.entries, "scale mm");
-            ASSERT_TRUE(first(in_mm, "box")) << name;
-            const std::vector<double> frame = numbers(*first(in_mm, "box"));
-            // The frame: the box less its first line, unfilled.
-            const double left = frame[0], top = frame[1] - line, bw = frame[2] - frame[0];
-            const double bh = frame[3] - top;
-            EXPECT_NEAR(bw, 1.1 * bh, 1e-3) << name;
-            auto fill = std::find(in_mm.begin(), in_mm.end(), "fillstyle transparent");
-            EXPECT_LT(fill - in_mm.begin(), std::find(in_mm.begin(), in_mm.end(), *first(in_mm, "box")) - in_mm.begin());
-
-            std::vector<std::string> drawn = after(in_mm, *first(in_mm, "box"));
-            ASSERT_TRUE(first(drawn, "scale")) << name;
-            const std::vector<double> system = numbers(*first(drawn, "scale"));
-            const double kx = w / (system[2] - system[0]), ky = h / (system[3] - system[1]);
-            EXPECT_NEAR(kx / ky, 1, 1e-7) << name;
-
-            const std::vector<double> plate = numbers(*first(drawn, "box"));
-            const double plate_left = plate[0] * kx, plate_right = plate[2] * kx;
-            const double plate_top = plate[1] * ky;
-            const double centre = (plate_left + plate_right) / 2;
-            EXPECT_NEAR(centre, left + 0.46 * bw, 1e-3) << name;
-            if (sec.W >= sec.H) {
-                EXPECT_NEAR(plate_right - plate_left, 0.62 * bw, 1e-3) << name;
-                EXPECT_NEAR(plate_top + 0.5 * sec.H * ky, top + 0.57 * bh, 1e-3) << name;
-            } else {
-                EXPECT_NEAR(sec.H * ky, 0.60 * bh, 1e-3) << name;
-                EXPECT_NEAR(plate_top, top + 0.345 * bh, 1e-3) << name;
-            }
-            // Inside the frame, the girder's lowest edge included.
-            EXPECT_GT(plate_left, frame[0]);
-            EXPECT_LT(plate_right, frame[2]);
-            EXPECT_GT(plate_top, frame[1]);
-            EXPECT_LT(plate_top + sec.H * ky, frame[3]) << name;
-            EXPECT_EQ(rec.font_size(), 10);
-        }
+    MarkRecorder(int width_px, int height_px)
+        : RecordingSurface(width_px, height_px), width_mm_(width_px * 25.4 / 96), height_mm_(height_px * 25.4 / 96)
+    {
     }
-}
+    std::vector<Rect> page_texts, figure;
+    std::optional<Rect> frame;
+    double kx = 0, ky = 0;  // sheet millimetres per unit of the last system
 
-TEST_F(Figures, OnA4TheFigureStandsWhereTheSheetScalesPutIt)
+    void set_scale_millimetres() override
+    {
+        in_mm_ = true;
+        RecordingSurface::set_scale_millimetres();
+    }
+    void set_scale(double x1, double y1, double x2, double y2) override
+    {
+        RecordingSurface::set_scale(x1, y1, x2, y2);
+        kx = width_mm_ / (x2 - x1), ky = height_mm_ / (y2 - y1);
+    }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        if (frame)
+            figure.push_back(rect(x1, y1, x2, y2, "line"));
+        RecordingSurface::line(x1, y1, x2, y2);
+    }
+    void box(double x1, double y1, double x2, double y2) override
+    {
+        if (frame)
+            figure.push_back(rect(x1, y1, x2, y2, "box"));
+        else if (in_mm_)
+            frame = rect(x1, y1, x2, y2, "frame");
+        RecordingSurface::box(x1, y1, x2, y2);
+    }
+    void print(std::string_view text, bool end_line = true) override
+    {
+        double across = std::copysign(text_width(text), scale_width());
+        double down = std::copysign(text_height(text), scale_height());
+        Rect r = rect(current_x(), current_y(), current_x() + across, current_y() + down, std::string(text));
+        (frame ? figure : page_texts).push_back(r);
+        RecordingSurface::print(text, end_line);
+    }
+
+private:
+    Rect rect(double x1, double y1, double x2, double y2, std::string what) const
+    {
+        auto mx = [&](double x) { return (x - scale_left()) / scale_width() * width_mm_; };
+        auto my = [&](double y) { return (y - scale_top()) / scale_height() * height_mm_; };
+        return {std::min(mx(x1), mx(x2)), std::min(my(y1), my(y2)), std::max(mx(x1), mx(x2)),
+                std::max(my(y1), my(y2)), std::move(what)};
+    }
+    double width_mm_, height_mm_;
+    bool in_mm_ = false;
+};
+
+TEST_F(Figures, EveryMarkOfTheSectionToScaleStaysInItsFrameOffTheTexts)
 {
-    // A4 portrait with 121 columns and 75 lines, printable 202.8614 x
-    // 290.0257 mm. The sheet scales (0, 0)-(7 W, 9.94 W) and (0, 0)-(8 H,
-    // 11.36 H) put the wide plate's top-left corner at 0.94 W and
-    // 5.4 W - 0.5 H, the tall one's at 1.65 H - 0.5 W and 5.8 H.
-    report::Body body;
-    body.grid.chars_per_line[10] = 121;
-    body.grid.lines_per_page[10] = 75;
-    body.report_margin = 12;
-    body.girder_heading_line = 34;
-    const double w = 202.8614, h = 290.0257;
-    const report::Box box = report::section_box(body, w, h);
-    struct Case {
-        double W, H, left, top;  // the plate's corner by the sheet scales, mm
-    };
-    const Case cases[] = {
-        {2363.79, 620, 0.94 * w / 7, (5.4 * 2363.79 - 0.5 * 620) * h / (9.94 * 2363.79)},  // 27.24, 153.73
-        {300, 620, (1.65 * 620 - 0.5 * 300) * w / (8 * 620), 5.8 * h / 11.36},            // 35.71, 148.08
-    };
-    for (const Case& c : cases) {
-        const report::SectionScale s = report::section_scale(box, w, h, c.W, c.H);
-        const double k = w / s.x2;
-        EXPECT_NEAR(h / s.y2, k, 1e-12);
-        EXPECT_NEAR(s.x0 * k, c.left, 0.5) << c.W;
-        EXPECT_NEAR(s.y0 * k, c.top, 0.5) << c.W;
+    // Each girder kind as the engine computes its figure, shallow (the
+    // default case: Le 2356 mm wider than the girder is high) and deep
+    // (Method 2; built-up girders 1200 mm high, as a TG 1200x200x8x20 with
+    // Le 805 mm; the tallest table profile with girders 300 mm apart).
+    const Sheet letter_landscape{"Letter landscape", 1056, 816, {15840, 12240, 15840, 12240}};
+    for (bool deep : {false, true}) {
+        for (int16_t type = 0; type <= 8; ++type) {
+            fresh_figure_case();
+            read_delivered_tables();
+            reset_project_defaults();
+            GirderProfile& g = girder_profile;
+            g.girder_type = type;
+            case_options.figure_not_to_scale = 0;
+            if (deep) {
+                case_options.effwidth_method = 1;
+                g.girder_tb_h = g.girder_lb_h = g.girder_fb_h = g.girder_rhs_h = g.girder_usp_h = int16_t(1200);
+                g.girder_tb_tw = int16_t(8);
+                const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(type);
+                if (kind.row) {
+                    // The tallest row of its table.
+                    int16_t tallest = 0;
+                    for (int16_t r = 0; r <= profile_kinds::table_last_row(kind.table); ++r)
+                        if (profile_kinds::table_cell(kind.table, r, 1) > profile_kinds::table_cell(kind.table, tallest, 1))
+                            tallest = r;
+                    g.*kind.row = tallest;
+                    case_input.l1 = case_input.l2 = int16_t(300);
+                }
+            }
+            sections::calc_girder_profile(type);
+            recalc::recalculate_all();
+            const double W = figure_data.fig_width, H = figure_data.fig_height.dbl();
+            const std::string section = "type " + std::to_string(type) + (deep ? " deep" : " shallow");
+            ASSERT_FALSE(calc_failed) << section << " " << calc_error_message;
+            ASSERT_EQ(W < H, deep) << section << ": W " << W << ", H " << H;
+
+            for (const Sheet& sheet : {a4, landscape, letter, letter_landscape}) {
+                const std::string name = section + " on " + sheet.name;
+                MarkRecorder rec(sheet.width_px, sheet.height_px);
+                report::print_report(rec, sheet.page);
+                ASSERT_TRUE(rec.frame) << name;
+                const MarkRecorder::Rect f = *rec.frame;
+                ASSERT_GT(rec.figure.size(), 10u) << name;
+                EXPECT_NEAR(rec.kx, rec.ky, 1e-9 * rec.kx) << name;  // one scale across and down
+                double x1 = f.x2, y1 = f.y2, x2 = f.x1, y2 = f.y1;
+                for (const MarkRecorder::Rect& m : rec.figure) {
+                    EXPECT_TRUE(m.x1 > f.x1 && m.x2 < f.x2 && m.y1 > f.y1 && m.y2 < f.y2)
+                        << name << ": " << m.what << " " << m.x1 << " " << m.y1 << " " << m.x2 << " " << m.y2
+                        << " outside " << f.x1 << " " << f.y1 << " " << f.x2 << " " << f.y2;
+                    x1 = std::min(x1, m.x1), y1 = std::min(y1, m.y1);
+                    x2 = std::max(x2, m.x2), y2 = std::max(y2, m.y2);
+                }
+                // As large as the frame holds it, not shrunk to a corner.
+                EXPECT_GT(std::max((x2 - x1) / (f.x2 - f.x1), (y2 - y1) / (f.y2 - f.y1)), 0.85) << name;
+                // No text of the page reaches into the frame: "Girder:" and the
+                // profile text above it, the web note below, the columns beside.
+                for (const MarkRecorder::Rect& t : rec.page_texts) {
+                    const bool apart = t.x2 <= f.x1 || t.x1 >= f.x2 || t.y2 <= f.y1 || t.y1 >= f.y2;
+                    EXPECT_TRUE(apart) << name << ": \"" << t.what << "\" " << t.x1 << " " << t.y1 << " " << t.x2
+                                       << " " << t.y2;
+                }
+                EXPECT_EQ(rec.font_size(), 10);
+            }
+        }
     }
 }
 

@@ -318,3 +318,35 @@ TEST_F(ReportPdf, AGirderWithoutWebPrintsItsDimensionsAndTheFailure)
 }
 
 }  // namespace
+
+// The reported case: a TG 1200x200x8x20 with Method 2 (Le 805 mm < H) drawn
+// to scale. Its marks stay below the profile text, and no two words meet.
+TEST_F(ReportPdf, ToScaleADeepSectionStaysClearOfTheProfileText)
+{
+    girder_profile.girder_tb_h = int16_t(1200);
+    girder_profile.girder_tb_tw = int16_t(8);
+    case_options.effwidth_method = 1;
+    case_options.figure_not_to_scale = 0;
+    sections::calc_girder_profile(girder_profile.girder_type);
+    calculate();
+    ASSERT_LT(figure_data.fig_width, figure_data.fig_height.dbl());
+    for (QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+        const QString pdf = print(QString("deep%1").arg(int(size)), QPageLayout::Portrait, size);
+        const QSizeF sheet = size == QPageSize::A4 ? QSizeF(595, 842) : QSizeF(612, 792);
+        expect_whole_and_clear(pdf, sheet);
+        const std::vector<Word> words = poppler::words(pdf);
+        const Word* profile = nullptr;
+        for (const Word& w : words)
+            if (w.text == "1200x200x8.0x20.0")
+                profile = &w;
+        ASSERT_TRUE(profile);
+        // The figure's four labels under the profile text (the property
+        // column's "H" stands right of it).
+        int below = 0;
+        for (const Word& w : words)
+            if (w.text == "Z" || w.text == "Y" || w.text == "Le" || w.text == "H")
+                below += w.box.top() >= profile->box.bottom() && w.box.top() < profile->box.bottom() + 150 &&
+                         w.box.left() < profile->box.right();
+        EXPECT_EQ(below, 4) << int(size);
+    }
+}
