@@ -1,0 +1,114 @@
+// What the fuzz targets of the table readers ask for any bytes as the file of
+// one table, and the tests of their findings ask again. The bytes are read as
+// that table from a data folder of their own; when they read, the default
+// case is calculated with the table, and again with its girder and stiffener
+// of the table's kind where the table is a profile table. Sound: every error
+// raised is a standard one with a reason (a case the table makes impossible
+// fails its calculation), and a calculation that goes through leaves only
+// results a result may be.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/number_input.h"
+#include "engine/profile_kinds.h"
+#include "engine/recalc.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "files/batch_file.h"
+#include "tests/fuzz/result_cells.h"
+#include "tests/fuzz/scratch_folder.h"
+
+namespace fuzz_check {
+
+struct TableReader {
+    const char* file;
+    void (*read)();
+    profile_kinds::Table table;  // the profile table it fills; none for the materials
+};
+
+inline constexpr TableReader table_readers[] = {
+    {"ZeltorMat.csv", tables::read_material_table, profile_kinds::Table::none},
+    {"bfprof.dat", tables::read_bulb_table, profile_kinds::Table::bulb},
+    {"lprof.dat", tables::read_l_table, profile_kinds::Table::l},
+    {"tprof.dat", tables::read_t_table, profile_kinds::Table::t},
+    {"fprof.dat", tables::read_flat_table, profile_kinds::Table::flat},
+};
+
+// The reader of the file of that name.
+constexpr const TableReader& table_reader(std::string_view file)
+{
+    for (const TableReader& r : table_readers)
+        if (file == r.file)
+            return r;
+    throw "no table reader of that file";
+}
+
+// The code of the first kind that takes its rows from the table; -1 for none.
+template <class Profile, size_t N>
+int kind_of_table(const profile_kinds::Kind<Profile> (&kinds)[N], profile_kinds::Table table)
+{
+    for (const auto& k : kinds)
+        if (k.table == table)
+            return k.code;
+    return -1;
+}
+
+// A fresh program's case with its defaults; the tables stay as they were read.
+inline void fresh_defaults()
+{
+    clear_case_state();
+    input::probe_decimal_separator('.');
+    reset_project_defaults();
+}
+
+// Empty when the error, if any, has a reason; otherwise what is wrong.
+inline std::string reason_of(const std::exception& e, const char* where)
+{
+    return *e.what() ? std::string() : std::string("an error without a reason from ") + where;
+}
+
+// The recalculation of the case as it stands: empty when sound.
+inline std::string recalculation_fault()
+{
+    try {
+        recalc::recalculate_all();
+    } catch (const std::exception& e) {
+        return reason_of(e, "the recalculation");
+    } catch (...) {
+        return "an error that is no standard exception from the recalculation";
+    }
+    std::string fault = unsound_column(batch::result_row());
+    return fault.empty() ? fault : "a result of the calculation, " + fault;
+}
+
+// Empty when sound; otherwise what is wrong.
+inline std::string table_use_fault(const TableReader& reader, std::string_view bytes)
+{
+    fresh_defaults();
+    scratch_file(reader.file, bytes);
+    app_settings.data_folder = scratch_folder().string() + "/";
+    try {
+        reader.read();
+    } catch (const std::exception& e) {
+        return reason_of(e, "the reader");
+    } catch (...) {
+        return "an error that is no standard exception from the reader";
+    }
+    std::string fault = recalculation_fault();
+    if (!fault.empty() || reader.table == profile_kinds::Table::none)
+        return fault;
+    fresh_defaults();
+    const int girder = kind_of_table(profile_kinds::girder_kinds, reader.table);
+    const int stiffener = kind_of_table(profile_kinds::stiffener_kinds, reader.table);
+    if (girder >= 0)
+        girder_profile.girder_type = static_cast<int16_t>(girder);
+    if (stiffener >= 0)
+        stiffener_profile.stiff_type = static_cast<int16_t>(stiffener);
+    fault = recalculation_fault();
+    return fault.empty() ? fault : std::string("with the table's kinds: ") + fault;
+}
+
+}  // namespace fuzz_check
