@@ -4,8 +4,9 @@
 // case is calculated with the table, and again with its girder and stiffener
 // of the table's kind where the table is a profile table. Sound: every error
 // raised is a standard one with a reason (a case the table makes impossible
-// fails its calculation), and a calculation that goes through leaves only
-// results a result may be.
+// fails its calculation), a file that does not read leaves every table as it
+// was, and a calculation that goes through leaves only results a result may
+// be.
 #pragma once
 
 #include <exception>
@@ -84,15 +85,34 @@ inline std::string recalculation_fault()
     return fault.empty() ? fault : "a result of the calculation, " + fault;
 }
 
+inline bool same_tables(const MaterialTable& a, const MaterialTable& b)
+{
+    return a.mat_names_plate == b.mat_names_plate && a.mat_values_plate == b.mat_values_plate &&
+           a.mat_names_girder == b.mat_names_girder && a.mat_values_girder == b.mat_values_girder &&
+           a.mat_last_plate == b.mat_last_plate && a.mat_last_girder == b.mat_last_girder;
+}
+
+inline bool same_tables(const ProfileTables& a, const ProfileTables& b)
+{
+    return a.bulb_table == b.bulb_table && a.l_table == b.l_table && a.t_table == b.t_table &&
+           a.flat_table == b.flat_table && a.bulb_table_last == b.bulb_table_last &&
+           a.l_table_last == b.l_table_last && a.t_table_last == b.t_table_last &&
+           a.flat_table_last == b.flat_table_last;
+}
+
 // Empty when sound; otherwise what is wrong.
 inline std::string table_use_fault(const TableReader& reader, std::string_view bytes)
 {
     fresh_defaults();
     scratch_file(reader.file, bytes);
     app_settings.data_folder = scratch_folder().string() + "/";
+    const MaterialTable materials = material_table;
+    const ProfileTables profiles = profile_tables;
     try {
         reader.read();
     } catch (const std::exception& e) {
+        if (!same_tables(material_table, materials) || !same_tables(profile_tables, profiles))
+            return "a file that did not read changed the tables";
         return reason_of(e, "the reader");
     } catch (...) {
         return "an error that is no standard exception from the reader";
