@@ -20,7 +20,7 @@
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "platform/controls_recording.h"
-#include "tests/fuzz/result_cells.h"
+#include "tests/fuzz/sound_outcome.h"
 #include "tests/fuzz/scratch_folder.h"
 
 namespace fuzz_check {
@@ -39,10 +39,6 @@ inline std::string start_up_batch_fault(std::string_view bytes)
 
     bool read = false;
     std::string unreasoned;
-    auto without_reason = [&](const std::exception& e, const char* where) {
-        if (*e.what() == '\0' && unreasoned.empty())
-            unreasoned = std::string("an error without a reason from ") + where;
-    };
     batch_run::Outcome out = batch_run::run([&] {
         batch::read_batch_file(input);
         read = true;
@@ -51,7 +47,7 @@ inline std::string start_up_batch_fault(std::string_view bytes)
             if (first >= 0)
                 batch::load_batch_girder(static_cast<int16_t>(first));
         } catch (const std::exception& e) {
-            without_reason(e, "the first line's load");
+            unreasoned = reason_of(e, "the first line's load");
         }
         batch::write_batch_results(output);
     });
@@ -59,7 +55,8 @@ inline std::string start_up_batch_fault(std::string_view bytes)
         try {
             std::rethrow_exception(out.error);
         } catch (const std::exception& e) {
-            without_reason(e, read ? "the result file's writer" : "the reader");
+            if (unreasoned.empty())
+                unreasoned = reason_of(e, read ? "the result file's writer" : "the reader");
         } catch (...) {
             return "an error that is no standard exception";
         }

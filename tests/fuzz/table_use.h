@@ -19,7 +19,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
-#include "tests/fuzz/result_cells.h"
+#include "tests/fuzz/sound_outcome.h"
 #include "tests/fuzz/scratch_folder.h"
 
 namespace fuzz_check {
@@ -63,12 +63,6 @@ inline void fresh_defaults()
     clear_case_state();
     input::probe_decimal_separator('.');
     reset_project_defaults();
-}
-
-// Empty when the error, if any, has a reason; otherwise what is wrong.
-inline std::string reason_of(const std::exception& e, const char* where)
-{
-    return *e.what() ? std::string() : std::string("an error without a reason from ") + where;
 }
 
 // The recalculation of the case as it stands: empty when sound.

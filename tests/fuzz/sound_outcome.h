@@ -1,11 +1,13 @@
-// Whether a row of the batch result file holds only what a result may be:
-// every column of numbers a number, " - " for one not calculated, and "inf"
-// only for an unbounded usage factor. NaN, a blank or a stray word there
-// would pass for a result. Used on the rows the batch writes, and on the row
-// of the case after a recalculation that went through.
+// What the fuzz targets accept as an outcome: an error with a reason, and a
+// row of the batch result file that holds only what a result may be (every
+// column of numbers a number, " - " for one not calculated, "inf" only for
+// an unbounded usage factor: NaN, a blank or a stray word there would pass
+// for a result). The row test serves the rows the batch writes and the row of
+// the case after a recalculation that went through.
 #pragma once
 
 #include <cctype>
+#include <exception>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +15,12 @@
 #include "files/batch_file.h"
 
 namespace fuzz_check {
+
+// Empty when the error has a reason; otherwise what is wrong.
+inline std::string reason_of(const std::exception& e, const std::string& where)
+{
+    return *e.what() ? std::string() : "an error without a reason from " + where;
+}
 
 // A number as the patterns and the general form write it, "." as the
 // decimal sign; a pattern may end in blanks.
