@@ -1,5 +1,5 @@
 // What the fuzz target asks of the start-up batch for any bytes as its input
-// file, and the tests of its findings ask again. The bytes are read as the
+// file, in a form a test of a finding can ask again. The bytes are read as the
 // batch file; when they read, the first girder line is loaded and then every
 // line is loaded, calculated and written to the result file, as one batch
 // run, as the start-up does. Sound: every error raised is a standard one with
@@ -20,8 +20,8 @@
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "platform/controls_recording.h"
-#include "tests/fuzz/sound_outcome.h"
 #include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/sound_outcome.h"
 
 namespace fuzz_check {
 

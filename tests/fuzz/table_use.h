@@ -1,5 +1,5 @@
 // What the fuzz targets of the table readers ask for any bytes as the file of
-// one table, and the tests of their findings ask again. The bytes are read as
+// one table, in a form a test of a finding can ask again. The bytes are read as
 // that table from a data folder of their own; when they read, the default
 // case is calculated with the table, and again with its girder and stiffener
 // of the table's kind where the table is a profile table. Sound: every error
@@ -19,8 +19,8 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
-#include "tests/fuzz/sound_outcome.h"
 #include "tests/fuzz/scratch_folder.h"
+#include "tests/fuzz/sound_outcome.h"
 
 namespace fuzz_check {
 
