@@ -518,8 +518,12 @@ TEST_F(ProjectFile, LineKinds)
 
 TEST_F(ProjectFile, InputsTheFuzzerFoundStayFixed)
 {
-    for (const auto& e : fs::directory_iterator(std::string(KORVA_TEST_DATA) + "fuzz"))
+    // The folder also holds the findings of the other readers, by their extensions.
+    for (const auto& e : fs::directory_iterator(std::string(KORVA_TEST_DATA) + "fuzz")) {
+        if (e.path().extension() != ".tlvn")
+            continue;
         EXPECT_TRUE(survives_round_trip(bytes_of(e.path()), project::record_of_case())) << e.path();
+    }
 }
 
 TEST_F(ProjectFile, AFailedReadChangesNothing)

@@ -1,0 +1,33 @@
+// libFuzzer target of one table reader, the one of the file KORVA_FUZZ_TABLE
+// names: any bytes as that file are refused with a reason, or read and then
+// used by a calculation that fails with a reason or gives sound results; the
+// other tables are the delivered ones. Any other outcome is a finding.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "tests/common/delivered_tables.h"
+#include "tests/fuzz/table_use.h"
+
+namespace {
+constexpr const fuzz_check::TableReader& reader = fuzz_check::table_reader(KORVA_FUZZ_TABLE);
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    read_delivered_tables();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string fault =
+        fuzz_check::table_use_fault(reader, std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!fault.empty()) {
+        std::fprintf(stderr, "%s: %s\n", reader.file, fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
