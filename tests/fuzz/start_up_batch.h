@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "engine/text_file.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
-#include "platform/controls_recording.h"
 #include "tests/fuzz/scratch_folder.h"
 #include "tests/fuzz/sound_outcome.h"
 
