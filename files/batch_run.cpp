@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "files/batch_file.h"
 #include "engine/recalc.h"
+#include "files/batch_file.h"
 
 namespace batch_run {
 
@@ -129,6 +129,21 @@ void show(const std::vector<Message>& messages)
 {
     for (const Message& m : messages)
         controls::message(m.text, m.icon, m.title);
+}
+
+void start_up_lines(const std::string& input, const std::string& output, StartUpLines& got)
+{
+    // A file that cannot be read leaves the old result file as it was.
+    batch::read_batch_file(input);
+    got.read = true;
+    try {
+        int first = batch::first_girder_line();
+        if (first >= 0)
+            batch::load_batch_girder(static_cast<int16_t>(first));
+    } catch (const std::exception& e) {
+        got.first_line_failure = e.what();
+    }
+    batch::write_batch_results(output);
 }
 
 std::string result_path(const std::string& input)

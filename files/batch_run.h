@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ inline std::function<void(bool holding)> hold_window;
 // material factor before the fill puts the case's back, so a fill after the
 // last recalculation would leave results of another case on screen.
 Outcome run(const std::function<void()>& work, bool count_lines = true);
+
+// The work of the start-up batch, for run: the input file read whole, its
+// first girder line loaded so that the window shows it first, then every
+// line written to the output file. A first line that fails stops nothing:
+// its reason is kept. Errors of the reader and the writer go to the caller.
+struct StartUpLines {
+    bool read = false;                              // the input file was read whole
+    std::optional<std::string> first_line_failure;  // why the first line's load failed
+};
+void start_up_lines(const std::string& input, const std::string& output, StartUpLines& got);
 
 // One girder line loaded and shown the same way; its messages are shown at
 // once and its error raised.

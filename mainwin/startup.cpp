@@ -13,7 +13,6 @@
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
-#include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "files/database_window.h"
 #include "files/file_commands.h"
@@ -73,23 +72,10 @@ void run_startup_batch(KorvaG& window)
 {
     std::string input = app_settings.data_folder + "dummy.korvi";
     std::string output = app_settings.data_folder + "dummy.korvo";
-    bool read = false;
-    std::string line_failure;
-    batch_run::Outcome out = batch_run::run([&] {
-        // A file that cannot be read leaves the old result file as it was.
-        batch::read_batch_file(input);
-        read = true;
-        // The first girder line is shown first; a line that fails does not
-        // keep the others from being written.
-        try {
-            int first = batch::first_girder_line();
-            if (first >= 0)
-                batch::load_batch_girder(static_cast<int16_t>(first));
-        } catch (const std::exception& e) {
-            line_failure = e.what();
-        }
-        batch::write_batch_results(output);
-    });
+    batch_run::StartUpLines lines;
+    batch_run::Outcome out = batch_run::run([&] { batch_run::start_up_lines(input, output, lines); });
+    const bool read = lines.read;
+    std::string line_failure = lines.first_line_failure.value_or("");
     std::vector<batch_run::Message> messages = std::move(out.messages);
     bool written = read;
     if (out.error) {

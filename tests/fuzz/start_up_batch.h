@@ -37,20 +37,12 @@ inline std::string start_up_batch_fault(std::string_view bytes)
     reset_project_defaults();
     controls::ScopedRecorder recorder;
 
-    bool read = false;
+    batch_run::StartUpLines batch;
+    batch_run::Outcome out = batch_run::run([&] { batch_run::start_up_lines(input, output, batch); });
+    const bool read = batch.read;
     std::string unreasoned;
-    batch_run::Outcome out = batch_run::run([&] {
-        batch::read_batch_file(input);
-        read = true;
-        try {
-            int first = batch::first_girder_line();
-            if (first >= 0)
-                batch::load_batch_girder(static_cast<int16_t>(first));
-        } catch (const std::exception& e) {
-            unreasoned = reason_of(e, "the first line's load");
-        }
-        batch::write_batch_results(output);
-    });
+    if (batch.first_line_failure && batch.first_line_failure->empty())
+        unreasoned = "an error without a reason from the first line's load";
     if (out.error) {
         try {
             std::rethrow_exception(out.error);
