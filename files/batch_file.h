@@ -68,9 +68,10 @@ namespace batch {
 // the whole file up to its "End" line has been read; errors go to the caller.
 void read_batch_file(const std::string& path);
 // Copies one girder line into the case, names its batch file current_file,
-// not as a project, fills the main window from it and recalculates once. A line whose profile the reader could not resolve is
-// refused before anything of the case changes; a calculation that fails
-// leaves the line in the case with its failure shown, and raises.
+// not as a project, fills the main window from it and recalculates once. A
+// line whose profile the reader could not resolve is refused before anything
+// of the case changes; a calculation that fails leaves the line in the case
+// with its failure shown, and raises.
 void load_batch_girder(int16_t index);
 // Loads and calculates every line and writes the result file (Latin-1, put
 // in place only when whole). A line that cannot be loaded or calculated is
