@@ -91,7 +91,6 @@ Variant lateral_load_pass(const Variant& li, const Variant& li_net)
     return term1 < term2 ? term2 : term1;
 }
 
-
 }  // namespace
 
 float elastic_torsional_strength(const Variant& l)
