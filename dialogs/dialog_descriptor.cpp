@@ -2,9 +2,9 @@
 
 namespace dialogs {
 
-const ControlSpec* find_control(const DialogDescriptor& dialog, const std::string& name)
+const ControlDesc* find_control(const DialogDescriptor& dialog, const std::string& name)
 {
-    for (const ControlSpec& c : dialog.controls)
+    for (const ControlDesc& c : dialog.controls)
         if (c.name == name)
             return &c;
     return nullptr;

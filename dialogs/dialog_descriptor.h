@@ -37,7 +37,7 @@ enum class ControlKind {
     picture,  // a picture box (platform/picture_box.h)
 };
 
-struct ControlSpec {
+struct ControlDesc {
     ControlKind kind = ControlKind::caption;
     std::string name;    // the objectName; empty for a plain caption
     std::string parent;  // empty: the window itself
@@ -58,7 +58,7 @@ enum class Fill {
 
 // A value label: its number through a display pattern between a prefix and
 // a unit text.
-struct ValueSpec {
+struct ValueDesc {
     std::string control;
     num::Variant (*value)();
     const char* pattern;  // null: the number as plain text (its general form)
@@ -69,7 +69,7 @@ struct ValueSpec {
 
 // A list of table rows: one item per row, the prefix and then the row's
 // first columns joined by "x"; the item at a position shows that row.
-struct ListSpec {
+struct ListDesc {
     profile_kinds::Table table = profile_kinds::Table::none;
     const char* prefix = "";
     int columns = 0;         // the values shown: columns 1 to this
@@ -94,10 +94,10 @@ struct DialogDescriptor {
     double left_fraction = 0;   // where it opens between the main window's edges
     int width = 0;              // twips, the client area
     int height = 0;
-    std::vector<ControlSpec> controls;  // parents before their children
-    std::vector<ValueSpec> values;
+    std::vector<ControlDesc> controls;  // parents before their children
+    std::vector<ValueDesc> values;
     std::vector<input::BoxRule> boxes;  // in the order of the Enter ring
-    std::optional<ListSpec> list;
+    std::optional<ListDesc> list;
     bool class4_option = false;         // oclassyes / oclassno
     bool figure_toggle = false;         // a click on pic1 switches the figure mode
     bool ok_recalculates = false;       // OK recalculates after closing
@@ -106,6 +106,6 @@ struct DialogDescriptor {
 };
 
 // The control of that name in a descriptor, or null.
-const ControlSpec* find_control(const DialogDescriptor& dialog, const std::string& name);
+const ControlDesc* find_control(const DialogDescriptor& dialog, const std::string& name);
 
 }  // namespace dialogs

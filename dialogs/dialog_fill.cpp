@@ -7,7 +7,7 @@ namespace dialogs {
 
 namespace {
 
-std::string value_text(const ValueSpec& v)
+std::string value_text(const ValueDesc& v)
 {
     const num::Variant x = v.value();
     return v.prefix + (v.pattern ? num::format(x, v.pattern) : num::general(x)) + v.unit;
@@ -20,7 +20,7 @@ ListFill list_items(const DialogDescriptor& dialog)
     ListFill fill;
     if (!dialog.list)
         return fill;
-    const ListSpec& l = *dialog.list;
+    const ListDesc& l = *dialog.list;
     const int16_t last = profile_kinds::table_last_row(l.table);
     for (int i = 0; i <= last; ++i) {
         std::string item = l.prefix;
@@ -40,7 +40,7 @@ ListFill list_items(const DialogDescriptor& dialog)
 Texts value_texts(const DialogDescriptor& dialog, Fill fill)
 {
     Texts out;
-    for (const ValueSpec& v : dialog.values)
+    for (const ValueDesc& v : dialog.values)
         if (v.fill == fill)
             out.push_back({v.control, value_text(v)});
     return out;
@@ -49,7 +49,7 @@ Texts value_texts(const DialogDescriptor& dialog, Fill fill)
 Texts blank_values(const DialogDescriptor& dialog)
 {
     Texts out;
-    for (const ValueSpec& v : dialog.values)
+    for (const ValueDesc& v : dialog.values)
         out.push_back({v.control, ""});
     return out;
 }

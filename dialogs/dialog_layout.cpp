@@ -69,14 +69,14 @@ const char* box_of(profile_kinds::Dim d)
     throw std::invalid_argument("no dimension box for r");
 }
 
-std::optional<ListSpec> list_of(profile_kinds::Table table, int16_t* row)
+std::optional<ListDesc> list_of(profile_kinds::Table table, int16_t* row)
 {
     using profile_kinds::Table;
     switch (table) {
-    case Table::l: return ListSpec{table, "L", 4, row};
-    case Table::t: return ListSpec{table, "T", 4, row};
-    case Table::flat: return ListSpec{table, "Fb", 2, row};
-    case Table::bulb: return ListSpec{table, "BF ", 2, row};
+    case Table::l: return ListDesc{table, "L", 4, row};
+    case Table::t: return ListDesc{table, "T", 4, row};
+    case Table::flat: return ListDesc{table, "Fb", 2, row};
+    case Table::bulb: return ListDesc{table, "BF ", 2, row};
     case Table::none: break;
     }
     return std::nullopt;
@@ -93,10 +93,10 @@ input::BoxRule dimension_box(const char* control, void (*store)(float), float (*
     return {k.control, k.pattern, k.rejected, k.message, input::Recalc::valid_only, store, stored, k.below, k.reset};
 }
 
-ValueSpec value_spec(const std::vector<ValueSpec>& specs, const std::string& control)
+ValueDesc value_desc(const std::vector<ValueDesc>& values, const std::string& control)
 {
-    auto it = std::find_if(specs.begin(), specs.end(), [&](const ValueSpec& v) { return v.control == control; });
-    if (it == specs.end())
+    auto it = std::find_if(values.begin(), values.end(), [&](const ValueDesc& v) { return v.control == control; });
+    if (it == values.end())
         throw std::invalid_argument("no value label " + control);
     return *it;
 }
@@ -126,16 +126,16 @@ const DialogDescriptor* of_code(const std::vector<DialogDescriptor>& family, int
     return &family[static_cast<size_t>(code)];
 }
 
-ControlSpec& DescriptorBuilder::add(ControlKind kind, const std::string& name, const std::string& parent,
+ControlDesc& DescriptorBuilder::add(ControlKind kind, const std::string& name, const std::string& parent,
                                     const std::string& text, Rect place)
 {
-    ControlSpec& c = d_.controls.emplace_back();
+    ControlDesc& c = d_.controls.emplace_back();
     c.kind = kind, c.name = name, c.parent = parent, c.text = text, c.place = place;
     return c;
 }
 
 int DescriptorBuilder::rows(const std::string& frame, const Rect& place, const std::vector<Row>& rows,
-                            const std::function<ValueSpec(const std::string&)>& value_of, Column column)
+                            const std::function<ValueDesc(const std::string&)>& value_of, Column column)
 {
     int boxes = 0, lines = 0, labels = 0;
     for (const Row& r : rows)

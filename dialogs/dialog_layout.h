@@ -44,7 +44,7 @@ class DescriptorBuilder {
 public:
     explicit DescriptorBuilder(DialogDescriptor& d) : d_(d) {}
 
-    ControlSpec& add(ControlKind kind, const std::string& name, const std::string& parent, const std::string& text,
+    ControlDesc& add(ControlKind kind, const std::string& name, const std::string& parent, const std::string& text,
                      Rect place);
 
     // The rows of a frame at that place, top to bottom: the boxes at a fixed
@@ -53,7 +53,7 @@ public:
     // With a column the rows take that part of the frame's width only. Gives
     // the top of what may follow below the rows.
     int rows(const std::string& frame, const Rect& place, const std::vector<Row>& rows,
-             const std::function<ValueSpec(const std::string& control)>& value_of, Column column = {});
+             const std::function<ValueDesc(const std::string& control)>& value_of, Column column = {});
 
     DialogDescriptor& descriptor() { return d_; }
 
@@ -62,7 +62,7 @@ private:
 };
 
 // A value label of a family's table of them, by its control name.
-ValueSpec value_spec(const std::vector<ValueSpec>& specs, const std::string& control);
+ValueDesc value_desc(const std::vector<ValueDesc>& values, const std::string& control);
 
 // A dimension box and the field it goes into.
 struct BoxField {
@@ -82,9 +82,9 @@ const char* box_of(profile_kinds::Dim d);
 // built-up kind.
 inline GirderProfile& record_of(const profile_kinds::GirderKind&) { return girder_profile; }
 inline StiffenerProfile& record_of(const profile_kinds::StiffenerKind&) { return stiffener_profile; }
-std::optional<ListSpec> list_of(profile_kinds::Table table, int16_t* row);
+std::optional<ListDesc> list_of(profile_kinds::Table table, int16_t* row);
 template <class Profile>
-std::optional<ListSpec> kind_list(const profile_kinds::Kind<Profile>& kind)
+std::optional<ListDesc> kind_list(const profile_kinds::Kind<Profile>& kind)
 {
     if (kind.table == profile_kinds::Table::none)
         return std::nullopt;

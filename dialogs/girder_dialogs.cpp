@@ -18,9 +18,9 @@ Variant half(const Variant& v) { return v / Variant(int16_t(2)); }
 
 // Every value label of the girder family; the bulb flat writes stb with one
 // decimal (its equivalent flange width) and sttf with its properties.
-const std::vector<ValueSpec>& girder_values()
+const std::vector<ValueDesc>& girder_values()
 {
-    static const std::vector<ValueSpec> specs = {
+    static const std::vector<ValueDesc> values = {
         {"sth", [] { return girder_profile.girder_h; }, "##0", "", " mm", Fill::dimensions},
         {"stb", [] { return girder_profile.girder_b; }, "##0", "", " mm", Fill::dimensions},
         {"sttw", [] { return girder_profile.girder_tw; }, "##0.0", "", " mm", Fill::dimensions},
@@ -46,12 +46,12 @@ const std::vector<ValueSpec>& girder_values()
         {"flangeclass1", [] { return Variant(girder_section.flangeclass); }, nullptr, "Flangeclass: ", "",
          Fill::properties},
     };
-    return specs;
+    return values;
 }
 
-ValueSpec girder_value(const std::string& control, bool bulb_flat)
+ValueDesc girder_value(const std::string& control, bool bulb_flat)
 {
-    ValueSpec v = value_spec(girder_values(), control);
+    ValueDesc v = value_desc(girder_values(), control);
     if (bulb_flat && control == "stb")
         v.pattern = "##0.0";
     if (bulb_flat && control == "sttf")
@@ -195,7 +195,7 @@ DialogDescriptor make_dialog(int16_t code)
     d.list = kind_list(kind);
     Builder b(d);
 
-    ControlSpec& pic1 = b.add(ControlKind::picture, "pic1", "", "", l.pic1);
+    ControlDesc& pic1 = b.add(ControlKind::picture, "pic1", "", "", l.pic1);
     pic1.small_bold = true;
     pic1.window_colour = true;
     // Beside the picture box rather than in it, so that it stays readable

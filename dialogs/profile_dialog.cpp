@@ -73,7 +73,7 @@ QWidget* ProfileDialog::control(const std::string& name) const
 
 void ProfileDialog::build()
 {
-    for (const ControlSpec& c : descriptor_.controls) {
+    for (const ControlDesc& c : descriptor_.controls) {
         QWidget* parent = c.parent.empty() ? this : control(c.parent);
         QWidget* w = nullptr;
         switch (c.kind) {
@@ -211,7 +211,7 @@ void ProfileDialog::activate()
     }
     type_field(descriptor_) = descriptor_.code;
     show_figure_mode();
-    recalculate_and_show(int(Part::list) | int(Part::dimensions) | int(Part::figure));
+    recalculate_and_show(int(Refresh::list) | int(Refresh::dimensions) | int(Refresh::figure));
 }
 
 void ProfileDialog::choose_row(int position)
@@ -219,7 +219,7 @@ void ProfileDialog::choose_row(int position)
     if (!descriptor_.list)
         return;
     *descriptor_.list->row = num::to_int16(position);
-    recalculate_and_show(int(Part::dimensions) | int(Part::figure));
+    recalculate_and_show(int(Refresh::dimensions) | int(Refresh::figure));
 }
 
 void ProfileDialog::choose_class4(int16_t ignored)
@@ -243,7 +243,7 @@ void ProfileDialog::show_figure_mode()
         caption->setText(case_options.figure_not_to_scale == 1 ? "Figure not to scale" : "Figure to scale");
 }
 
-void ProfileDialog::value_committed() { recalculate_and_show(int(Part::figure)); }
+void ProfileDialog::value_committed() { recalculate_and_show(int(Refresh::figure)); }
 
 void ProfileDialog::recalculate_and_show(int parts)
 {
@@ -255,9 +255,9 @@ void ProfileDialog::recalculate_and_show(int parts)
         show_failure();
         throw;
     }
-    if (parts & int(Part::list))
+    if (parts & int(Refresh::list))
         fill_list(list_items(descriptor_));
-    if (parts & int(Part::dimensions)) {
+    if (parts & int(Refresh::dimensions)) {
         write(value_texts(descriptor_, Fill::dimensions));
         for (const ControlText& t : box_texts(descriptor_))
             input_box::show_text(qobject_cast<QLineEdit*>(control(t.control)), qs(t.text));
@@ -267,7 +267,7 @@ void ProfileDialog::recalculate_and_show(int parts)
         }
     }
     write(value_texts(descriptor_, Fill::properties));
-    if (parts & int(Part::figure))
+    if (parts & int(Refresh::figure))
         figure();
 }
 

@@ -36,7 +36,7 @@ public:
     input_box::BoxSet* boxes() const { return boxes_; }
 
 private:
-    enum class Part { list = 1, dimensions = 2, figure = 4 };
+    enum class Refresh { list = 1, dimensions = 2, figure = 4 };
     void build();
     void connect_handlers();
     // The recalculation, then the fills named and the property listing; a

@@ -15,9 +15,9 @@ using num::Variant;
 // ---- What the labels show ----
 
 // The dimensions of a table row, As and Is.
-const std::vector<ValueSpec>& stiffener_values()
+const std::vector<ValueDesc>& stiffener_values()
 {
-    static const std::vector<ValueSpec> specs = {
+    static const std::vector<ValueDesc> values = {
         {"sth", [] { return stiffener_profile.stiff_h; }, "##0", "", " mm", Fill::dimensions},
         {"stb", [] { return stiffener_profile.stiff_b; }, "##0", "", " mm", Fill::dimensions},
         {"sttw", [] { return stiffener_profile.stiff_tw; }, "##0.0", "", " mm", Fill::dimensions},
@@ -27,10 +27,10 @@ const std::vector<ValueSpec>& stiffener_values()
         {"sta", [] { return Variant(stiffener_section.stiff_as); }, "##0", "", " mm2", Fill::properties},
         {"stiy", [] { return stiffener_section.stiff_is; }, "0.000E+0", "", " mm4", Fill::properties},
     };
-    return specs;
+    return values;
 }
 
-ValueSpec stiffener_value(const std::string& control) { return value_spec(stiffener_values(), control); }
+ValueDesc stiffener_value(const std::string& control) { return value_desc(stiffener_values(), control); }
 
 // The dimension rows of a table dialog.
 std::vector<Row> table_rows(profile_kinds::Shape shape)

@@ -1,6 +1,6 @@
 // The batch input file (*.korvi), the loader of one of its lines, and the
 // batch result file (*.korvo). Plain C++: no window is touched but through
-// the windows interface of platform/controls.h.
+// the windows interface of engine/controls.h.
 #pragma once
 
 #include <cstdint>

@@ -129,14 +129,14 @@ const char* const version_name = "format version";
 bool holds(const Line& l, int version) { return version >= l.from && version <= l.to; }
 
 // The field of a line in a record, whichever of its parts it lies in.
-template <class R, class Part, class T>
-auto& at(R& r, T Part::*m)
+template <class R, class Rec, class T>
+auto& at(R& r, T Rec::*m)
 {
-    if constexpr (std::is_same_v<Part, CaseInput>)
+    if constexpr (std::is_same_v<Rec, CaseInput>)
         return r.in.*m;
-    else if constexpr (std::is_same_v<Part, CaseOptions>)
+    else if constexpr (std::is_same_v<Rec, CaseOptions>)
         return r.op.*m;
-    else if constexpr (std::is_same_v<Part, GirderProfile>)
+    else if constexpr (std::is_same_v<Rec, GirderProfile>)
         return r.g.*m;
     else
         return r.s.*m;

@@ -55,8 +55,8 @@ void read_tables()
     }
 }
 
-// Until something raises here the start-up goes on as the Parts before the
-// batch say; an error in these steps ends quietly (the window still shows).
+// The steps before the start-up batch: an error in one ends that step
+// quietly and the start-up goes on (the window still shows).
 template <class F>
 void quietly(F&& step)
 {

@@ -28,28 +28,28 @@ inline bool same(const dialogs::Rect& a, const dialogs::Rect& b)
 // The controls of a parent that a fill writes or the user types into (those
 // of them that keep accepts), top to bottom.
 inline std::vector<std::string> rows_of(const dialogs::DialogDescriptor& d, const std::string& parent,
-                                        const std::function<bool(const dialogs::ControlSpec&)>& keep = {})
+                                        const std::function<bool(const dialogs::ControlDesc&)>& keep = {})
 {
     using dialogs::ControlKind;
-    using dialogs::ControlSpec;
-    std::vector<const ControlSpec*> found;
-    for (const ControlSpec& c : d.controls)
+    using dialogs::ControlDesc;
+    std::vector<const ControlDesc*> found;
+    for (const ControlDesc& c : d.controls)
         if (c.parent == parent && (c.kind == ControlKind::value || c.kind == ControlKind::box) && (!keep || keep(c)))
             found.push_back(&c);
     std::stable_sort(found.begin(), found.end(),
-                     [](const ControlSpec* a, const ControlSpec* b) { return a->place.top < b->place.top; });
+                     [](const ControlDesc* a, const ControlDesc* b) { return a->place.top < b->place.top; });
     std::vector<std::string> names;
-    for (const ControlSpec* c : found)
+    for (const ControlDesc* c : found)
         names.push_back(c->name);
     return names;
 }
 
 // The caption next to a control on its left, on its line.
-inline std::string caption_of(const dialogs::DialogDescriptor& d, const dialogs::ControlSpec& control)
+inline std::string caption_of(const dialogs::DialogDescriptor& d, const dialogs::ControlDesc& control)
 {
     const int middle = control.place.top + control.place.height / 2;
-    const dialogs::ControlSpec* nearest = nullptr;
-    for (const dialogs::ControlSpec& c : d.controls) {
+    const dialogs::ControlDesc* nearest = nullptr;
+    for (const dialogs::ControlDesc& c : d.controls) {
         if (c.kind != dialogs::ControlKind::caption || c.parent != control.parent || !c.name.empty())
             continue;
         const int m = c.place.top + c.place.height / 2;
@@ -77,7 +77,7 @@ inline void expect_table_lists(const dialogs::DialogDescriptor* (*dialog)(int), 
         const Case& c = cases[i];
         SCOPED_TRACE(c.prefix);
         ASSERT_TRUE(dialog(c.code)->list.has_value());
-        const dialogs::ListSpec& l = *dialog(c.code)->list;
+        const dialogs::ListDesc& l = *dialog(c.code)->list;
         EXPECT_EQ(l.table, c.table);
         EXPECT_STREQ(l.prefix, c.prefix);
         EXPECT_EQ(l.columns, c.columns);

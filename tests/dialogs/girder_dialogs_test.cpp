@@ -107,7 +107,7 @@ TEST(GirderDialogs, TheNineWindowsAsLaidOut)
         EXPECT_TRUE(d.figure_toggle);
 
         auto place_of = [&](const char* name) -> Rect {
-            const ControlSpec* c = find_control(d, name);
+            const ControlDesc* c = find_control(d, name);
             return c ? c->place : Rect{};
         };
         EXPECT_TRUE(dialog_test::same(place_of("pic1"), e.pic1));
@@ -147,7 +147,7 @@ TEST(GirderDialogs, TheNineWindowsAsLaidOut)
         EXPECT_EQ(dialog_test::rows_of(d, "Frame4"), plate);
         EXPECT_EQ(captions_of(d, plate), plate_captions);
         Names headings;
-        for (const ControlSpec& c : d.controls)
+        for (const ControlDesc& c : d.controls)
             if (c.kind == ControlKind::heading)
                 headings.push_back(c.text);
         EXPECT_EQ(headings, l_or_t ? Names({"Plate in Compression:", "Plate in Tension:"}) : Names{});
@@ -169,7 +169,7 @@ TEST(GirderDialogs, TheNineWindowsAsLaidOut)
             EXPECT_EQ(find_control(d, "oclassyes")->tooltip, "(According to Eurocode 3/NS3472)");
             EXPECT_EQ(find_control(d, "oclassno")->text, "No");
             bool text_found = false;
-            for (const ControlSpec& c : d.controls)
+            for (const ControlDesc& c : d.controls)
                 if (c.parent == "Frame2" && c.kind == ControlKind::caption)
                     text_found = c.text == (code == 0
                                                 ? "Local buckling of web taken into account according to Eurocode 3"
@@ -215,19 +215,19 @@ TEST(DialogDescriptors, ControlsFitTheirFramesWithoutOverlap)
     all.insert(all.end(), stiffener_dialogs().begin(), stiffener_dialogs().end());
     for (const DialogDescriptor& d : all) {
         SCOPED_TRACE(d.name);
-        for (const ControlSpec& c : d.controls) {
+        for (const ControlDesc& c : d.controls) {
             SCOPED_TRACE(c.name + " " + c.text);
             EXPECT_GT(c.place.width, 0);
             EXPECT_GT(c.place.height, 0);
             if (c.parent.empty()) {
                 EXPECT_TRUE(inside(c.place, d.width, d.height));
             } else {
-                const ControlSpec* p = find_control(d, c.parent);
+                const ControlDesc* p = find_control(d, c.parent);
                 ASSERT_NE(p, nullptr);
                 EXPECT_LT(p - d.controls.data(), &c - d.controls.data()) << "parent first";
                 EXPECT_TRUE(inside(c.place, p->place.width, p->place.height));
             }
-            for (const ControlSpec& o : d.controls) {
+            for (const ControlDesc& o : d.controls) {
                 if (&o == &c || o.parent != c.parent || o.kind == ControlKind::frame)
                     continue;
                 if (c.kind == ControlKind::frame)

@@ -164,7 +164,7 @@ TEST_F(DialogWindows, ARowBeyondItsTableLeavesNothingStale)
         EXPECT_TRUE(main->findChild<QGroupBox*>("fr_err")->isVisibleTo(main));
         EXPECT_NE(main_text("lab_err").indexOf("Calculation failed"), -1);
         EXPECT_EQ(main_text(c.label), c.kind);
-        for (const ValueSpec& v : c.dialog->values)
+        for (const ValueDesc& v : c.dialog->values)
             EXPECT_EQ(text(d, v.control.c_str()), "") << v.control;
         auto* cbo = in<QComboBox>(d, "cbo");
         EXPECT_EQ(cbo->count(), c.beyond);
@@ -357,7 +357,7 @@ TEST_F(DialogWindows, ATypedDimensionChangesTheMainWindowAtOnce)
     EXPECT_TRUE(calc_failed);
     EXPECT_EQ(main_text("lab_err"), "Calculation failed: Girder section: web height <= 0");
     EXPECT_TRUE(row_uflv.ratio.empty());
-    for (const ValueSpec& v : girder_dialog(3)->values)
+    for (const ValueDesc& v : girder_dialog(3)->values)
         EXPECT_EQ(text(d, v.control.c_str()), "") << v.control;
 }
 

@@ -64,7 +64,7 @@ const Expected expected[] = {
 Names rows_of(const DialogDescriptor& d, bool right)
 {
     const int middle = find_control(d, "fr21")->place.width / 2;
-    return dialog_test::rows_of(d, "fr21", [&](const ControlSpec& c) { return (c.place.left >= middle) == right; });
+    return dialog_test::rows_of(d, "fr21", [&](const ControlDesc& c) { return (c.place.left >= middle) == right; });
 }
 
 std::string caption_of(const DialogDescriptor& d, const std::string& name)
@@ -96,7 +96,7 @@ TEST(StiffenerDialogs, TheTenWindowsAsLaidOut)
         EXPECT_EQ(find_control(d, "figtoscale"), nullptr);
 
         auto place_of = [&](const char* name) -> Rect {
-            const ControlSpec* c = find_control(d, name);
+            const ControlDesc* c = find_control(d, name);
             return c ? c->place : Rect{};
         };
         EXPECT_TRUE(dialog_test::same(place_of("pic1"), {45, 45, 3405, 3404}));
@@ -120,7 +120,7 @@ TEST(StiffenerDialogs, TheTenWindowsAsLaidOut)
         EXPECT_EQ(rows_of(d, true), Names({"sta", "stiy"}));
         EXPECT_EQ(caption_of(d, "sta"), "As =");
         EXPECT_EQ(caption_of(d, "stiy"), "Is =");
-        const ControlSpec* iis = find_control(d, "iis");
+        const ControlDesc* iis = find_control(d, "iis");
         ASSERT_NE(iis, nullptr);
         EXPECT_EQ(iis->text, "Is = Moment of Inertia of stiffener and plate with width equal to s");
         EXPECT_GT(iis->place.top, find_control(d, "stiy")->place.top);

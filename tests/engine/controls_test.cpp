@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 
 // A recorder sees the bridge's calls and the windows' while it lives, and
 // puts back what it replaced, so a recorder inside another leaves the outer

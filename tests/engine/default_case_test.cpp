@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"

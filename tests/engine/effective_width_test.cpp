@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/state.h"
 #include "tests/common/case_fixture.h"

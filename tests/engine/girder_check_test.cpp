@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/effective_width.h"
 #include "engine/girder_check.h"
 #include "engine/girder_plate.h"

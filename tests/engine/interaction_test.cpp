@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/girder_check.h"
 #include "engine/interaction.h"
 #include "engine/number_format.h"

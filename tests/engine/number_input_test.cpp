@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/state.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/numeric.h"
 #include "engine/sections.h"
 #include "engine/state.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "engine/tables.h"

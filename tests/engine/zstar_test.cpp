@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/interaction.h"
 #include "engine/state.h"
 #include "engine/zstar.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <unistd.h>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"

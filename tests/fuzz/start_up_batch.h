@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "engine/text_file.h"

@@ -14,7 +14,7 @@
 #include "dialogs/bracket_art.h"
 #include "dialogs/bracket_window.h"
 #include "engine/bracket.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/sections.h"
 #include "engine/state.h"

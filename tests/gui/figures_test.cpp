@@ -19,7 +19,7 @@
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
 #include "display/section_figure.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_windows.h"
 #include "platform/controls_qt.h"

@@ -27,7 +27,7 @@
 
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 
 class FocusTakingBridge : public controls::RecordingBridge {
 public:

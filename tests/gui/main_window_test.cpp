@@ -24,7 +24,7 @@
 #include <fstream>
 #include <functional>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"

@@ -26,7 +26,7 @@
 
 #include "display/chart.h"
 #include "display/more_results.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"

@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QTest>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
 #include "platform/owned_window.h"

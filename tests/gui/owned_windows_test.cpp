@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "dialogs/profile_windows.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "platform/activation.h"
 #include "platform/input_box.h"

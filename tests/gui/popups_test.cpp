@@ -12,7 +12,7 @@
 #include <cstring>
 #include <functional>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/state.h"

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "display/result_list.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "mainwin/korva_windows.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"

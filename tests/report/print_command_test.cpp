@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "platform/printer_surface.h"
 #include "report/print_command.h"

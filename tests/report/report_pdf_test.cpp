@@ -14,7 +14,7 @@
 #include <string>
 
 #include "display/picture_art.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_format.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"

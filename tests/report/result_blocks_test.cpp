@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display/chart.h"
-#include "engine/controls_recording.h"
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
