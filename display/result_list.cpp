@@ -12,7 +12,6 @@
 
 #include "display/chart.h"
 #include "engine/number_format.h"
-#include "engine/recalc.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
 #include "platform/text.h"
@@ -100,15 +99,15 @@ std::string yield_check_points()
                                            : "(check at points 1-2, plate(p) and girder(g)). ";
 }
 
-// A value of a stage that the last recalculation did not finish is not shown.
-std::string current(recalc::Stage stage, const num::Variant& v, const char* pattern)
+// A value of a failed calculation is not shown.
+std::string current(const num::Variant& v, const char* pattern)
 {
-    return recalc::stage_current(stage) ? num::format(v, pattern) : std::string();
+    return calc_failed ? std::string() : num::format(v, pattern);
 }
 
 std::string yield_effective_width()
 {
-    return "Effective width Le = " + current(recalc::Stage::sections, check_results.le_yield, "#0.0") +
+    return "Effective width Le = " + current(check_results.le_yield, "#0.0") +
            (case_options.wsd != 0 ? " , ref KOR OS C201, sec 6, C400" : " , ref KOR OS C101, sec 5, G400");
 }
 
@@ -156,9 +155,8 @@ Display buckling_lines()
     d.lines.push_back(heading(buckling_heading()));
     set_zbox_and_chart_button(d);
 
-    // Its values come from every stage up to the z* optimisation: after a
-    // failure the line would mix this case with an earlier one.
-    if (recalc::stage_current(recalc::Stage::zstar)) {
+    // After a failure the line would mix this case with an earlier one.
+    if (!calc_failed) {
         std::string expl = "Le = " + num::format(c.le, "#0.0");
         if (c.le != c.le_bending && case_options.effwidth_method == 0)
             expl += " / " + num::format(c.le_bending, "#0.0") + " mm (buckling/bending, ref ch 8.4.2)";
@@ -174,7 +172,7 @@ Display buckling_lines()
     for (const ResultRow* r : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
         add_if_applies(d, *r);
 
-    const std::string lgt0 = recalc::stage_current(recalc::Stage::buckling) ? lgt0_line.lgt0_text : std::string();
+    const std::string lgt0 = calc_failed ? std::string() : lgt0_line.lgt0_text;
     d.lines.push_back(explanation(lgt0_line.lgt0_title + " =  " + lgt0 + "  " + lgt0_line.lgt0_reference));
     set_error_frame(d);
     d.redraw_chart = true;
@@ -197,7 +195,7 @@ Display yield_lines()
         d.lines.push_back(explanation(
             std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
                                : " (check at points 1-3, plate(p) and girder(g)) ") +
-            "Effective width Le = " + current(recalc::Stage::sections, check_results.le_yield, "#0.0") +
+            "Effective width Le = " + current(check_results.le_yield, "#0.0") +
             " mm calculated according to " +
             (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
         add_if_applies(d, row_ufzp);

@@ -18,9 +18,6 @@ namespace recalc {
 
 namespace {
 
-// How far the last recalculation got.
-Stage reached = Stage::done;
-
 void clear_row(ResultRow& row)
 {
     row.text1.clear();
@@ -28,18 +25,6 @@ void clear_row(ResultRow& row)
     row.ratio.clear();
     row.reference.clear();
     row.note.clear();
-}
-
-void clear_rows_from(Stage failed)
-{
-    if (failed <= Stage::yield)
-        for (ResultRow* row : {&row_ufyg, &row_ufyp, &row_ufzp, &row_ufzg, &row_ufaw})
-            clear_row(*row);
-    // The z* optimisation rewrites the buckling rows: they are not current
-    // until it has finished.
-    if (failed <= Stage::zstar)
-        for (ResultRow* row : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
-            clear_row(*row);
 }
 
 // The result list of the check mode; in Buckling also the sketch, which
@@ -80,26 +65,30 @@ void blank_recommended_boxes()
             controls::set_text(box, "");
 }
 
-void report_failure(Stage failed, const std::string& what, bool settled)
+// Every row goes, also those of the stages that finished: they belong to a
+// case that has no result, and the batch row and the report of it show none.
+void report_failure(const std::string& what, bool settled)
 {
     calc_failed = true;
-    reached = failed;
     calc_error_message = "Calculation failed: " + what;
-    clear_rows_from(failed);
-    if (failed != Stage::display) {
-        // The list drops the lines of the stages that did not finish, an open
-        // chart its scan, an open More Results its values; the sketch shows
-        // this case's loading, not the last one calculated. The failure being
-        // reported is the first one: a second is not raised.
+    for (ResultRow* row : result_rows())
+        clear_row(*row);
+    // The list shows the failure without values, an open chart drops its
+    // scan, an open More Results its values; the sketch shows this case's
+    // loading, not the last one calculated. The failure being reported is
+    // the first one: a second (the display's own) is not raised, and does not
+    // keep the next window from dropping its values.
+    const auto quietly = [](auto&& step) {
         try {
-            if (!settled)
-                blank_recommended_boxes();
-            show_list_and_sketch();
-            controls::windows().refresh_chart(true);
-            controls::windows().refill_more_results();
+            step();
         } catch (...) {
         }
-    }
+    };
+    if (!settled)
+        quietly(blank_recommended_boxes);
+    quietly(show_list_and_sketch);
+    quietly([] { controls::windows().refresh_chart(true); });
+    quietly([] { controls::windows().refill_more_results(); });
     // The text first: the frame is laid out for it when it shows.
     controls::set_text("lab_err", calc_error_message);
     controls::set_visible("fr_err", true);
@@ -107,18 +96,14 @@ void report_failure(Stage failed, const std::string& what, bool settled)
 
 }  // namespace
 
-void show_failure(const std::string& what) { report_failure(Stage::sections, what, false); }
-
-bool stage_current(Stage stage) { return !calc_failed || reached > stage; }
+void show_failure(const std::string& what) { report_failure(what, false); }
 
 void recalculate_all()
 {
-    Stage stage = Stage::sections;
     bool settled = false;
     try {
         calc_error_message.clear();
         calc_failed = false;
-        reached = Stage::sections;
         controls::set_visible("fr_err", false);
 
         input::correct_geometry();
@@ -139,25 +124,16 @@ void recalculate_all()
             effective_width::calc_effective_width_method2();
         effective_width::calc_le_yield();
         girder_plate::analyse_girder_with_plate();
-
-        stage = Stage::yield;
         girder_yield::check_girder_yield();
-
-        stage = Stage::buckling;
         girder_check::check_girder_buckling();
-
-        stage = Stage::zstar;
         if (case_options.girder_sniped == 0 && case_options.optimize_zstar == 1)
             zstar::find_optimal_zstar();
-
-        stage = Stage::display;
         show_results();
-        reached = Stage::done;
     } catch (const std::exception& e) {
-        report_failure(stage, e.what(), settled);
+        report_failure(e.what(), settled);
         throw;
     } catch (...) {
-        report_failure(stage, "unknown error", settled);
+        report_failure("unknown error", settled);
         throw;
     }
 }

@@ -11,7 +11,6 @@
 
 #include "engine/number_format.h"
 #include "engine/profile_kinds.h"
-#include "engine/recalc.h"
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
 #include "platform/text.h"
@@ -151,10 +150,9 @@ bool girder_type_has_lgt0(int16_t girder_type)
 
 std::string lgt0_value_text()
 {
-    // No Lgt0 for flat bars, RHS and trapezoids, nor when the buckling check
+    // No Lgt0 for flat bars, RHS and trapezoids, nor when the calculation
     // failed: show none rather than the value of an earlier girder.
-    if (!girder_type_has_lgt0(girder_profile.girder_type) || !check_results.lgt0.is_number() ||
-        !recalc::stage_current(recalc::Stage::buckling))
+    if (!girder_type_has_lgt0(girder_profile.girder_type) || !check_results.lgt0.is_number() || calc_failed)
         return {};
     return num::format(check_results.lgt0, "#0");
 }

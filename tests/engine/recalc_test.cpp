@@ -81,31 +81,57 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
     EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
 }
 
-// A failure in the first stages leaves none of the previous case's rows: all
-// ten are cleared, the error frame shows the failure, the list and the sketch
-// of the case's loading are shown again and the error goes on to the caller. Here a length that
-// is no number, read by the geometry correction, and a shear stress above
-// fyp/sqrt(3), which Method 1 reports and raises again.
-TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
+// The display entry points a failed recalculation calls in a check mode: the
+// list (in Buckling with the sketch of the case's loading), then an open chart
+// and More Results without the old values.
+std::vector<std::string> failure_calls(int16_t mode)
 {
-    struct Case { const char* name; void (*breakage)(); int error; const char* message; };
+    switch (mode) {
+    case 0: return {"buckling", "panel", "chart refill", "more results"};
+    case 1: return {"yield", "chart refill", "more results"};
+    default: return {"buckling+yield", "chart refill", "more results"};
+    }
+}
+
+// A failure at any stage leaves no row at all, in every check mode: the rows
+// of the stages that finished before it belong to a case without a result.
+// The error frame shows the failure and the error goes on to the caller.
+// Here a length that is no number (the geometry correction), a shear stress
+// above fyp/sqrt(3) (Method 1 reports and raises again), sections without
+// web or area, a material factor below 0 (the resistance check, after the
+// yield rows are written), and a girder too deep for the z* scan (after the
+// buckling check).
+TEST_F(Recalc, AnyFailureClearsEveryRowInEveryMode)
+{
+    struct Case { const char* name; int16_t mode; void (*breakage)(); int error; const char* message; };
     const Case cases[] = {
-        {"length no number", [] { case_input.l1 = "abc"; }, num::err_type_mismatch, nullptr},
-        {"Method 1", [] { case_input.tau1 = 300; }, num::err_invalid_call, nullptr},
+        {"length no number", 0, [] { case_input.l1 = "abc"; }, num::err_type_mismatch, nullptr},
+        {"Method 1", 0, [] { case_input.tau1 = 300; }, num::err_invalid_call, nullptr},
         // A built-up T the boxes accept: hw = 5 - 20 mm.
-        {"no web", [] {
+        {"no web", 0, [] {
              girder_profile.girder_type = 3;
              girder_profile.girder_tb_h = 5.0f;
              girder_profile.girder_tb_tf = 20.0f;
          }, num::err_invalid_call, "Calculation failed: Girder section: web height <= 0"},
-        {"stiffener without area", [] {
+        {"stiffener without area", 0, [] {
              stiffener_profile.stiff_type = 5;
              stiffener_profile.stiff_fb_h = -200.0f;
          }, num::err_invalid_call, "Calculation failed: Stiffener section: area <= 0"},
+        // fyp / gm < 0 makes NRd1 negative; the yield check before it ran.
+        {"gm < 0, Yield", 1, [] { case_input.gm = -1.15f; }, num::err_invalid_call,
+         "Calculation failed: Girder check: NRd1 <= 0"},
+        {"gm < 0, Buckling + Yield", 2, [] { case_input.gm = -1.15f; }, num::err_invalid_call,
+         "Calculation failed: Girder check: NRd1 <= 0"},
+        {"z* scan too deep, Yield", 1, [] {
+             girder_profile.girder_type = 3;
+             girder_profile.girder_tb_h = int16_t(9000);
+             case_options.optimize_zstar = 1;
+         }, num::err_subscript, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh_default_case();
+        case_options.check_mode = c.mode;
         recalc::recalculate_all();
         ASSERT_NE(row_uf1g.text1, "");
         ASSERT_NE(row_ufyg.text1, "");
@@ -130,46 +156,17 @@ TEST_F(Recalc, FailureBeforeTheChecksClearsEveryRow)
         }
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
-        // The list shows the failure; an open chart and More Results drop the old values.
-        EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "panel", "chart refill", "more results"}));
-        EXPECT_FALSE(recalc::stage_current(recalc::Stage::sections));
-    }
-}
+        EXPECT_EQ(calls, failure_calls(c.mode));
 
-// A girder too deep for the z* scan fails in the optimisation: the buckling
-// rows (its stage) are cleared, the yield rows of the stage before it stay.
-TEST_F(Recalc, FailingZStarScanClearsTheBucklingRowsOnly)
-{
-    girder_profile.girder_type = 3;
-    girder_profile.girder_tb_h = int16_t(9000);
-    case_options.optimize_zstar = 1;
-    case_options.check_mode = 1;
-    mark_rows_stale();
-    try {
+        // The next recalculation that succeeds clears the failure.
+        fresh_default_case();
+        case_options.check_mode = c.mode;
         recalc::recalculate_all();
-        FAIL() << "no error";
-    } catch (const num::RuntimeError& e) {
-        EXPECT_EQ(e.number(), num::err_subscript);
+        EXPECT_FALSE(calc_failed);
+        EXPECT_EQ(calc_error_message, "");
+        EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
+        EXPECT_NE(row_ufyg.text1, "");
     }
-    EXPECT_GT(zstar_scan.zt_int, 3000);
-    for (ResultRow* row : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
-        EXPECT_EQ(row->text1, "");
-    for (ResultRow* row : {&row_ufyg, &row_ufyp, &row_ufzp, &row_ufzg, &row_ufaw})
-        EXPECT_NE(row->text1, "");
-    EXPECT_TRUE(calc_failed);
-    EXPECT_NE(calc_error_message.find("too deep"), std::string::npos);
-    EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
-    EXPECT_EQ(calls, (std::vector<std::string>{"yield", "chart refill", "more results"}));
-    EXPECT_TRUE(recalc::stage_current(recalc::Stage::buckling));
-    EXPECT_FALSE(recalc::stage_current(recalc::Stage::zstar));
-
-    // The next recalculation that succeeds clears the failure.
-    case_options.optimize_zstar = 0;
-    recalc::recalculate_all();
-    EXPECT_FALSE(calc_failed);
-    EXPECT_TRUE(recalc::stage_current(recalc::Stage::display));
-    EXPECT_EQ(calc_error_message, "");
-    EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
 }
 
 // The recommended buckling lengths and moment factors follow the span of the
@@ -194,7 +191,6 @@ TEST_F(Recalc, RecommendedValuesOfAFailedCase)
     for (const char* box : {"ilkc", "imcs", "imcf"})
         EXPECT_EQ(recorder.rec.texts.at(box), "") << box;
     EXPECT_EQ(recorder.rec.texts.at("ilks"), "4000");
-    EXPECT_FALSE(recalc::stage_current(recalc::Stage::sections));
 }
 
 // A case whose sections cannot be computed is shown as a failure of the
@@ -213,7 +209,7 @@ TEST_F(Recalc, ShowFailureClearsEverything)
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }
 
-TEST_F(Recalc, FailingDisplayKeepsTheRowsAndShowsTheFailure)
+TEST_F(Recalc, FailingDisplayClearsTheRowsAndShowsTheFailure)
 {
     struct PanelFails : controls::RecordingBridge {
         void redraw_panel_figure() override { num::raise(num::err_overflow); }
@@ -222,8 +218,10 @@ TEST_F(Recalc, FailingDisplayKeepsTheRowsAndShowsTheFailure)
     mark_rows_stale();
     EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
     EXPECT_TRUE(calc_failed);
-    EXPECT_EQ(windows.window_calls, std::vector<std::string>{"buckling"});  // not shown a second time
-    EXPECT_NE(row_uf2g.text1, "");
+    // The list is shown again without values; the sketch's failure is not raised twice.
+    EXPECT_EQ(windows.window_calls, (std::vector<std::string>{"buckling", "buckling", "chart refill", "more results"}));
+    for (ResultRow* row : result_rows())
+        EXPECT_EQ(row->text1, "");
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }
 

@@ -17,6 +17,8 @@
 #include "display/chart.h"
 #include "display/more_results.h"
 #include "engine/state.h"
+#include "files/file_commands.h"
+#include "files/project_file.h"
 #include "mainwin/korva_g.h"
 #include "platform/picture_box.h"
 #include "platform/screen.h"
@@ -42,12 +44,25 @@ void type_and_leave(KorvaG& w, const char* name, const char* text)
     w.box_lost_focus(name);
 }
 
+QTreeWidget* result_list(KorvaG& w) { return found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1"); }
+
 QStringList list_lines(KorvaG& w)
 {
-    auto* list = found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1");
+    QTreeWidget* list = result_list(w);
     QStringList out;
     for (int i = 0; i < list->topLevelItemCount(); ++i)
         out << list->topLevelItem(i)->text(0) + "|" + list->topLevelItem(i)->text(1);
+    return out;
+}
+
+// The ratios the list shows, in every line.
+QStringList ratios(KorvaG& w)
+{
+    QTreeWidget* list = result_list(w);
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->text(1).isEmpty())
+            out << list->topLevelItem(i)->text(1);
     return out;
 }
 
@@ -86,6 +101,30 @@ int blue_pixels(KorvaG& w, double x_from, double x_to)
 }
 
 using FailedCase = CaseTest;
+
+// The delivered start-up line with the material factor -1.15 (its eighth field).
+QByteArray dummy_with_negative_gm()
+{
+    QByteArray bytes = read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi");
+    const QByteArray good = "\t210000\t1.15\t";
+    EXPECT_EQ(bytes.count(good), 1);
+    return bytes.replace(good, "\t210000\t-1.15\t");
+}
+
+// In Buckling, Yield and Buckling + Yield the case shows its failure and no ratio.
+void expect_failure_in_every_mode(KorvaG& w)
+{
+    for (const char* mode : {"optbuckling", "optyield", "Option1"}) {
+        SCOPED_TRACE(mode);
+        option(w, mode)->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(calc_failed);
+        EXPECT_EQ(found(qobject_cast<QLabel*>(w.control("lab_err")), "lab_err")->text(),
+                  "Calculation failed: Girder check: NRd1 <= 0");
+        EXPECT_FALSE(control(w, "fr_err")->isHidden());
+        EXPECT_TRUE(ratios(w).isEmpty()) << ratios(w).join(" ").toStdString();
+    }
+}
 
 }  // namespace
 
@@ -207,4 +246,42 @@ TEST_F(FailedCase, TheSketchShowsTheLoadingOfTheFailedCase)
     EXPECT_EQ(blue_pixels(w, 77, 81), 0);
     EXPECT_GT(blue_pixels(w, 92, 96), 0);
     save_picture(w, "korva_g-failed-flange-side.png");
+}
+
+// fyp / gm < 0 makes every resistance negative: the yield, section-modulus and
+// web-area factors of such a case would read -0.40 in green. From the
+// start-up batch and from a project file alike, no mode shows a ratio; a case
+// that calculates shows its rows again.
+TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
+{
+    Program p(dummy_with_negative_gm());
+    KorvaG& w = *p.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(box(w, "igm")->text(), "-1.15");
+    expect_failure_in_every_mode(w);
+
+    type_and_leave(w, "igm", "1.15");
+    ASSERT_FALSE(calc_failed);
+    EXPECT_TRUE(control(w, "fr_err")->isHidden());
+    // Buckling + Yield: the governing buckling row and the yield, section
+    // modulus and web-area rows.
+    EXPECT_GE(ratios(w).size(), 3) << list_lines(w).join("\n").toStdString();
+
+    // The same case saved as a project and opened again.
+    case_input.gm = -1.15f;
+    const QString project = p.home.path("negative_gm.tlvn");
+    project::write_project_file(project.toStdString());
+    file_commands::Dialogs d = file_commands::dialogs;
+    file_commands::dialogs.open_name = [&](const std::string&) { return std::optional<std::string>(project.toStdString()); };
+    file_commands::file_open();
+    file_commands::dialogs = d;
+    QApplication::processEvents();
+    ASSERT_EQ(box(w, "igm")->text(), "-1.15");
+    expect_failure_in_every_mode(w);
+
+    type_and_leave(w, "igm", "1.15");
+    ASSERT_FALSE(calc_failed);
+    option(w, "optyield")->click();
+    EXPECT_GE(ratios(w).size(), 2) << list_lines(w).join("\n").toStdString();
 }
