@@ -10,21 +10,11 @@
 
 namespace input {
 
-std::function<char()> locale_decimal_sign = [] {
-    const std::lconv* lc = std::localeconv();
-    return (lc && lc->decimal_point && lc->decimal_point[0]) ? lc->decimal_point[0] : '.';
-};
-
-void probe_decimal_separator()
-{
-    char sign = locale_decimal_sign();
-    // The C library's own conversions stay in the C locale; ours place the sign.
-    std::setlocale(LC_NUMERIC, "C");
-    probe_decimal_separator(sign);
-}
-
 void probe_decimal_separator(char locale_decimal_sign)
 {
+    // The C library's own conversions stay in the C locale, whatever the
+    // windowing library set; ours place the sign.
+    std::setlocale(LC_NUMERIC, "C");
     num::set_decimal_sign(locale_decimal_sign);
     std::string shown = num::format(1.1, "0.0");
     int cmp = std::string("1.1").compare(shown);

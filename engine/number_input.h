@@ -2,18 +2,14 @@
 // reading a number from a box, and the two geometric rules.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace input {
 
 // Writes decimal_comma_flag (0 when the locale writes ".") and the decimal
-// sign of every formatter. The first form asks the locale.
-void probe_decimal_separator();
+// sign of every formatter, from the decimal sign of the program's locale,
+// which the windows' side asks at start.
 void probe_decimal_separator(char locale_decimal_sign);
-// The locale's decimal sign as the first form asks it: the C library's.
-// Tests start the program in another locale by answering in its place.
-extern std::function<char()> locale_decimal_sign;
 
 // The number a text holds, as a single. The text receives its cleaned form.
 // With "." in the locale, reading never fails; otherwise a text that is no

@@ -23,6 +23,7 @@
 #include "mainwin/menus.h"
 #include "platform/data_folder.h"
 #include "platform/guard.h"
+#include "platform/program_locale.h"
 #include "platform/text.h"
 #include "report/print_command.h"
 
@@ -137,7 +138,7 @@ void run(KorvaG& window, const QString& delivered_from)
     app_settings.app_folder = Variant(text::utf8(program));
     app_settings.last_folder = text::utf8(program);
     app_settings.data_folder = data_folder::prepare(delivered_from);
-    input::probe_decimal_separator();
+    input::probe_decimal_separator(program_locale::decimal_sign());
     window.size_and_lay_out();
     reset_project_defaults();
     read_tables();

@@ -1,10 +1,10 @@
 #include "report/report_page.h"
 
-#include <QLocale>
 #include <QString>
 
 #include "engine/numeric.h"
 #include "engine/state.h"
+#include "platform/program_locale.h"
 #include "platform/text.h"
 #include "report/report_body.h"
 
@@ -135,7 +135,7 @@ void print_header(surface::Surface& s, const Grid& grid)
 
     print_fitted(s, "", "Page:", m + 88.5, 2.1, small, frame_edge, false);
     print_fitted(s, "", "1/1", m + 88.5, 2.9, base - 2, frame_edge, false);
-    std::string date = text::utf8(QLocale::system().toString(now.date(), QLocale::ShortFormat));
+    std::string date = text::utf8(program_locale::locale().toString(now.date(), QLocale::ShortFormat));
     print_fitted(s, "Date: ", date, m + 80.5, 4.1, small, frame_edge, true);
     print_fitted(s, "", time_text(now.time()), m + 80.5, 5, small, frame_edge, true);
     // The path as held: on this platform another case names another file.

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <fstream>
 #include <functional>
 
@@ -375,15 +377,16 @@ TEST_F(FillWindow, ShowsTheDefaultCase)
     EXPECT_EQ(text_of(w, "ifyp"), "050");
 }
 
-// With "," as the locale's decimal sign every box shows it, the greyed boxes
-// of the recommended values included: after start-up and after a
-// recalculation that rewrites them.
+// A locale given to Qt with "," as its decimal sign (German, which this
+// machine's C library need not have): every box shows it, the greyed boxes of
+// the recommended values included, after start-up and after a recalculation
+// that rewrites them, and so do the ratios of the result list.
 TEST_F(FillWindow, EveryBoxShowsTheDecimalCommaOfTheLocale)
 {
-    std::function<char()> c_locale = input::locale_decimal_sign;
-    input::locale_decimal_sign = [] { return ','; };
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
-    input::locale_decimal_sign = c_locale;
+    QLocale::setDefault(system);
     KorvaG& w = *p.window;
     // The start-up line: the default case with the user's yield stress 345,
     // each value in its box's pattern.
@@ -418,6 +421,32 @@ TEST_F(FillWindow, EveryBoxShowsTheDecimalCommaOfTheLocale)
         if (std::string(s.box) == "ilg" || std::string(s.box) == "ilkc" || std::string(s.box) == "ilks")
             s.text = "7000";
     check(after, "after a recalculation");
+    // The governing buckling factor of the default case, 0.68.
+    auto* list = found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1");
+    QStringList ratios;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (!list->topLevelItem(i)->text(1).isEmpty())
+            ratios << list->topLevelItem(i)->text(1);
+    EXPECT_FALSE(ratios.isEmpty());
+    for (const QString& r : ratios)
+        EXPECT_TRUE(r.contains(',') && !r.contains('.')) << r.toStdString();
+    input::probe_decimal_separator('.');
+}
+
+// The locale Qt reads from the environment, as the program starts without a
+// default of its own: the boxes show its decimal sign. The suite runs this
+// once more with LANG and LC_ALL German (tests/gui/CMakeLists.txt), which this
+// machine's C library need not know; KORVA_EXPECT_DECIMAL_SIGN then says the
+// environment took effect.
+TEST_F(FillWindow, BoxesFollowTheSystemLocale)
+{
+    const QString sign = QLocale::system().decimalPoint();
+    if (qEnvironmentVariableIsSet("KORVA_EXPECT_DECIMAL_SIGN")) {
+        ASSERT_EQ(sign, qEnvironmentVariable("KORVA_EXPECT_DECIMAL_SIGN"));
+    }
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    EXPECT_EQ(text_of(*p.window, "igm"), "1" + sign + "15");
+    EXPECT_EQ(text_of(*p.window, "isigx1"), "-100" + sign + "0");
     input::probe_decimal_separator('.');
 }
 

@@ -210,6 +210,19 @@ TEST_F(ReportPage, HeaderTextsAtTheirPlacesAndSizes)
     }
 }
 
+// The date follows the locale the boxes and results follow: one given to Qt
+// writes 7 March 2024 in its own short form (German: day.month.year).
+TEST_F(ReportPage, DateInTheProgramsLocale)
+{
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::vector<Printed> texts = header_texts();
+    QLocale::setDefault(system);
+    const Printed* date = at(texts, 91.5, 4.1);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text, "Date: 07.03.24");
+}
+
 TEST_F(ReportPage, BodySwitchHandsTheBodyVariablesOn)
 {
     RecordingSurface rec(794, 1123);
