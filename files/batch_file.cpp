@@ -531,6 +531,8 @@ void read_batch_file(const std::string& path)
 void load_batch_girder(int16_t index)
 {
     num::check_index(index, 0, BatchTable::max_index);
+    if (line_loading)
+        line_loading(index);
     const BatchLine& b = batch_table.lines[static_cast<size_t>(index)];
     // A line whose profile cannot be resolved is refused whole: the case
     // keeps the girder it had rather than taking the line with another profile.

@@ -83,6 +83,9 @@ void write_batch_results(const std::string& path);
 // Called before each line the writer handles, with the line (from 1) and the
 // number of lines; the windows show progress through it.
 inline std::function<void(int line, int count)> line_progress;
+// Called as load_batch_girder takes a line (index from 0), before anything of
+// it reaches the case: a batch run names the lines a message came from.
+inline std::function<void(int16_t index)> line_loading;
 
 // The first girder line of the table, or -1 when it holds none.
 int first_girder_line();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "engine/recalc.h"
 #include "files/batch_file.h"
@@ -11,14 +12,15 @@ namespace batch_run {
 namespace {
 
 // Drops the control writes while silent, passes them on afterwards, and
-// keeps every message, counting repeats.
+// keeps every message once, with the lines (from 1) that gave it.
 class Collector : public controls::Bridge {
 public:
     explicit Collector(controls::Bridge& inner) : inner_(inner) {}
     bool silent = true;
+    int line = 0;  // the batch line being loaded, 0 for none
     struct Held {
         Message m;
-        int count = 0;
+        std::set<int> lines;
     };
     std::vector<Held> held;
 
@@ -47,16 +49,17 @@ public:
         if (!silent)
             inner_.set_focus(c);
     }
-    // A message that the final fill repeats is not counted again.
+    // A line loaded twice (the start-up's first line) is named once; a
+    // message that the final fill repeats names no line of its own.
     void message(std::string_view text, controls::Icon icon, std::string_view title) override
     {
-        for (Held& h : held)
-            if (h.m.text == text && h.m.icon == icon && h.m.title == title) {
-                if (silent)
-                    ++h.count;
-                return;
-            }
-        held.push_back({{std::string(text), icon, std::string(title)}, 1});
+        auto h = std::find_if(held.begin(), held.end(), [&](const Held& k) {
+            return k.m.text == text && k.m.icon == icon && k.m.title == title;
+        });
+        if (h == held.end())
+            h = held.insert(held.end(), Held{Message{std::string(text), icon, std::string(title)}, std::set<int>()});
+        if (silent && line > 0)
+            h->lines.insert(line);
     }
 
 private:
@@ -79,12 +82,40 @@ public:
 
 }  // namespace
 
-Outcome run(const std::function<void()>& work, bool count_lines)
+std::string line_numbers(const std::set<int>& lines)
+{
+    constexpr size_t shown = 10;
+    std::vector<std::string> named;
+    for (int l : lines) {
+        if (named.size() == shown)
+            break;
+        named.push_back(std::to_string(l));
+    }
+    if (named.empty())
+        return {};
+    std::string text = named.size() == 1 && lines.size() == 1 ? "line " : "lines ";
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == named.size() && lines.size() <= shown ? " and " : ", ";
+        text += named[i];
+    }
+    if (lines.size() > shown)
+        text += " and " + std::to_string(lines.size() - shown) + " more";
+    return text;
+}
+
+Outcome run(const std::function<void()>& work, bool name_lines)
 {
     Outcome out;
     Collector collector(controls::bridge());
     {
         controls::ScopedBridge scoped(&collector);
+        const std::function<void(int16_t)> loading = batch::line_loading;
+        batch::line_loading = [&collector, &loading](int16_t index) {
+            collector.line = index + 1;
+            if (loading)
+                loading(index);
+        };
         if (hold_window)
             hold_window(true);
         {
@@ -96,6 +127,7 @@ Outcome run(const std::function<void()>& work, bool count_lines)
                 out.error = std::current_exception();
             }
         }
+        batch::line_loading = loading;
         if (hold_window)
             hold_window(false);
         // The window once, from the state the last line left.
@@ -110,8 +142,8 @@ Outcome run(const std::function<void()>& work, bool count_lines)
     }
     for (const Collector::Held& h : collector.held) {
         Message m = h.m;
-        if (count_lines)
-            m.text += "\nbatch lines: " + std::to_string(h.count);
+        if (name_lines && !h.lines.empty())
+            m.text += "\n" + line_numbers(h.lines);
         out.messages.push_back(std::move(m));
     }
     return out;

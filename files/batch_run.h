@@ -1,7 +1,7 @@
 // Many batch lines as one command: while the lines are loaded the main window
 // is neither filled nor painted and the calculation's messages are held back;
 // at the end the window is filled once from the state the last line left and
-// each held message is shown once, with the number of lines that gave it.
+// each held message is shown once, naming the lines that gave it.
 // Plain C++: the window side comes in through the windows interface and the
 // entry points below.
 #pragma once
@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,19 @@ struct Outcome {
 inline std::function<void(bool holding)> hold_window;
 
 // Runs the work as one batch and returns what it held back, each message
-// once and, when counting, with a second line "batch lines: n"; the caller
-// shows them and then its own message for the error.
+// once and, when naming lines, with a second line naming the batch lines
+// that gave it ("lines 2, 5 and 9"); the caller shows them and then its own
+// message for the error.
 //
 // The window is filled only after the calculation and then recalculated:
 // filling it runs the option handlers, which recalculate with their own
 // material factor before the fill puts the case's back, so a fill after the
 // last recalculation would leave results of another case on screen.
-Outcome run(const std::function<void()>& work, bool count_lines = true);
+Outcome run(const std::function<void()>& work, bool name_lines = true);
+
+// "line 4", "lines 2, 5 and 9"; past ten numbers "lines 1, ..., 10 and 31
+// more"; empty for none.
+std::string line_numbers(const std::set<int>& lines);
 
 // The work of the start-up batch, for run: the input file read whole, its
 // first girder line loaded so that the window shows it first, then every

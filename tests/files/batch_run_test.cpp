@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
@@ -97,7 +98,7 @@ TEST_F(BatchRun, FiftyLinesFillTheWindowOnceWithTheLastLine)
     EXPECT_TRUE(rec.rec.messages.empty());  // held for the caller
     // Lines 10, 20, ... 50 have Lp = 4000 < L1 + L2 = 5000: one message.
     ASSERT_EQ(result.messages.size(), 1u);
-    EXPECT_EQ(result.messages[0].text, " Lp >= (L1+L2),Program corrects the value  \nbatch lines: 5");
+    EXPECT_EQ(result.messages[0].text, " Lp >= (L1+L2),Program corrects the value  \nlines 10, 20, 30, 40 and 50");
     EXPECT_EQ(result.messages[0].icon, controls::Icon::warning);
     EXPECT_EQ(&controls::windows(), static_cast<controls::Windows*>(&rec.rec));  // put back
 
@@ -111,6 +112,42 @@ TEST_F(BatchRun, FiftyLinesFillTheWindowOnceWithTheLastLine)
     EXPECT_EQ(after.lpp, 5000);  // corrected to L1 + L2
     EXPECT_EQ(after.lpp, case_input.lpp);
     EXPECT_EQ(u, check_results.u);
+}
+
+// The start-up batch calculates its first girder line twice (loaded first,
+// then written with the others): the line is named once. A comment line
+// before it counts as a line of the file.
+TEST_F(BatchRun, MessagesNameTheLinesOfTheFile)
+{
+    const std::string in = file({"% girders", girder_line("G1", "4000"), girder_line("G2"), "End"});
+    const std::string out = (dir / "in.korvo").string();
+    batch_run::StartUpLines got;
+    batch_run::Outcome result = batch_run::run([&] { batch_run::start_up_lines(in, out, got); });
+    EXPECT_FALSE(result.error);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0].text, " Lp >= (L1+L2),Program corrects the value  \nline 2");
+    EXPECT_FALSE(batch::line_loading);  // put back
+}
+
+TEST(LineNumbers, AtMostTenThenHowManyMore)
+{
+    auto range = [](int from, int to) {
+        std::set<int> s;
+        for (int i = from; i <= to; ++i)
+            s.insert(i);
+        return s;
+    };
+    const std::pair<std::set<int>, const char*> cases[] = {
+        {{}, ""},
+        {{4}, "line 4"},
+        {{2, 9}, "lines 2 and 9"},
+        {{9, 2, 5}, "lines 2, 5 and 9"},
+        {range(1, 10), "lines 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10"},
+        {range(1, 11), "lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 1 more"},
+        {range(3, 43), "lines 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 and 31 more"},
+    };
+    for (const auto& [lines, text] : cases)
+        EXPECT_EQ(batch_run::line_numbers(lines), text) << text;
 }
 
 TEST_F(BatchRun, AnErrorStillRestoresAndRefills)
