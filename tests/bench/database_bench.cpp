@@ -43,8 +43,9 @@ void write_big_batch(const std::string& path)
     f << "End\r\n";
 }
 
-// One application and one bridge for the binary, as main.cpp has them; the
-// data folder is a fresh one under a temporary XDG_DATA_HOME.
+// One bridge for the binary, as the program has it (the application is the
+// benchmarks' main's); the data folder is a fresh one under a temporary
+// XDG_DATA_HOME.
 fs::path prepare_program()
 {
     static fs::path home;
@@ -53,13 +54,6 @@ fs::path prepare_program()
         fs::remove_all(home);
         fs::create_directories(home / "korva_g");
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.string()));
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "korva_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-        QApplication::setApplicationName("korva_g");
         static controls::QtBridge bridge;
         controls::install(&bridge);
     }

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -15,22 +14,8 @@
 
 namespace {
 
-// Fonts need an application; the benchmarks' own main makes none.
-void ensure_application()
-{
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "korva_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);  // lives as long as the process
-}
-
 void bm_report_page_to_pdf(benchmark::State& state)
 {
-    ensure_application();
     input::probe_decimal_separator('.');
     load_default_case();
     case_options.print_mode = static_cast<int16_t>(state.range(0));
