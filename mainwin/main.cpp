@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
+#include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
@@ -24,13 +26,21 @@ int main(int argc, char** argv)
     if (QScreen* s = window.screen())
         window.move(s->availableGeometry().center() - window.rect().center());
 
-    // The run script's screenshot on a machine without a display.
+    // The run script on a machine without a display: a screenshot of the
+    // main window once the start-up has settled, then the program ends.
     QString shot = qEnvironmentVariable("KORVA_SCREENSHOT");
     if (!shot.isEmpty())
         QTimer::singleShot(2000, &window, [&window, shot] {
-            if (window.grab().save(shot))
-                std::printf("Screenshot of the main window saved to %s\n", text::utf8(shot).c_str());
+            const bool saved = window.grab().save(shot);
+            if (saved)
+                std::printf("Screenshot of the main window: %s\n", text::utf8(shot).c_str());
+            else
+                std::fprintf(stderr, "The screenshot could not be saved to %s\n", text::utf8(shot).c_str());
+            const std::string result = app_settings.data_folder + "dummy.korvo";
+            if (QFileInfo(text::qt(result)).isFile())
+                std::printf("Results of the start-up batch: %s\n", result.c_str());
             std::fflush(stdout);
+            QCoreApplication::exit(saved ? 0 : 1);
         });
     return app.exec();
 }
