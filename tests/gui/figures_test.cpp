@@ -28,6 +28,7 @@
 #include "platform/printer_surface.h"
 #include "platform/recording_surface.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/figure_geometry.h"
 
 using surface::RecordingSurface;
 using Lines = std::vector<std::string>;
@@ -712,6 +713,45 @@ TEST_F(SectionFigure, DialogFigureByModeAndType)
     figures::draw_girder_section_figure();
     save_for_viewing(pic1->image(), "section_trapezoid.png");
 }
+
+// ---- Segments and rectangles of the figure tests ----
+
+namespace {
+
+using figure_geometry::meets;
+using figure_geometry::Rect;
+using figure_geometry::Segment;
+
+TEST(FigureGeometry, ASegmentMeetsARectangleWhereItHasAPointInIt)
+{
+    const Rect r{10, 20, 30, 40};
+    struct Case {
+        const char* what;
+        Segment s;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"across", {{0, 30}, {40, 30}}, true},
+        {"diagonal through", {{5, 15}, {35, 45}}, true},
+        {"ending inside", {{0, 0}, {20, 30}}, true},
+        {"wholly inside", {{12, 22}, {14, 24}}, true},
+        {"touching a corner", {{0, 10}, {10, 20}}, true},
+        {"along an edge", {{0, 40}, {50, 40}}, true},
+        {"ending on an edge", {{30, 30}, {50, 30}}, true},
+        {"a point inside", {{15, 25}, {15, 25}}, true},
+        {"beside, parallel", {{0, 41}, {50, 41}}, false},
+        {"past a corner", {{0, 11}, {9, 20}}, false},
+        {"short of it", {{0, 30}, {9.999, 30}}, false},
+        {"a point outside", {{31, 25}, {31, 25}}, false},
+        {"vertical beside", {{9, 0}, {9, 50}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(meets(c.s, r), c.meets) << c.what;
+        EXPECT_EQ(meets({c.s.b, c.s.a}, r), c.meets) << c.what << ", reversed";
+    }
+}
+
+}  // namespace
 
 // ---- Pictures ----
 
