@@ -15,9 +15,11 @@ void draw_girder_section_figure();
 
 // The section's rectangles (girder types 1 to 5 and 7) or its outline and
 // plate (types 0, 6, 8), then axes and dimensions, with the plate's top-left
-// corner at (x0, y0). The target's units must be millimetres of the section,
-// y downward. Set font size 11 and leave it so; set no colour, fill or width.
-// A point number outside 0 to 80 raises error 9 before anything is drawn.
+// corner at (x0, y0): no line crosses a label's text and no arrowhead reaches
+// the section, at whatever size the target measures the texts. The target's
+// units must be millimetres of the section, y downward. Set font size 11 and
+// leave it so; set no colour, fill or width. A point number outside 0 to 80
+// raises error 9 before anything is drawn.
 void draw_section_rectangles(surface::Surface& target, double x0, double y0);
 void draw_section_outline(surface::Surface& target, double x0, double y0);
 

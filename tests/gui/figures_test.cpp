@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,9 @@
 #include "display/picture_art.h"
 #include "display/section_figure.h"
 #include "tests/common/controls_recording.h"
+#include "engine/profile_kinds.h"
+#include "engine/recalc.h"
+#include "engine/sections.h"
 #include "engine/state.h"
 #include "mainwin/korva_windows.h"
 #include "platform/controls_qt.h"
@@ -27,7 +31,10 @@
 #include "platform/pictures.h"
 #include "platform/printer_surface.h"
 #include "platform/recording_surface.h"
+#include "report/report_page.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
+#include "tests/common/figure_geometry.h"
 
 using surface::RecordingSurface;
 using Lines = std::vector<std::string>;
@@ -523,29 +530,59 @@ TEST_F(SectionFigure, WideSectionLayout)
     EXPECT_EQ(e[2], "box 894 672 906 1252");   // web
     EXPECT_EQ(e[3], "box 800 1252 1000 1272"); // flange
     EXPECT_EQ(e[4], "fontsize 11");
-    // TH at 11 pt on 227 px for 1800 units: 1.25 * 14.667 * 1800 / 227 = 145.374.
+    // TH at 11 pt on 227 px for 1800 units: 1.25 * 14.667 * 1800 / 227 =
+    // 145.374, a character half of 14.667 px: 58.150; the gap between a
+    // label and a line 0.15 TH = 21.806, lines kept apart by 0.3 TH = 43.612.
     double th = s.text_height("Z");
     EXPECT_NEAR(th, 145.374, 1e-3);
-    // Z axis from the centroid (900, 952) up to z_top = 652 - 93 - 1.2 TH.
-    std::string z_top = RecordingSurface::number(652 - 93 - 1.2 * th);
-    EXPECT_EQ(e[5], "line 900 952 900 " + z_top);
-    EXPECT_EQ(e[6], "line 900 " + z_top + " 950 " + RecordingSurface::number(652 - 93 - 1.2 * th + 50));
-    // Y axis to x = 400 - 124 = 276.
-    EXPECT_TRUE(has(e, "line 900 952 276 952"));
-    EXPECT_TRUE(has(e, "line 276 952 326 902"));
-    EXPECT_TRUE(has(e, "line 276 952 326 1002"));
-    EXPECT_TRUE(has(e, "pos 176 952"));  // "Y" at 276 - a
+    // Z axis from the centroid (900, 952) up to the top of "Le", a gap and
+    // TH above the width's dimension line (y = 559): 391.819.
+    EXPECT_EQ(e[5], "line 900 952 900 391.8194");
+    EXPECT_EQ(e[6], "line 900 391.8194 950 441.8194");
+    EXPECT_EQ(e[7], "line 900 391.8194 850 441.8194");
+    EXPECT_EQ(e[8], "pos 925 246.4449");  // "Z": 900 + 0.05 x 500, TH above the tip
+    // Y axis to two ticks left of the plate, x = 400 - 200 = 200; "Y" at 200 - a.
+    EXPECT_TRUE(has(e, "line 900 952 200 952"));
+    EXPECT_TRUE(has(e, "line 200 952 250 902"));
+    EXPECT_TRUE(has(e, "line 200 952 250 1002"));
+    EXPECT_TRUE(has(e, "pos 100 952"));
     // Width dimension: ticks from y = 590 to 490, the line at y = 559.
     EXPECT_TRUE(has(e, "line 400 590 400 490"));
     EXPECT_TRUE(has(e, "line 1400 590 1400 490"));
     EXPECT_TRUE(has(e, "line 400 559 1400 559"));
-    // Height dimension from the plate's lower face (672) to 1272, at x = 1550.
+    // "Le" (116.300 wide) centred between the left tick plus a gap (421.806)
+    // and the Z arrowhead less a gap (850 - 21.806 = 828.194): x = 566.850.
+    EXPECT_TRUE(has(e, "pos 566.8502 391.8194"));
+    // Height dimension from the plate's lower face (672) to 1272, at x = 1550;
+    // "H" a gap right of the ticks' ends, 1600 + 21.806, beyond 1550 + 58.150.
     EXPECT_TRUE(has(e, "line 1500 672 1600 672"));
     EXPECT_TRUE(has(e, "line 1500 1272 1600 1272"));
     EXPECT_TRUE(has(e, "line 1550 672 1550 1272"));
+    EXPECT_TRUE(has(e, "pos 1621.8062 889.3128"));  // 652 + 310 - TH / 2
     Lines texts = s.only({"print"});
     EXPECT_EQ(texts, (Lines{"print Z", "print Y", "print Le", "print H"}));
     EXPECT_EQ(s.font_size(), 11);
+}
+
+TEST_F(SectionFigure, AShallowSectionKeepsItsMarksOffThePlate)
+{
+    // A T 150 x 300 under a plate 1000 x 20, the centroid 5 below the plate:
+    // H = 170, m = 1000, x0 = 400, y0 = 900 - 68 = 832, a = 100; TH as above.
+    set_t_figure(1000, 20, 150, 300, 10, 15, 25);
+    RecordingSurface s(227, 227);
+    figures::draw_section_to_scale(s, 3);
+    const Lines& e = s.entries;
+    // 0.1 H = 17 would set the width's ticks and line within a pixel or two
+    // of the plate: they start 43.612 above it, the line 1.5 times as high.
+    EXPECT_TRUE(has(e, "line 400 788.3877 400 688.3877"));
+    EXPECT_TRUE(has(e, "line 1400 788.3877 1400 688.3877"));
+    EXPECT_TRUE(has(e, "line 400 766.5815 1400 766.5815"));
+    // The Y axis at y = 857 runs 5 below the plate's lower face: only outside
+    // the section, from 43.612 left of the plate to x = 200.
+    EXPECT_TRUE(has(e, "line 356.3877 857 200 857"));
+    EXPECT_FALSE(has(e, "line 900 857 200 857"));
+    EXPECT_TRUE(has(e, "line 200 857 250 807"));
+    EXPECT_TRUE(has(e, "line 200 857 250 907"));
 }
 
 TEST_F(SectionFigure, TallSectionLayout)
@@ -711,6 +748,280 @@ TEST_F(SectionFigure, DialogFigureByModeAndType)
     girder_profile.girder_type = 8;
     figures::draw_girder_section_figure();
     save_for_viewing(pic1->image(), "section_trapezoid.png");
+}
+
+// ---- Segments and rectangles of the figure tests ----
+
+namespace {
+
+using figure_geometry::meets;
+using figure_geometry::Rect;
+using figure_geometry::Segment;
+
+TEST(FigureGeometry, ASegmentMeetsARectangleWhereItHasAPointInIt)
+{
+    const Rect r{10, 20, 30, 40};
+    struct Case {
+        const char* what;
+        Segment s;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"across", {{0, 30}, {40, 30}}, true},
+        {"diagonal through", {{5, 15}, {35, 45}}, true},
+        {"ending inside", {{0, 0}, {20, 30}}, true},
+        {"wholly inside", {{12, 22}, {14, 24}}, true},
+        {"touching a corner", {{0, 10}, {10, 20}}, true},
+        {"along an edge", {{0, 40}, {50, 40}}, true},
+        {"ending on an edge", {{30, 30}, {50, 30}}, true},
+        {"a point inside", {{15, 25}, {15, 25}}, true},
+        {"beside, parallel", {{0, 41}, {50, 41}}, false},
+        {"past a corner", {{0, 11}, {9, 20}}, false},
+        {"short of it", {{0, 30}, {9.999, 30}}, false},
+        {"a point outside", {{31, 25}, {31, 25}}, false},
+        {"vertical beside", {{9, 0}, {9, 50}}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(meets(c.s, r), c.meets) << c.what;
+        EXPECT_EQ(meets({c.s.b, c.s.a}, r), c.meets) << c.what << ", reversed";
+    }
+}
+
+}  // namespace
+
+// ---- Labels and arrowheads of the section figure ----
+
+namespace {
+
+// The marks drawn in the last coordinate system set (the section figure is
+// the last thing of the dialog's box and of the page): lines, boxes and the
+// box of each text as the surface measures it.
+class FigureMarks : public RecordingSurface {
+public:
+    using RecordingSurface::RecordingSurface;
+    struct Mark {
+        enum Kind { line, box, label } kind;
+        double x1, y1, x2, y2;
+        std::string text;
+    };
+    std::vector<Mark> marks;
+
+    void set_scale(double x1, double y1, double x2, double y2) override
+    {
+        marks.clear();
+        RecordingSurface::set_scale(x1, y1, x2, y2);
+    }
+    void line(double x1, double y1, double x2, double y2) override
+    {
+        marks.push_back({Mark::line, x1, y1, x2, y2, ""});
+        RecordingSurface::line(x1, y1, x2, y2);
+    }
+    void box(double x1, double y1, double x2, double y2) override
+    {
+        marks.push_back({Mark::box, x1, y1, x2, y2, ""});
+        RecordingSurface::box(x1, y1, x2, y2);
+    }
+    void print(std::string_view text, bool end_line = true) override
+    {
+        const double across = std::copysign(text_width(text), scale_width());
+        const double down = std::copysign(text_height(text), scale_height());
+        marks.push_back({Mark::label, current_x(), current_y(), current_x() + across, current_y() + down,
+                         std::string(text)});
+        RecordingSurface::print(text, end_line);
+    }
+};
+
+using Mark = FigureMarks::Mark;
+
+std::string describe(const Mark& m)
+{
+    const std::string what = m.kind == Mark::line ? "line" : m.kind == Mark::box ? "box" : "\"" + m.text + "\"";
+    return what + " " +
+           RecordingSurface::number(m.x1) + " " + RecordingSurface::number(m.y1) + " " +
+           RecordingSurface::number(m.x2) + " " + RecordingSurface::number(m.y2);
+}
+
+// The lines a mark draws: a line, or a box's four sides.
+std::vector<Segment> drawn_lines(const Mark& m)
+{
+    if (m.kind == Mark::line)
+        return {{{m.x1, m.y1}, {m.x2, m.y2}}};
+    if (m.kind == Mark::box)
+        return {{{m.x1, m.y1}, {m.x2, m.y1}},
+                {{m.x2, m.y1}, {m.x2, m.y2}},
+                {{m.x2, m.y2}, {m.x1, m.y2}},
+                {{m.x1, m.y2}, {m.x1, m.y1}}};
+    return {};
+}
+
+// What a figure of `section` marks (its first marks: the rectangles, or the
+// outline and the plate) does wrong: a label's box met by any line, an
+// arrowhead meeting the section. An arrowhead is the two lines drawn from
+// the free end of the line before them, taken as the triangle they span (so
+// one straddling a corner counts); a part of the section is taken by its
+// bounding rectangle, stricter than its line.
+std::vector<std::string> faults(const std::vector<Mark>& marks, size_t section, int& arrowheads, int& labels)
+{
+    std::vector<std::string> found;
+    arrowheads = labels = 0;
+    for (const Mark& t : marks) {
+        if (t.kind != Mark::label)
+            continue;
+        ++labels;
+        const Rect box = figure_geometry::rect_between(t.x1, t.y1, t.x2, t.y2);
+        for (const Mark& m : marks)
+            for (const Segment& s : drawn_lines(m))
+                if (meets(s, box))
+                    found.push_back(describe(t) + " met by " + describe(m));
+    }
+    for (size_t i = section; i + 2 < marks.size(); ++i) {
+        const Mark& shaft = marks[i];
+        auto from_tip = [&](const Mark& m) {
+            return m.kind == Mark::line && m.x1 == shaft.x2 && m.y1 == shaft.y2;
+        };
+        if (shaft.kind != Mark::line || !from_tip(marks[i + 1]) || !from_tip(marks[i + 2]))
+            continue;
+        ++arrowheads;
+        const Mark &b1 = marks[i + 1], &b2 = marks[i + 2];
+        const Segment sides[] = {{{b1.x1, b1.y1}, {b1.x2, b1.y2}},
+                                 {{b2.x1, b2.y1}, {b2.x2, b2.y2}},
+                                 {{b1.x2, b1.y2}, {b2.x2, b2.y2}}};
+        for (const Segment& side : sides)
+            for (size_t k = 0; k < section; ++k) {
+                const Mark& p = marks[k];
+                if (meets(side, figure_geometry::rect_between(p.x1, p.y1, p.x2, p.y2)))
+                    found.push_back("arrowhead at " + RecordingSurface::number(shaft.x2) + " " +
+                                    RecordingSurface::number(shaft.y2) + " on the section's " + describe(p));
+            }
+    }
+    return found;
+}
+
+// A girder's dimensions by the working dimension they stand for (0: the
+// project's default), or a row of its table.
+enum class Row { stated, tallest, lowest };
+
+struct ProportionCase {
+    const char* name;
+    int16_t type;
+    double h, b, tw, tf, a;
+    Row row;
+    bool deep;  // Method 2 (table rows with girders 300 mm apart): Le below H
+};
+
+// The row of the kind's table by height: the tallest, or the lowest with the
+// widest flange among the lowest.
+int16_t row_by_height(profile_kinds::Table table, bool tallest)
+{
+    int16_t best = 0;
+    for (int16_t r = 1; r <= profile_kinds::table_last_row(table); ++r) {
+        const float h = profile_kinds::table_cell(table, r, 1), h_best = profile_kinds::table_cell(table, best, 1);
+        const bool better = tallest ? h > h_best
+                                    : h < h_best || (h == h_best && profile_kinds::table_cell(table, r, 2) >
+                                                                        profile_kinds::table_cell(table, best, 2));
+        if (better)
+            best = r;
+    }
+    return best;
+}
+
+void calculate_case(const ProportionCase& c)
+{
+    fresh_case();
+    read_delivered_tables();
+    reset_project_defaults();
+    GirderProfile& g = girder_profile;
+    g.girder_type = c.type;
+    case_options.figure_not_to_scale = 0;
+    const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(c.type);
+    using profile_kinds::Dim;
+    for (const auto& in : kind.inputs) {
+        const double v = in.dim == Dim::h ? c.h : in.dim == Dim::b ? c.b : in.dim == Dim::tw ? c.tw
+                       : in.dim == Dim::tf ? c.tf : c.a;
+        if (v > 0)
+            in.field.set(g, num::Variant(static_cast<int16_t>(v)));
+    }
+    if (c.row != Row::stated)
+        g.*kind.row = row_by_height(kind.table, c.row == Row::tallest);
+    if (c.deep) {
+        case_options.effwidth_method = 1;
+        if (kind.row)
+            case_input.l1 = case_input.l2 = int16_t(300);
+    }
+    sections::calc_girder_profile(c.type);
+    recalc::recalculate_all();
+}
+
+}  // namespace
+
+TEST_F(SectionFigure, LabelsClearOfEveryLineAndArrowheadsOffTheSection)
+{
+    // Each kind as the engine computes its figure: deep (Le below H),
+    // shallow (Le 2356 mm above H) and wide (H 150 or the table's lowest
+    // row under that plate, the centroid near the plate's lower face). Among
+    // them TG 1200x200x8x20 deep, FB 600x12 and L 1000x50x10x15 shallow and
+    // the T 150x300x10x15.
+    const ProportionCase cases[] = {
+        {"L table, tallest row", 0, 0, 0, 0, 0, 0, Row::tallest, true},
+        {"L table, default row", 0, 0, 0, 0, 0, 0, Row::stated, false},
+        {"L table, lowest row", 0, 0, 0, 0, 0, 0, Row::lowest, false},
+        {"L 1200x200x12x20", 1, 1200, 200, 12, 20, 0, Row::stated, true},
+        {"L 1000x50x10x15", 1, 1000, 50, 10, 15, 0, Row::stated, false},
+        {"L 150x300x10x15", 1, 150, 300, 10, 15, 0, Row::stated, false},
+        {"T table, tallest row", 2, 0, 0, 0, 0, 0, Row::tallest, true},
+        {"T table, default row", 2, 0, 0, 0, 0, 0, Row::stated, false},
+        {"T table, lowest row", 2, 0, 0, 0, 0, 0, Row::lowest, false},
+        {"TG 1200x200x8x20", 3, 1200, 200, 8, 20, 0, Row::stated, true},
+        {"TG 600x200x12x20", 3, 600, 200, 12, 20, 0, Row::stated, false},
+        {"TG 150x300x10x15", 3, 150, 300, 10, 15, 0, Row::stated, false},
+        {"flat bar table, tallest row", 4, 0, 0, 0, 0, 0, Row::tallest, true},
+        {"flat bar table, default row", 4, 0, 0, 0, 0, 0, Row::stated, false},
+        {"flat bar table, lowest row", 4, 0, 0, 0, 0, 0, Row::lowest, false},
+        {"FB 1200x12", 5, 1200, 0, 12, 0, 0, Row::stated, true},
+        {"FB 600x12", 5, 600, 0, 12, 0, 0, Row::stated, false},
+        {"FB 150x10", 5, 150, 0, 10, 0, 0, Row::stated, false},
+        {"bulb flat, tallest row", 6, 0, 0, 0, 0, 0, Row::tallest, true},
+        {"bulb flat, default row", 6, 0, 0, 0, 0, 0, Row::stated, false},
+        {"bulb flat, lowest row", 6, 0, 0, 0, 0, 0, Row::lowest, false},
+        {"RHS 1200x200x12", 7, 1200, 200, 12, 0, 0, Row::stated, true},
+        {"RHS 600x200x12", 7, 600, 200, 12, 0, 0, Row::stated, false},
+        {"RHS 150x300x10", 7, 150, 300, 10, 0, 0, Row::stated, false},
+        {"trapezoid 1200x200x50x12", 8, 1200, 200, 12, 0, 50, Row::stated, true},
+        {"trapezoid 600x200x50x12", 8, 600, 200, 12, 0, 50, Row::stated, false},
+        {"trapezoid 150x300x50x10", 8, 150, 300, 10, 0, 50, Row::stated, false},
+    };
+    for (const ProportionCase& c : cases) {
+        calculate_case(c);
+        ASSERT_FALSE(calc_failed) << c.name << " " << calc_error_message;
+        ASSERT_EQ(figure_data.fig_width < figure_data.fig_height.dbl(), c.deep) << c.name;
+        const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(c.type);
+        const size_t section = kind.outline ? static_cast<size_t>(figure_data.fig_point_count.int16())
+                                            : static_cast<size_t>(figure_data.fig_rect_count.int16());
+
+        // The dialog's box of 227 x 228 pixels, and the page on A4 both ways.
+        FigureMarks dialog(227, 228), portrait(794, 1123), landscape(1123, 794);
+        figures::draw_section_to_scale(dialog, c.type);
+        report::print_report(portrait, {11910, 16845, 11910, 16845});
+        report::print_report(landscape, {16845, 11910, 16845, 11910});
+        const struct {
+            const char* where;
+            const std::vector<Mark>& marks;
+        } drawn[] = {{"dialog", dialog.marks}, {"A4", portrait.marks}, {"A4 landscape", landscape.marks}};
+
+        for (const auto& d : drawn) {
+            const std::string name = std::string(c.name) + " in the " + d.where;
+            ASSERT_GT(d.marks.size(), section) << name;
+            // The section's marks as the figure data give them.
+            for (size_t i = 0; i < section; ++i)
+                EXPECT_EQ(d.marks[i].kind, kind.outline && i + 1 < section ? Mark::line : Mark::box)
+                    << name << " mark " << i;
+            int arrowheads = 0, labels = 0;
+            for (const std::string& f : faults(d.marks, section, arrowheads, labels))
+                ADD_FAILURE() << name << ": " << f;
+            EXPECT_EQ(arrowheads, 2) << name;
+            EXPECT_EQ(labels, 4) << name;
+        }
+    }
 }
 
 // ---- Pictures ----
