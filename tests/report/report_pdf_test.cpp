@@ -350,3 +350,43 @@ TEST_F(ReportPdf, ToScaleADeepSectionStaysClearOfTheProfileText)
         EXPECT_EQ(below, 4) << int(size);
     }
 }
+
+// A built-up flat bar 2500 x 0.5 is a result with huge factors (its
+// torsional buckling strength is next to nothing) and a negative one, in
+// Buckling/Yield. In the real font every word of the result blocks ends
+// inside the rules, which end half a margin before the 10-pt grid's edge:
+// 10 + 575.04 x (122 - 6) / 122 = 556.76 points.
+TEST_F(ReportPdf, ALongRatioEndsInsideTheRules)
+{
+    girder_profile.girder_type = 5;
+    girder_profile.girder_fb_h = int16_t(2500);
+    girder_profile.girder_fb_tw = 0.5;
+    case_options.print_mode = 2;
+    calculate();
+    ASSERT_FALSE(calc_failed) << calc_error_message;
+    ASSERT_GE(row_uf1g.ratio.size(), 8u) << row_uf1g.ratio;  // in the thousands at least
+    ASSERT_EQ(row_uf1p.ratio.rfind('-', 0), 0u) << row_uf1p.ratio;
+    const QString pdf = print("long_ratio");
+    if (const QByteArray keep = qgetenv("KORVA_FIGURE_DIR"); !keep.isEmpty())
+        poppler::rendered(pdf, 150).save(QString::fromLocal8Bit(keep) + "/report-long-ratio.png");
+    const std::vector<Word> words = poppler::words(pdf);
+    double blocks_top = -1;
+    for (const Word& w : words)
+        if (w.text == "BUCKLING")
+            blocks_top = w.box.top();
+    ASSERT_GT(blocks_top, 0);
+    int in_blocks = 0;
+    for (const Word& w : words)
+        if (w.box.top() >= blocks_top - 0.5) {
+            ++in_blocks;
+            EXPECT_LE(w.box.right(), 556.76) << w.text.toStdString();
+        }
+    EXPECT_GT(in_blocks, 100);
+    const QString text = poppler::text_of(pdf);
+    // The ratios and references as the rows hold them.
+    for (const ResultRow* row : {&row_uf1g, &row_uf1p})
+        EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(QString::fromStdString(row->ratio)) +
+                                                     " +< 1.00 \\(Eq 7.5[01]\\)")))
+            << row->ratio;
+    expect_whole_and_clear(pdf, {595, 842});
+}
