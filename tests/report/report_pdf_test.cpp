@@ -280,7 +280,8 @@ TEST_F(ReportPdf, AFailedCalculationPrintsNoValueOfTheCaseBefore)
         expect_whole_and_clear(pdf, {595, 842});
     }
 
-    // On the recorder: Lk without its value, the girder's kind without the
+    // On the recorder: Lk as its box shows it (the sections failed after the
+    // recommended Lk = Lg = 6000 was settled), the girder's kind without the
     // last profile's dimensions.
     report_test::PageRecorder rec;
     report::print_report(rec, {11910, 16845, 11910, 16845});
@@ -291,7 +292,7 @@ TEST_F(ReportPdf, AFailedCalculationPrintsNoValueOfTheCaseBefore)
         if (t.y == 34.5 && t.x < 54)
             girder_line.push_back(t.text);
     }
-    EXPECT_EQ(lk_row, (std::vector<std::string>{"Buckling length", "Lk", "=", ""}));
+    EXPECT_EQ(lk_row, (std::vector<std::string>{"Buckling length", "Lk", "=", "6000 mm"}));
     EXPECT_EQ(girder_line, (std::vector<std::string>{"Girder:", "  L "}));
 }
 
