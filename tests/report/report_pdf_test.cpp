@@ -311,8 +311,18 @@ TEST_F(ReportPdf, AGirderWithoutWebPrintsItsDimensionsAndTheFailure)
     const QString text = poppler::text_of(pdf);
     EXPECT_EQ(text.count("Calculation failed: Girder section: web height <= 0"), 1);
     EXPECT_TRUE(text.contains("Built-up: T 05x200x12.0x20.0"));
-    for (const char* shown : {"05 mm", "200 mm", "12.0 mm", "20.0 mm"})
-        EXPECT_TRUE(text.contains(shown)) << shown;
+    // Each dimension on its own row of the property column: "20.0 mm" alone
+    // would also be found on the plate thickness line.
+    const std::pair<const char*, const char*> dimensions[] = {
+        {"H", "05 mm"}, {"B", "200 mm"}, {"tw", "12.0 mm"}, {"tf", "20.0 mm"}};
+    for (const auto& [label, value] : dimensions) {
+        const QRegularExpression row(QString("(^|\\s)%1\\s+=\\s+(\\S+ mm)").arg(label));
+        QStringList values;
+        for (const QString& line : text.split('\n'))
+            if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+                values << m.captured(2);
+        EXPECT_EQ(values.join(" | ").toStdString(), value) << label;  // one row, its value
+    }
     for (const char* stale : {"kg/m", "mm4", "Webclass", "UF1g"})
         EXPECT_FALSE(text.contains(stale)) << stale;
     expect_whole_and_clear(pdf, {595, 842});
