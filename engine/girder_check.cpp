@@ -141,6 +141,12 @@ void settle_recommended_values()
     check_results.lk = case_options.girder_sniped != 0 ? in.lks : in.lkc;
 }
 
+bool recommended_values_shown(bool sniped)
+{
+    const int16_t own = sniped ? case_options.sniped_user_values : case_options.cont_user_values;
+    return !calc_failed || own != 0 || recommended_settled;
+}
+
 void check_girder_buckling()
 {
     CaseInput& in = case_input;

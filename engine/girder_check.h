@@ -8,6 +8,7 @@
 // Writes: check_results (lk, ige, fe ... u, fetg, ftg, lgt0), lgt0_line, and
 //         through settle_recommended_values case_input lkc, lks, mcs, mcf, msf
 //         with the boxes ilkc, imcs, imcf, ilks, imsf.
+// recommended_values_shown reads calc_failed and recommended_settled.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,13 @@ namespace girder_check {
 // length in use. The driver runs it before the yield check, so that the yield
 // check already uses the moment factors of this recalculation.
 void settle_recommended_values();
+
+// Whether the boxes of the buckling length and moment factors of the
+// continuous girder (ilkc, imcs, imcf) or of the sniped one (ilks, imsf) show
+// their values: always but after a failed recalculation, and then when they
+// are the user's own or were settled before the failure. The report's echo
+// follows the same rule.
+bool recommended_values_shown(bool sniped);
 
 void check_girder_buckling();
 

@@ -57,17 +57,17 @@ void show_results()
 // values of the last case that got as far as settling them.
 void blank_recommended_boxes()
 {
-    if (case_options.cont_user_values == 0)
+    if (!girder_check::recommended_values_shown(false))
         for (const char* box : {"ilkc", "imcs", "imcf"})
             controls::set_text(box, "");
-    if (case_options.sniped_user_values == 0)
+    if (!girder_check::recommended_values_shown(true))
         for (const char* box : {"ilks", "imsf"})
             controls::set_text(box, "");
 }
 
 // Every row goes, also those of the stages that finished: they belong to a
 // case that has no result, and the batch row and the report of it show none.
-void report_failure(const std::string& what, bool settled)
+void report_failure(const std::string& what)
 {
     calc_failed = true;
     calc_error_message = "Calculation failed: " + what;
@@ -84,8 +84,7 @@ void report_failure(const std::string& what, bool settled)
         } catch (...) {
         }
     };
-    if (!settled)
-        quietly(blank_recommended_boxes);
+    quietly(blank_recommended_boxes);
     quietly(show_list_and_sketch);
     quietly([] { controls::windows().refresh_chart(true); });
     quietly([] { controls::windows().refill_more_results(); });
@@ -96,11 +95,15 @@ void report_failure(const std::string& what, bool settled)
 
 }  // namespace
 
-void show_failure(const std::string& what) { report_failure(what, false); }
+void show_failure(const std::string& what)
+{
+    recommended_settled = false;
+    report_failure(what);
+}
 
 void recalculate_all()
 {
-    bool settled = false;
+    recommended_settled = false;
     try {
         calc_error_message.clear();
         calc_failed = false;
@@ -113,7 +116,7 @@ void recalculate_all()
         // span alone; settled early, so the yield check reads them and their
         // boxes are this case's even when a later step fails.
         girder_check::settle_recommended_values();
-        settled = true;
+        recommended_settled = true;
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         sections::require_valid_sections();
@@ -130,10 +133,10 @@ void recalculate_all()
             zstar::find_optimal_zstar();
         show_results();
     } catch (const std::exception& e) {
-        report_failure(e.what(), settled);
+        report_failure(e.what());
         throw;
     } catch (...) {
-        report_failure("unknown error", settled);
+        report_failure("unknown error");
         throw;
     }
 }

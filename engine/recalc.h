@@ -3,6 +3,7 @@
 //
 // Reads and writes the shared state through its steps. Clears
 // calc_error_message and calc_failed, hides fr_err.
+// recommended_settled: whether it got as far as settling the recommended values.
 #pragma once
 
 #include <string>

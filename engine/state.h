@@ -314,6 +314,10 @@ struct CaseState {
     // stages that did not finish are cleared, calc_error_message holds the
     // failure, and nothing else of the computed records is current.
     bool calc_failed = false;
+    // True when the last recalculation got as far as settling the
+    // recommended buckling lengths and moment factors, so their boxes hold
+    // this case's values even if a later step failed.
+    bool recommended_settled = false;
     Lgt0Line lgt0_line;
 };
 
@@ -342,6 +346,7 @@ inline ResultRow& row_ufzg = case_state.row_ufzg;
 inline ResultRow& row_ufaw = case_state.row_ufaw;
 inline std::string& calc_error_message = case_state.calc_error_message;
 inline bool& calc_failed = case_state.calc_failed;
+inline bool& recommended_settled = case_state.recommended_settled;
 inline Lgt0Line& lgt0_line = case_state.lgt0_line;
 
 // Every record as a program holds it before its start-up: empty, no defaults.

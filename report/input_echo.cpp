@@ -1,6 +1,7 @@
 // The input echo: the case's inputs in two columns under the header.
 #include <string>
 
+#include "engine/girder_check.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
@@ -98,14 +99,17 @@ void general_block(surface::Surface& s, Body& b)
     const bool sniped = case_options.girder_sniped != 0;
     const Column c = echo_column(b, b.col_right);
     print_heading(s, c.origin, b.line_right, "General:");
-    // The buckling length is the last calculation's; a failed one has none.
-    value_row(s, c, ++b.line_right, "Buckling length", "Lk", calc_failed ? "" : fmt(check_results.lk, "###"),
-              calc_failed ? "" : "mm");
-    value_row(s, c, ++b.line_right, "Mom fact - Field", "km2", fmt(sniped ? in.msf : in.mcf, "###.0"), {});
+    // The buckling length and moment factors as their boxes show them: empty
+    // only where a failure came before they were settled.
+    const bool shown = girder_check::recommended_values_shown(sniped);
+    auto value = [shown](const auto& v, const char* pattern) { return shown ? fmt(v, pattern) : std::string(); };
+    value_row(s, c, ++b.line_right, "Buckling length", "Lk", value(sniped ? in.lks : in.lkc, "###"),
+              shown ? "mm" : "");
+    value_row(s, c, ++b.line_right, "Mom fact - Field", "km2", value(sniped ? in.msf : in.mcf, "###.0"), {});
     if (!sniped) {
         // Under the part of "Mom fact - Field" that follows "Mom fact".
         print_at(s, c.origin + s.text_width("Mom fact"), ++b.line_right, " - Support");
-        value_row(s, c, b.line_right, {}, "km1", fmt(in.mcs, "###.0"), {});
+        value_row(s, c, b.line_right, {}, "km1", value(in.mcs, "###.0"), {});
     }
     print_at(s, c.origin, ++b.line_right, sniped ? "Sniped girder" : "Continuous girder");
 }

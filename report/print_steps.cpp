@@ -28,10 +28,18 @@ void print_heading(surface::Surface& s, double x, double y, std::string_view tex
     s.set_font_underline(false);
 }
 
+double body_right_edge(const surface::Surface& s, const Body& body)
+{
+    const double columns = body.grid.columns(10);
+    const double edge = columns - 0.5 * grid_margin(body.grid, 10);
+    // Every grid spans the printable area; on the 10-pt grid itself the
+    // factor is exactly 1.
+    return s.scale_left() + edge * (s.scale_width() / columns);
+}
+
 void print_rule(surface::Surface& s, const Body& body, double y)
 {
-    const double m = body.report_margin;
-    s.line(m, y, body.grid.columns(10) - 0.5 * m, y);
+    s.line(body.report_margin, y, body_right_edge(s, body), y);
 }
 
 }  // namespace report

@@ -31,8 +31,10 @@ void print_right_aligned(surface::Surface& s, double right, double y, const std:
                          std::string_view unit);
 // A heading: bold, italic and underlined, then all three off again.
 void print_heading(surface::Surface& s, double x, double y, std::string_view text);
-// A line across the body at y: from the margin m to half a margin before the
-// right edge of the 10-pt grid.
+// The body's right edge, where its rules end: half the margin of the 10-pt
+// grid before that grid's right edge, in the grid the surface has set.
+double body_right_edge(const surface::Surface& s, const Body& body);
+// A line across the body at y: from the margin m to the body's right edge.
 void print_rule(surface::Surface& s, const Body& body, double y);
 
 // The working dimensions of the profile p of this case, worked out again from

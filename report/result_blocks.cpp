@@ -1,5 +1,6 @@
 // The result blocks: the rows the last recalculation wrote, laid out at
 // 7 points with their ratios in a column of their own.
+#include <algorithm>
 #include <string>
 
 #include "display/chart.h"
@@ -16,14 +17,36 @@ namespace {
 
 constexpr surface::Colour message_red = surface::rgb(255, 0, 0);
 
+// The width of a row's ratio, bold as it is printed, and its reference.
+double ratio_width(surface::Surface& s, const ResultRow& row)
+{
+    s.set_font_bold(true);
+    const double ratio = s.text_width(result_list::ratio_of(row).text);
+    s.set_font_bold(false);
+    return ratio + s.text_width(row.reference);
+}
+
+// The column of the ratios, one for both blocks: 15 columns before 0.95 of
+// the width, or further left as far as the widest ratio with its reference
+// of any row needs to end inside the body's right edge. A ratio can be of any
+// length ("-0.19", "12345.67"), so the room is measured, not fixed.
+double ratio_column(surface::Surface& s, const Body& b)
+{
+    double widest = 0;
+    for (const ResultRow* row : result_rows())
+        if (!row->text1.empty())
+            widest = std::max(widest, ratio_width(s, *row));
+    const double usual = num::to_int16(0.95 * s.scale_width()) - 15;
+    return std::min(usual, body_right_edge(s, b) - widest);
+}
+
 // The common start of both blocks; the column of the ratios.
-int16_t start_block(surface::Surface& s, double& line)
+double start_block(surface::Surface& s, const Body& b, double& line)
 {
     app_settings.base_font_size = 10;
     s.set_font_size(app_settings.base_font_size - 3);
-    const int16_t ratio_column = num::to_int16(0.95 * s.scale_width()) - 15;
     line += 0.2;
-    return ratio_column;
+    return ratio_column(s, b);
 }
 
 // Underlined and bold; what follows on the line is regular.
@@ -53,14 +76,14 @@ void print_ratio(surface::Surface& s, const ResultRow& row, double x)
 
 // A text that ends right of the ratio column would be overprinted by its
 // ratio: that row's ratio goes two columns after the text instead.
-double ratio_x(const surface::Surface& s, int16_t ratio_column)
+double ratio_x(const surface::Surface& s, double ratio_column)
 {
     return s.current_x() > ratio_column ? s.current_x() + 2 : ratio_column;
 }
 
 // A buckling row: wrapped onto a second line, 20 columns in, when it would
 // pass the ratio column.
-void wrapped_row(surface::Surface& s, const ResultRow& row, double& line, int16_t x, int16_t ratio_column)
+void wrapped_row(surface::Surface& s, const ResultRow& row, double& line, int16_t x, double ratio_column)
 {
     if (row.text1.empty())
         return;
@@ -78,7 +101,7 @@ void wrapped_row(surface::Surface& s, const ResultRow& row, double& line, int16_
 }
 
 // A yield row: on one line whatever its width.
-void plain_row(surface::Surface& s, const ResultRow& row, double line, int16_t x, int16_t ratio_column)
+void plain_row(surface::Surface& s, const ResultRow& row, double line, int16_t x, double ratio_column)
 {
     print_at(s, x, line, row.text1 + row.text2);
     print_ratio(s, row, ratio_x(s, ratio_column));
@@ -133,7 +156,7 @@ void redraw_open_chart(const Body& b)
 
 void print_buckling_block(surface::Surface& s, const Body& b, double& line, int16_t x)
 {
-    int16_t ratio_column = start_block(s, line);
+    double ratio_column = start_block(s, b, line);
     block_heading(s, x, line, "GIRDER BUCKLING CONTROL:");
     s.print(case_options.girder_sniped != 0 ? " (2 = field  g = girder, p = plate)"
                                             : " (1 = Support, 2 = field  g = girder, p = plate)",
@@ -173,11 +196,11 @@ void print_buckling_block(surface::Surface& s, const Body& b, double& line, int1
     redraw_open_chart(b);
 }
 
-void print_yield_block(surface::Surface& s, const Body&, double& line, int16_t x)
+void print_yield_block(surface::Surface& s, const Body& b, double& line, int16_t x)
 {
     const bool wsd = case_options.wsd != 0;
     const bool sniped = case_options.girder_sniped != 0;
-    int16_t ratio_column = start_block(s, line);
+    const double ratio_column = start_block(s, b, line);
     block_heading(s, x, line, "GIRDER YIELD CHECK:");
     const std::string points = sniped ? " (check at point 2, plate(p) and girder(g)). "
                                       : " (check at points 1-2, plate(p) and girder(g)). ";

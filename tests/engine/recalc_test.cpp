@@ -205,6 +205,9 @@ TEST_F(Recalc, ShowFailureClearsEverything)
     for (ResultRow* row : result_rows())
         EXPECT_EQ(row->text1, "");
     EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "panel", "chart refill", "more results"}));
+    // What the recalculation before settled is not this case's.
+    for (const char* box : {"ilkc", "imcs", "imcf", "ilks", "imsf"})
+        EXPECT_EQ(recorder.rec.texts.at(box), "") << box;
     EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
 }

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/recalc.h"
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/controls_recording.h"
+#include "tests/common/delivered_tables.h"
 #include "tests/report/page_recorder.h"
 
 namespace {
@@ -117,7 +120,6 @@ protected:
         case_input.girder_material = 3;
         case_input.fyp = 355;
         case_input.fys = 420;
-        check_results.lk = 6000.0;  // as the calculation leaves it
         report::header_clock = [] { return QDateTime(QDate(2024, 3, 7), QTime(9, 5)); };
     }
     void TearDown() override
@@ -234,6 +236,74 @@ TEST_F(InputEcho, PatternsKeepTheirOwnRules)
         const Text* t = at(echo, c.x, c.y);
         ASSERT_NE(t, nullptr) << c.text;
         EXPECT_EQ(t->text, c.text);
+    }
+}
+
+// A failed case echoes the buckling length and moment factors as the
+// window's boxes show them. Without own values the default girder's are the
+// recommended ones, Lk = Lg = 6000 mm with km2 = 24 and km1 = 12 (sniped: Lk =
+// Lg, km2 = 8), settled before the sections: a built-up T with H = 5 < tf = 20
+// fails there and keeps them. A length that is no number fails earlier, in
+// the geometry correction, which empties the boxes but those of own values.
+TEST_F(InputEcho, AFailedCaseEchoesTheBucklingLengthAndMomentFactorsAsTheirBoxes)
+{
+    struct Case {
+        const char* name;
+        int16_t sniped, own_values;
+        bool fails_before_settling;
+        std::vector<std::string> values;  // Lk, km2 and for a continuous girder km1
+    };
+    const Case cases[] = {
+        {"continuous, fails in the sections", 0, 0, false, {"6000 mm", "24.0", "12.0"}},
+        {"sniped, fails in the sections", 1, 0, false, {"6000 mm", "8.0"}},
+        {"continuous, fails before settling", 0, 0, true, {"", "", ""}},
+        {"sniped, fails before settling", 1, 0, true, {"", ""}},
+        {"continuous own values, fails before settling", 0, 1, true, {"4500 mm", "30.0", "20.0"}},
+        {"sniped own values, fails before settling", 1, 1, true, {"4500 mm", "30.0"}},
+    };
+    for (const Case& c : cases) {
+        fresh_echo_case();
+        read_delivered_tables();
+        controls::ScopedRecorder window;
+        // Values a settled case replaces: own values, or an earlier case's.
+        case_input.lkc = case_input.lks = int16_t(4500);
+        case_input.mcf = case_input.msf = 30;
+        case_input.mcs = int16_t(20);
+        case_options.girder_sniped = c.sniped;
+        (c.sniped != 0 ? case_options.sniped_user_values : case_options.cont_user_values) = c.own_values;
+        girder_profile.girder_tb_h = 5.0f;  // the default built-up T
+        if (c.fails_before_settling)
+            case_input.l1 = "abc";
+        EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError) << c.name;
+        if (!c.fails_before_settling) {
+            EXPECT_EQ(calc_error_message, "Calculation failed: Girder section: web height <= 0") << c.name;
+        }
+
+        // The value of each row of "General:": its last text right of the divider.
+        const std::vector<Text> echo = printed_echo();
+        std::vector<std::string> values;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            const Text* last = nullptr;
+            for (const Text& t : echo)
+                if (t.y == 9 + double(i) && t.x >= 60)
+                    last = &t;
+            ASSERT_NE(last, nullptr) << c.name;
+            values.push_back(last->text);
+        }
+        EXPECT_EQ(values, c.values) << c.name;
+
+        // The same as the boxes the recalculation wrote (own values it leaves alone).
+        const std::vector<const char*> boxes =
+            c.sniped != 0 ? std::vector<const char*>{"ilks", "imsf"} : std::vector<const char*>{"ilkc", "imcf", "imcs"};
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto box = window.rec.texts.find(boxes[i]);
+            if (c.own_values != 0) {
+                EXPECT_EQ(box, window.rec.texts.end()) << boxes[i] << " " << c.name;
+            } else {
+                ASSERT_NE(box, window.rec.texts.end()) << boxes[i] << " " << c.name;
+                EXPECT_EQ(box->second + (i == 0 && !box->second.empty() ? " mm" : ""), c.values[i]) << c.name;
+            }
+        }
     }
 }
 

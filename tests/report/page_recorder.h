@@ -17,6 +17,10 @@ struct Text {
     double size = 0;
     bool bold = false, italic = false, underline = false;
     surface::Colour fore = 0;
+    // Where the text ends as the surface measured it, and the width of the
+    // coordinate system it was printed in: end / across compares texts
+    // printed on different grids.
+    double end = 0, across = 0;
 };
 
 struct Line {
@@ -36,7 +40,7 @@ public:
     void print(std::string_view text, bool end_line = true) override
     {
         texts.push_back({current_x(), current_y(), std::string(text), font_size(), bold_, italic_, underline_,
-                         foreground()});
+                         foreground(), current_x() + text_width(text), scale_width()});
         RecordingSurface::print(text, end_line);
     }
     void line(double x1, double y1, double x2, double y2) override

@@ -280,7 +280,8 @@ TEST_F(ReportPdf, AFailedCalculationPrintsNoValueOfTheCaseBefore)
         expect_whole_and_clear(pdf, {595, 842});
     }
 
-    // On the recorder: Lk without its value, the girder's kind without the
+    // On the recorder: Lk as its box shows it (the sections failed after the
+    // recommended Lk = Lg = 6000 was settled), the girder's kind without the
     // last profile's dimensions.
     report_test::PageRecorder rec;
     report::print_report(rec, {11910, 16845, 11910, 16845});
@@ -291,7 +292,7 @@ TEST_F(ReportPdf, AFailedCalculationPrintsNoValueOfTheCaseBefore)
         if (t.y == 34.5 && t.x < 54)
             girder_line.push_back(t.text);
     }
-    EXPECT_EQ(lk_row, (std::vector<std::string>{"Buckling length", "Lk", "=", ""}));
+    EXPECT_EQ(lk_row, (std::vector<std::string>{"Buckling length", "Lk", "=", "6000 mm"}));
     EXPECT_EQ(girder_line, (std::vector<std::string>{"Girder:", "  L "}));
 }
 
@@ -310,8 +311,18 @@ TEST_F(ReportPdf, AGirderWithoutWebPrintsItsDimensionsAndTheFailure)
     const QString text = poppler::text_of(pdf);
     EXPECT_EQ(text.count("Calculation failed: Girder section: web height <= 0"), 1);
     EXPECT_TRUE(text.contains("Built-up: T 05x200x12.0x20.0"));
-    for (const char* shown : {"05 mm", "200 mm", "12.0 mm", "20.0 mm"})
-        EXPECT_TRUE(text.contains(shown)) << shown;
+    // Each dimension on its own row of the property column: "20.0 mm" alone
+    // would also be found on the plate thickness line.
+    const std::pair<const char*, const char*> dimensions[] = {
+        {"H", "05 mm"}, {"B", "200 mm"}, {"tw", "12.0 mm"}, {"tf", "20.0 mm"}};
+    for (const auto& [label, value] : dimensions) {
+        const QRegularExpression row(QString("(^|\\s)%1\\s+=\\s+(\\S+ mm)").arg(label));
+        QStringList values;
+        for (const QString& line : text.split('\n'))
+            if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+                values << m.captured(2);
+        EXPECT_EQ(values.join(" | ").toStdString(), value) << label;  // one row, its value
+    }
     for (const char* stale : {"kg/m", "mm4", "Webclass", "UF1g"})
         EXPECT_FALSE(text.contains(stale)) << stale;
     expect_whole_and_clear(pdf, {595, 842});
@@ -349,4 +360,44 @@ TEST_F(ReportPdf, ToScaleADeepSectionStaysClearOfTheProfileText)
                          w.box.left() < profile->box.right();
         EXPECT_EQ(below, 4) << int(size);
     }
+}
+
+// A built-up flat bar 2500 x 0.5 is a result with huge factors (its
+// torsional buckling strength is next to nothing) and a negative one, in
+// Buckling/Yield. In the real font every word of the result blocks ends
+// inside the rules, which end half a margin before the 10-pt grid's edge:
+// 10 + 575.04 x (122 - 6) / 122 = 556.76 points.
+TEST_F(ReportPdf, ALongRatioEndsInsideTheRules)
+{
+    girder_profile.girder_type = 5;
+    girder_profile.girder_fb_h = int16_t(2500);
+    girder_profile.girder_fb_tw = 0.5;
+    case_options.print_mode = 2;
+    calculate();
+    ASSERT_FALSE(calc_failed) << calc_error_message;
+    ASSERT_GE(row_uf1g.ratio.size(), 8u) << row_uf1g.ratio;  // in the thousands at least
+    ASSERT_EQ(row_uf1p.ratio.rfind('-', 0), 0u) << row_uf1p.ratio;
+    const QString pdf = print("long_ratio");
+    if (const QByteArray keep = qgetenv("KORVA_FIGURE_DIR"); !keep.isEmpty())
+        poppler::rendered(pdf, 150).save(QString::fromLocal8Bit(keep) + "/report-long-ratio.png");
+    const std::vector<Word> words = poppler::words(pdf);
+    double blocks_top = -1;
+    for (const Word& w : words)
+        if (w.text == "BUCKLING")
+            blocks_top = w.box.top();
+    ASSERT_GT(blocks_top, 0);
+    int in_blocks = 0;
+    for (const Word& w : words)
+        if (w.box.top() >= blocks_top - 0.5) {
+            ++in_blocks;
+            EXPECT_LE(w.box.right(), 556.76) << w.text.toStdString();
+        }
+    EXPECT_GT(in_blocks, 100);
+    const QString text = poppler::text_of(pdf);
+    // The ratios and references as the rows hold them.
+    for (const ResultRow* row : {&row_uf1g, &row_uf1p})
+        EXPECT_TRUE(text.contains(QRegularExpression(QRegularExpression::escape(QString::fromStdString(row->ratio)) +
+                                                     " +< 1.00 \\(Eq 7.5[01]\\)")))
+            << row->ratio;
+    expect_whole_and_clear(pdf, {595, 842});
 }

@@ -13,10 +13,12 @@
 
 #include "display/chart.h"
 #include "tests/common/controls_recording.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
 #include "report/report_body.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 #include "tests/report/page_recorder.h"
 
 namespace {
@@ -50,17 +52,25 @@ protected:
         rec.set_font_size(8);
     }
 
-    double buckling(double line = 47.5, bool dry = false)
+    // The body of the page tests' grid: the rules end at 119 - 12 / 2 = 113.
+    static report::Body body()
     {
         report::Body b;
+        b.grid.chars_per_line[10] = 119;
+        b.grid.lines_per_page[10] = 67;
+        b.report_margin = 12;
+        return b;
+    }
+    double buckling(double line = 47.5, bool dry = false)
+    {
+        report::Body b = body();
         b.dry = dry;
         report::print_buckling_block(rec, b, line, 12);
         return line;
     }
     double yield(double line = 47.5)
     {
-        report::Body b;
-        report::print_yield_block(rec, b, line, 12);
+        report::print_yield_block(rec, body(), line, 12);
         return line;
     }
     // The text printed at (x, y), or null.
@@ -371,6 +381,70 @@ TEST_F(ResultBlocks, AnOpenChartIsRedrawnNotRefilled)
     EXPECT_EQ(usage_chart::fill_count(), fills);
     usage_chart::close();
     QApplication::processEvents();
+}
+
+// The calculated default case with every ratio replaced by a long one, on
+// the whole page of each report kind: every text of the result blocks ends
+// inside the right end of the rules (113 of 119 columns). The usual ratio
+// column 98 leaves 15 columns, 15 / 0.6994 = 21.4 characters, and "-0.19"
+// with "  < 1.00 (Eq 7.51)" takes 23; "12345.67" with it 26. The ratios of
+// both blocks stay in one column.
+TEST_F(ResultBlocks, EveryTextEndsInsideTheRulesWhateverTheRatio)
+{
+    const report::Page sheet{11910, 16845, 11910, 16845};
+    struct BodyWithoutFigures {
+        BodyWithoutFigures()
+        {
+            report::page_body = [](surface::Surface& s, report::Body& b) {
+                report::print_input_echo(s, b);
+                report::print_girder_block(s, b);  // with the result blocks
+            };
+        }
+        ~BodyWithoutFigures() { report::page_body = report::print_body; }
+    } body_without_figures;
+    for (int16_t wsd : {0, 1}) {
+        for (const char* ratio : {"-0.19", "\u221e", "12345.67"}) {
+            fresh_case();
+            read_delivered_tables();
+            case_options.wsd = wsd;
+            if (wsd != 0) {
+                case_input.gm = 1.0f;
+                case_input.ufa = 0.8;
+            }
+            case_options.web_reduction = 1;
+            recalc::recalculate_all();
+            ASSERT_FALSE(calc_failed) << calc_error_message;
+            for (ResultRow* row : result_rows())
+                row->ratio = ratio;
+            for (int16_t mode : {0, 1, 2}) {
+                case_options.print_mode = mode;
+                const std::string name =
+                    std::string(ratio) + " mode " + std::to_string(mode) + " wsd " + std::to_string(wsd);
+                PageRecorder page;
+                report::print_report(page, sheet);
+
+                double rule_end = 0;  // the closing rule of the girder block
+                for (const report_test::Line& l : page.lines)
+                    if (l.on_body_grid && l.y1 == l.y2)
+                        rule_end = l.x2;
+                ASSERT_NEAR(rule_end, 113, 1e-9) << name;
+                bool in_blocks = false;
+                std::vector<double> ratio_x;
+                for (const Text& t : page.texts) {
+                    in_blocks = in_blocks || t.text == "GIRDER BUCKLING CONTROL:" || t.text == "GIRDER YIELD CHECK:";
+                    if (!in_blocks)
+                        continue;
+                    if (t.text == ratio)
+                        ratio_x.push_back(t.x);
+                    EXPECT_LE(t.end / t.across, rule_end / 119 + 1e-9) << t.text << " " << name;
+                }
+                // uf1g, uf1p, uf2g, uf2p, the shear row; ufyp, ufyg, ufzp, ufzg, ufaw.
+                ASSERT_EQ(ratio_x.size(), mode == 2 ? 10u : 5u) << name;
+                for (double x : ratio_x)
+                    EXPECT_EQ(x, ratio_x.front()) << name;
+            }
+        }
+    }
 }
 
 }  // namespace
