@@ -310,9 +310,9 @@ struct CaseState {
     ResultRow row_uf1g, row_uf2g, row_uf1p, row_uf2p, row_uflv;
     ResultRow row_ufyg, row_ufyp, row_ufzp, row_ufzg, row_ufaw;
     std::string calc_error_message;
-    // True when the last recalculation raised an error: the results of the
-    // stages that did not finish are cleared, calc_error_message holds the
-    // failure, and nothing else of the computed records is current.
+    // True when the last recalculation raised an error: every result row is
+    // cleared, calc_error_message holds the failure, and nothing else of the
+    // computed records is current.
     bool calc_failed = false;
     // True when the last recalculation got as far as settling the
     // recommended buckling lengths and moment factors, so their boxes hold
