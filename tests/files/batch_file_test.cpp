@@ -15,6 +15,9 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/fuzz/batch_reader.h"
+#include "tests/fuzz/findings.h"
+#include "tests/fuzz/start_up_batch.h"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +177,25 @@ TEST_F(Batch, LineEndsCrLfLfAndCrReadAlike)
     }
     EXPECT_EQ(error_of([] { batch::read_batch_file(std::string(KORVA_TEST_DATA) + "no_end.korvi"); }),
               num::err_input_past_end);
+}
+
+// The findings of both batch targets, then the files they start from, through
+// the checks of the reader alone and of the whole batch run.
+TEST_F(Batch, InputsTheFuzzerFoundStayFixed)
+{
+    read_delivered_tables();
+    std::vector<fs::path> inputs = fuzz_check::findings(".korvi");
+    for (const char* folder : {KORVA_TEST_DATA, KORVA_DELIVERED_DATA}) {
+        const std::vector<fs::path> fixtures = fuzz_check::files_in(folder, ".korvi");
+        ASSERT_FALSE(fixtures.empty()) << folder;
+        inputs.insert(inputs.end(), fixtures.begin(), fixtures.end());
+    }
+    fuzz_check::BatchReaderCheck reader(bytes_of(std::string(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    for (const fs::path& p : inputs) {
+        const std::string bytes = bytes_of(p);
+        EXPECT_EQ(reader.fault(bytes), "") << p;
+        EXPECT_EQ(fuzz_check::start_up_batch_fault(bytes), "") << p;
+    }
 }
 
 TEST_F(Batch, TenThousandLinesButNotOneMore)
