@@ -374,12 +374,9 @@ protected:
 // file is refused with a reason, leaving every table as it was, or read.
 TEST_F(DeliveredTables, InputsTheFuzzerFoundStayFixed)
 {
-    for (const char* ext : {".csv", ".dat"}) {
-        for (const fs::path& p : fuzz_check::findings(ext)) {
-            const fuzz_check::TableReader* reader = fuzz_check::table_reader_of(fuzz_check::target_of(p));
-            ASSERT_TRUE(reader) << p;
-            EXPECT_EQ(fuzz_check::table_read(*reader, DataFolder::slurp(p.string())).fault, "") << p;
-        }
+    for (const fuzz_check::TableFinding& f : fuzz_check::table_findings()) {
+        ASSERT_TRUE(f.reader) << f.file;
+        EXPECT_EQ(fuzz_check::table_read(*f.reader, DataFolder::slurp(f.file.string())).fault, "") << f.file;
     }
     for (const fuzz_check::TableReader& reader : fuzz_check::table_readers) {
         const fuzz_check::TableRead delivered =

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/table_read.h"
+
 namespace fuzz_check {
 
 // The files of a folder with that extension (".korvi"), sorted; none for a
@@ -35,6 +37,21 @@ inline std::string target_of(const std::filesystem::path& finding)
 {
     const std::string name = finding.filename().string();
     return name.substr(0, name.find('-'));
+}
+
+// The findings of the table targets, each with the reader of the target
+// that found it; null for a finding named by no table target.
+struct TableFinding {
+    const TableReader* reader;
+    std::filesystem::path file;
+};
+inline std::vector<TableFinding> table_findings()
+{
+    std::vector<TableFinding> found;
+    for (const char* ext : {".csv", ".dat"})
+        for (const std::filesystem::path& p : findings(ext))
+            found.push_back({table_reader_of(target_of(p)), p});
+    return found;
 }
 
 }  // namespace fuzz_check

@@ -141,13 +141,10 @@ TEST_F(FuzzChecks, TablesDeliveredAndFoundAreReadAndUsedSoundly)
         EXPECT_EQ(fuzz_check::table_use_fault(reader, delivered(reader.file)), "") << reader.file;
         read_delivered_tables();
     }
-    for (const char* ext : {".csv", ".dat"}) {
-        for (const auto& p : fuzz_check::findings(ext)) {
-            const fuzz_check::TableReader* reader = fuzz_check::table_reader_of(fuzz_check::target_of(p));
-            ASSERT_TRUE(reader) << p;
-            EXPECT_EQ(fuzz_check::table_use_fault(*reader, bytes_in(p.string())), "") << p;
-            read_delivered_tables();
-        }
+    for (const fuzz_check::TableFinding& f : fuzz_check::table_findings()) {
+        ASSERT_TRUE(f.reader) << f.file;
+        EXPECT_EQ(fuzz_check::table_use_fault(*f.reader, bytes_in(f.file.string())), "") << f.file;
+        read_delivered_tables();
     }
 }
 
