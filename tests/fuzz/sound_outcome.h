@@ -131,7 +131,7 @@ inline std::string unsound_column(const std::string& row)
             return shown + ", not above 0 in a Calc OK row";
         }
         if (key == "UFlv " && cell != "inf" && !(written_number(cell) && cell[0] != '-'))
-            return shown + ", below 0 in a Calc OK row";
+            return shown + ", no usage factor at or above 0 in a Calc OK row";
     }
     return {};
 }
