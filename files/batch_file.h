@@ -50,6 +50,8 @@ struct BatchLine {
     // Why the line cannot be loaded (an unknown profile code, dimensions that
     // match no table row); empty for a sound line.
     std::string batch_error;
+
+    bool operator==(const BatchLine&) const = default;
 };
 
 struct BatchTable {
@@ -58,6 +60,8 @@ struct BatchTable {
     int16_t batch_line_count = 0;  // lines before "End" of the last file read completely
     int16_t batch_selected = 0;    // the line chosen in the batch window
     std::string batch_source;      // the file the lines were read from; "" before any
+
+    bool operator==(const BatchTable&) const = default;
 };
 
 extern BatchTable batch_table;

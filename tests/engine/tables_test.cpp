@@ -15,6 +15,8 @@
 #include "engine/tables.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/fuzz/findings.h"
+#include "tests/fuzz/table_read.h"
 
 namespace fs = std::filesystem;
 
@@ -366,6 +368,26 @@ protected:
         read_delivered_tables();
     }
 };
+
+// The findings of the table targets, each through its target's reader, then
+// the files the targets start from through each reader of their kind: every
+// file is refused with a reason, leaving every table as it was, or read.
+TEST_F(DeliveredTables, InputsTheFuzzerFoundStayFixed)
+{
+    for (const fuzz_check::TableFinding& f : fuzz_check::table_findings()) {
+        ASSERT_TRUE(f.reader) << f.file;
+        EXPECT_EQ(fuzz_check::table_read(*f.reader, DataFolder::slurp(f.file.string())).fault, "") << f.file;
+    }
+    for (const fuzz_check::TableReader& reader : fuzz_check::table_readers) {
+        const fuzz_check::TableRead delivered =
+            fuzz_check::table_read(reader, DataFolder::slurp(std::string(KORVA_DELIVERED_DATA) + reader.file));
+        EXPECT_TRUE(delivered.read) << reader.file << ": " << delivered.fault;
+        const auto fixtures = fuzz_check::files_in(KORVA_TEST_DATA, fs::path(reader.file).extension().string());
+        EXPECT_FALSE(fixtures.empty()) << reader.file;
+        for (const fs::path& p : fixtures)
+            EXPECT_EQ(fuzz_check::table_read(reader, DataFolder::slurp(p.string())).fault, "") << reader.file << ", " << p;
+    }
+}
 
 TEST_F(DeliveredTables, MaterialsWithTheDefaultRowAndTheUserDefinedLast)
 {

@@ -15,6 +15,9 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/fuzz/batch_reader.h"
+#include "tests/fuzz/findings.h"
+#include "tests/fuzz/start_up_batch.h"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +177,25 @@ TEST_F(Batch, LineEndsCrLfLfAndCrReadAlike)
     }
     EXPECT_EQ(error_of([] { batch::read_batch_file(std::string(KORVA_TEST_DATA) + "no_end.korvi"); }),
               num::err_input_past_end);
+}
+
+// The findings of both batch targets, then the files they start from, through
+// the checks of the reader alone and of the whole batch run.
+TEST_F(Batch, InputsTheFuzzerFoundStayFixed)
+{
+    read_delivered_tables();
+    std::vector<fs::path> inputs = fuzz_check::findings(".korvi");
+    for (const char* folder : {KORVA_TEST_DATA, KORVA_DELIVERED_DATA}) {
+        const std::vector<fs::path> fixtures = fuzz_check::files_in(folder, ".korvi");
+        ASSERT_FALSE(fixtures.empty()) << folder;
+        inputs.insert(inputs.end(), fixtures.begin(), fixtures.end());
+    }
+    fuzz_check::BatchReaderCheck reader(bytes_of(std::string(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    for (const fs::path& p : inputs) {
+        const std::string bytes = bytes_of(p);
+        EXPECT_EQ(reader.fault(bytes), "") << p;
+        EXPECT_EQ(fuzz_check::start_up_batch_fault(bytes), "") << p;
+    }
 }
 
 TEST_F(Batch, TenThousandLinesButNotOneMore)
@@ -407,15 +429,16 @@ TEST_F(Batch, AFailingLineDoesNotCutTheFileShort)
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"in.korvi", "out.korvo"}));
 }
 
-// Sections without web, area or stiffness are failed lines with their reason,
-// and the line after one is written as when it runs alone.
+// Sections without web, area or stiffness and resistances not above 0 are
+// failed lines with their reason; tiny but positive resistances are a
+// result. The line after one is written as when it runs alone.
 TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
 {
     struct Case {
         const char* name;
         std::vector<std::pair<int, const char*>> fields;
-        const char* reason;
-        const char* girder_text;  // column 19 of the failed row
+        const char* reason;       // null: "Calc OK"
+        const char* girder_text;  // column 19 of the row
     };
     // hw = H - tf (L, T), H (flat bar), H - 2t (RHS), H - t (trapezoid).
     const Case cases[] = {
@@ -442,10 +465,12 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         {"stiffener H < 0", {{21, "FB"}, {22, "-200x10"}}, "Stiffener section: area <= 0", "TG600x200x12.0x20.0"},
         // t = -100: s t^3 / 12 = -5.0E+7 outweighs I0 = 6.7E+6 and As (t/2 + e - zna)^2 = 5.4E+6 mm4.
         {"plate t < 0", {{29, "-100"}}, "Stiffener section: Is <= 0", "TG600x200x12.0x20.0"},
-        // A 2500 x 0.5 flat bar: its torsional buckling strength is negative.
-        // Every resistance but Ne is divided by gm: NRd1, the first of them, fails.
+        // gm = -1.15: every resistance but Ne is divided by gm, so all of them but
+        // Ne are negative and NRd1, the first, fails.
         {"gm < 0", {{7, "-1.15"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
         {"sniped gm < 0", {{7, "-1.15"}, {10, "1"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
+        // Its torsional buckling strength is tiny but positive (worked out below).
+        {"2500 x 0.5 flat bar", {{18, "FB"}, {19, "2500x0.5"}}, nullptr, "FB2500x0.5"},
     };
     const std::string good = join(girder_fields());
     batch::read_batch_file(file({good, "End"}));
@@ -461,17 +486,50 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
             f[static_cast<size_t>(i)] = v;
         batch::read_batch_file(file({join(f), good, "End"}));
         std::string out = (dir / "out.korvo").string();
-        EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0) << c.name;
+        const int err = error_of([&] { batch::write_batch_results(out); });
         auto lines = file_lines(out);
         ASSERT_EQ(lines.size(), 3u) << c.name;
         auto b = split_tabs(lines[1]);
         ASSERT_EQ(b.size(), 72u) << c.name;
-        EXPECT_EQ(b[66], std::string("Calc Error, ") + c.reason) << c.name;
         EXPECT_EQ(b[18], c.girder_text) << c.name;
+        EXPECT_EQ(lines[2], alone) << c.name;
+        if (!c.reason) {
+            EXPECT_EQ(err, 0) << c.name;
+            EXPECT_EQ(b[66], "Calc OK") << c.name;
+            EXPECT_EQ(fuzz_check::unsound_column(lines[1]), "") << c.name;
+            continue;
+        }
+        EXPECT_NE(err, 0) << c.name;
+        EXPECT_EQ(b[66], std::string("Calc Error, ") + c.reason) << c.name;
         for (int col : {33, 38, 47, 57, 62, 66})
             EXPECT_EQ(b[static_cast<size_t>(col - 1)], " - ") << c.name << " column " << col;
-        EXPECT_EQ(lines[2], alone) << c.name;
     }
+
+    // The flat bar's case. A = 2500 x 0.5 = 1250 mm2; Iy about its middle
+    // = 0.5 x 2500^3 / 12 = 6.5104E+8 mm4. Its elastic torsional strength
+    // G (tw / h)^2 (1 + 2 (h / l)^2), G = E / 2.6 = 80769 MPa, is over Lt = 3000
+    // 80769 x 4.0E-8 x 2.3889 = 7.718E-3 MPa, over 0.4 Lg = 2400 1.0242E-2 MPa,
+    // which lambda = sqrt(355 / 1.0242E-2) = 186.18 and mu = 0.35 (lambda - 0.6)
+    // = 64.95 reduce to ft1 = 1.0223E-2 MPa. Ms1Rd = Weg1 ft1 / gm and
+    // Mst1Rd = Weg1 fys / gm, so Ms1Rd / Mst1Rd = ft1 / fys = 2.880E-5.
+    auto flat = girder_fields();
+    flat[18] = "FB";
+    flat[19] = "2500x0.5";
+    batch::read_batch_file(file({join(flat), "End"}));
+    batch::load_batch_girder(0);
+    const CheckResults& r = check_results;
+    EXPECT_EQ(girder_section.girder_area.dbl(), 1250);
+    EXPECT_NEAR(girder_section.girder_iy.dbl(), 6.5104e8, 1e4);
+    EXPECT_NEAR(r.fetg.dbl(), 7.718e-3, 1e-6);
+    EXPECT_NEAR(r.ms1rd.dbl() / r.mst1rd.dbl(), 2.880e-5, 1e-8);
+    for (double resistance : {double(r.nrd1), r.nrd2.dbl(), r.nksrd1.dbl(), r.nksrd2.dbl(), r.nkprd1.dbl(),
+                              r.nkprd2.dbl(), r.ne.dbl(), r.ms1rd.dbl(), r.ms2rd.dbl(), r.mst1rd.dbl(),
+                              double(r.mst2rd), r.mp1rd.dbl(), double(r.mp2rd)})
+        EXPECT_GT(resistance, 0);
+    // The moment resistances next to nothing: the usage factors of both points are red.
+    EXPECT_GT(r.uf1g, case_input.ufa);
+    EXPECT_EQ(row_uf1g.colour, colour_red);
+    EXPECT_EQ(row_uf2g.colour, colour_red);
 }
 
 // A failed row writes a resolved profile in its normal text, an unresolved

@@ -19,6 +19,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
+#include "tests/fuzz/findings.h"
 #include "tests/fuzz/project_round_trip.h"
 
 namespace fs = std::filesystem;
@@ -518,12 +519,13 @@ TEST_F(ProjectFile, LineKinds)
 
 TEST_F(ProjectFile, InputsTheFuzzerFoundStayFixed)
 {
-    // The folder also holds the findings of the other readers, by their extensions.
-    for (const auto& e : fs::directory_iterator(std::string(KORVA_TEST_DATA) + "fuzz")) {
-        if (e.path().extension() != ".tlvn")
-            continue;
-        EXPECT_TRUE(survives_round_trip(bytes_of(e.path()), project::record_of_case())) << e.path();
-    }
+    // The findings of the project target, then the files it starts from.
+    std::vector<fs::path> inputs = fuzz_check::findings(".tlvn");
+    const std::vector<fs::path> fixtures = fuzz_check::files_in(std::string(KORVA_TEST_DATA) + "project", ".tlvn");
+    ASSERT_FALSE(fixtures.empty());
+    inputs.insert(inputs.end(), fixtures.begin(), fixtures.end());
+    for (const fs::path& p : inputs)
+        EXPECT_TRUE(survives_round_trip(bytes_of(p), project::record_of_case())) << p;
 }
 
 TEST_F(ProjectFile, AFailedReadChangesNothing)

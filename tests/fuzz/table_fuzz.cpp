@@ -1,7 +1,8 @@
-// libFuzzer target of one table reader, the one of the file KORVA_FUZZ_TABLE
-// names: any bytes as that file are refused with a reason, or read and then
-// used by a calculation that fails with a reason or gives sound results; the
-// other tables are the delivered ones. Any other outcome is a finding.
+// libFuzzer target of one table reader, the one of the target that
+// KORVA_FUZZ_TARGET names: any bytes as its file are refused with a reason,
+// or read and then used by a calculation that fails with a reason or gives
+// sound results; the other tables are the delivered ones. Any other outcome
+// is a finding.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,8 @@
 #include "tests/fuzz/table_use.h"
 
 namespace {
-constexpr const fuzz_check::TableReader& reader = fuzz_check::table_reader(KORVA_FUZZ_TABLE);
+constexpr const fuzz_check::TableReader* reader = fuzz_check::table_reader_of(KORVA_FUZZ_TARGET);
+static_assert(reader, "a table target whose reader is not in the list");
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -24,9 +26,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string fault =
-        fuzz_check::table_use_fault(reader, std::string_view(reinterpret_cast<const char*>(data), size));
+        fuzz_check::table_use_fault(*reader, std::string_view(reinterpret_cast<const char*>(data), size));
     if (!fault.empty()) {
-        std::fprintf(stderr, "%s: %s\n", reader.file, fault.c_str());
+        std::fprintf(stderr, "%s: %s\n", reader->target, fault.c_str());
         std::abort();
     }
     return 0;
