@@ -1,6 +1,7 @@
 #include "engine/girder_plate.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
@@ -457,6 +458,22 @@ void analyse_girder_with_plate()
     effective_class4_web(eps);
     shear_and_web_reduction();
     section_outline();
+}
+
+void require_valid_yield_section()
+{
+    const GirderSection& gs = girder_section;
+    // Not greater than 0 rather than at most 0: NaN fails too.
+    const std::pair<bool, const char*> rules[] = {
+        {check_results.le_yield.dbl() > 0, "Girder with plate: Le <= 0"},
+        {gs.ae_yield.dbl() > 0, "Girder with plate: Ae <= 0"},
+        {gs.iy_yield.dbl() > 0, "Girder with plate: Iy <= 0"},
+        {gs.wyp_yield.dbl() > 0, "Girder with plate: Wyp <= 0"},
+        {gs.wyg_yield.dbl() > 0, "Girder with plate: Wyg <= 0"},
+    };
+    for (const auto& [holds, reason] : rules)
+        if (!holds)
+            throw num::RuntimeError(num::err_invalid_call, reason);
 }
 
 }  // namespace girder_plate

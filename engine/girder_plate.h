@@ -20,6 +20,13 @@ namespace girder_plate {
 // shear with the web reduction; the outline of the section figure.
 void analyse_girder_with_plate();
 
+// The yield section of the girder with its plate, which the yield and
+// section-modulus checks divide by: a plate width, area, Iy or section
+// modulus not greater than 0 (dimensions no girder has, such as a bulb whose
+// equivalent flange is negative) raises with the first of "Girder with plate:
+// Le <= 0", "... Ae <= 0", "... Iy <= 0", "... Wyp <= 0", "... Wyg <= 0".
+void require_valid_yield_section();
+
 // Class 1 to 4 of an internal web part in bending and compression. el and pl are
 // the elastic and plastic axes measured from the end of the part in tension,
 // c its length, tp its thickness. Every limit is "less than or equal".

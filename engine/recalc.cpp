@@ -127,6 +127,7 @@ void recalculate_all()
             effective_width::calc_effective_width_method2();
         effective_width::calc_le_yield();
         girder_plate::analyse_girder_with_plate();
+        girder_plate::require_valid_yield_section();
         girder_yield::check_girder_yield();
         girder_check::check_girder_buckling();
         if (case_options.girder_sniped == 0 && case_options.optimize_zstar == 1)

@@ -255,6 +255,7 @@ void require_valid_sections()
         {gs.girder_hw.dbl() > 0, "Girder section: web height <= 0"},
         {gs.girder_area.dbl() > 0, "Girder section: area <= 0"},
         {gs.girder_iy.dbl() > 0, "Girder section: Iy <= 0"},
+        {gs.girder_aw.dbl() > 0, "Girder section: web area <= 0"},
         {ss.stiff_as > 0, "Stiffener section: area <= 0"},
         {ss.stiff_is.dbl() > 0, "Stiffener section: Is <= 0"},
     };

@@ -26,8 +26,10 @@ void calc_stiffener_section(int16_t type);
 
 // A section without web, area or stiffness is no girder: calculated, it gives
 // negative resistances and usage factors that would show green. Raises with
-// the first of "Girder section: web height <= 0", "... area <= 0",
-// "... Iy <= 0", "Stiffener section: area <= 0", "... Is <= 0" that holds.
+// the first of "Girder section: web height <= 0", "... area <= 0", "... Iy
+// <= 0", "... web area <= 0" (a negative web thickness under a flange that
+// outweighs it: a negative shear resistance), "Stiffener section: area <= 0",
+// "... Is <= 0" that holds.
 // Reads girder_section and stiffener_section.
 void require_valid_sections();
 

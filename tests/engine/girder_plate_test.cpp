@@ -699,3 +699,40 @@ TEST_F(DefaultCaseChain, FromTheTablesToTheFigure)
 }
 
 }  // namespace
+
+// The yield section every yield and section-modulus factor divides by: the
+// first of its values that is not greater than 0 fails by its name.
+TEST_F(GirderPlate, YieldSectionValuesNotGreaterThanZeroFailByName)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)();
+        const char* reason;  // null: passes
+    };
+    const Case cases[] = {
+        {"all positive", [] {}, nullptr},
+        {"Le zero", [] { check_results.le_yield = Variant(0.0); }, "Girder with plate: Le <= 0"},
+        {"Ae negative", [] { girder_section.ae_yield = Variant(-1.0); }, "Girder with plate: Ae <= 0"},
+        {"Iy NaN", [] { girder_section.iy_yield = Variant(std::nan("")); }, "Girder with plate: Iy <= 0"},
+        {"Wyp and Wyg", [] {
+             girder_section.wyp_yield = Variant(-2.0);
+             girder_section.wyg_yield = Variant(-3.0);
+         }, "Girder with plate: Wyp <= 0"},
+        // A bulb whose equivalent flange is negative: Wyg = -4.578E+7 mm3.
+        {"Wyg negative", [] { girder_section.wyg_yield = Variant(-4.578e7); }, "Girder with plate: Wyg <= 0"},
+    };
+    for (const Case& c : cases) {
+        check_results.le_yield = Variant(1269.0);
+        for (Variant* v : {&girder_section.ae_yield, &girder_section.iy_yield, &girder_section.wyp_yield,
+                           &girder_section.wyg_yield})
+            *v = Variant(1.0);
+        c.spoil();
+        std::string what;
+        try {
+            girder_plate::require_valid_yield_section();
+        } catch (const num::RuntimeError& e) {
+            what = e.what();
+        }
+        EXPECT_EQ(what, c.reason ? c.reason : "") << c.name;
+    }
+}

@@ -461,6 +461,11 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         // hw 620, A = -4000 + 7440 = 3440 mm2, zna = (12 x 620^2 / 2 - 4000 x 610) / 3440 = -38.8 mm,
         // Iy = (200 (-20)^3 + 12 x 620^3) / 12 - 4000 x 648.8^2 + 7440 x 348.8^2 = -5.4E+8 mm4.
         {"T, tf < 0", {{18, "TG"}, {19, "600x200x12x-20"}}, "Girder section: Iy <= 0", "TG600x200x12.0x-20.0"},
+        // hw 10, web area -10, A = 4000 - 10 = 3990 mm2, zna from the web's free end
+        // = (-10 x 5 + 4000 x 20) / 3990 = 20.04 mm, Iy = -10^3 / 12 - 10 x 15.04^2
+        // + 200 x 20^3 / 12 + 4000 x 0.04^2 = 1.31E+5 mm4: only the web area tells.
+        {"T, tw < 0 under a heavy flange", {{18, "TG"}, {19, "30x200x-1x20"}}, "Girder section: web area <= 0",
+         "TG30x200x-1.0x20.0"},
         // As = -200 x 10.
         {"stiffener H < 0", {{21, "FB"}, {22, "-200x10"}}, "Stiffener section: area <= 0", "TG600x200x12.0x20.0"},
         // t = -100: s t^3 / 12 = -5.0E+7 outweighs I0 = 6.7E+6 and As (t/2 + e - zna)^2 = 5.4E+6 mm4.
