@@ -513,7 +513,7 @@ void read_batch_file(const std::string& path)
         std::vector<std::string> f = split(trim_blanks(lines[g]), '\t');
         if (f.empty())
             num::raise(num::err_subscript, "line " + std::to_string(g + 1) + " is empty");
-        BatchLine& line = fresh.lines[g];
+        BatchLine& line = fresh.lines.emplace_back();
         line.batch_text = f[0];
         if (equals_no_case(f[0], "End")) {
             fresh.batch_line_count = static_cast<int16_t>(g);
@@ -533,7 +533,9 @@ void load_batch_girder(int16_t index)
     num::check_index(index, 0, BatchTable::max_index);
     if (line_loading)
         line_loading(index);
-    const BatchLine& b = batch_table.lines[static_cast<size_t>(index)];
+    static const BatchLine empty;
+    const BatchLine& b = static_cast<size_t>(index) < batch_table.lines.size()
+                             ? batch_table.lines[static_cast<size_t>(index)] : empty;
     // A line whose profile cannot be resolved is refused whole: the case
     // keeps the girder it had rather than taking the line with another profile.
     if (!b.batch_error.empty())

@@ -56,7 +56,9 @@ struct BatchLine {
 
 struct BatchTable {
     static constexpr int max_index = 10000;
-    std::vector<BatchLine> lines = std::vector<BatchLine>(max_index + 1);
+    // The lines of the file up to its "End" line, that line included; a line
+    // index up to max_index beyond them is an empty line.
+    std::vector<BatchLine> lines;
     int16_t batch_line_count = 0;  // lines before "End" of the last file read completely
     int16_t batch_selected = 0;    // the line chosen in the batch window
     std::string batch_source;      // the file the lines were read from; "" before any

@@ -160,7 +160,7 @@ void changes_the_table_then_reads(const std::string& path)
 void adds_a_line_after_end(const std::string& path)
 {
     batch::read_batch_file(path);
-    batch_table.lines.at(static_cast<size_t>(batch_table.batch_line_count) + 1).batch_text = "ghost";
+    batch_table.lines.emplace_back().batch_text = "ghost";
 }
 
 // As a reader that reads into the table as it stands: a line without own
