@@ -1,7 +1,6 @@
 #include "engine/girder_plate.h"
 
 #include <cmath>
-#include <utility>
 
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
@@ -464,16 +463,13 @@ void require_valid_yield_section()
 {
     const GirderSection& gs = girder_section;
     // Not greater than 0 rather than at most 0: NaN fails too.
-    const std::pair<bool, const char*> rules[] = {
+    num::require_all({
         {check_results.le_yield.dbl() > 0, "Girder with plate: Le <= 0"},
         {gs.ae_yield.dbl() > 0, "Girder with plate: Ae <= 0"},
         {gs.iy_yield.dbl() > 0, "Girder with plate: Iy <= 0"},
         {gs.wyp_yield.dbl() > 0, "Girder with plate: Wyp <= 0"},
         {gs.wyg_yield.dbl() > 0, "Girder with plate: Wyg <= 0"},
-    };
-    for (const auto& [holds, reason] : rules)
-        if (!holds)
-            throw num::RuntimeError(num::err_invalid_call, reason);
+    });
 }
 
 }  // namespace girder_plate

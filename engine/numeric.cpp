@@ -110,6 +110,13 @@ void check_index(long index, long lo, long hi)
                                  std::to_string(hi));
 }
 
+void require_all(std::initializer_list<Rule> rules)
+{
+    for (const Rule& r : rules)
+        if (!r.holds)
+            throw RuntimeError(err_invalid_call, r.reason);
+}
+
 // ---- Variant ----
 
 double Variant::dbl() const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,14 @@ int16_t to_int16(double x);
 int32_t to_int32(double x);
 // A subscript check: index within [lo, hi] or error 9.
 void check_index(long index, long lo, long hi);
+
+// Values a calculation cannot go on with: the reason of the first rule that
+// does not hold is raised as an invalid call (5), its text alone.
+struct Rule {
+    bool holds;
+    const char* reason;
+};
+void require_all(std::initializer_list<Rule> rules);
 
 class Variant {
 public:

@@ -251,17 +251,14 @@ void require_valid_sections()
     const GirderSection& gs = girder_section;
     const StiffenerSection& ss = stiffener_section;
     // Not greater than 0 rather than at most 0: NaN fails too.
-    const std::pair<bool, const char*> rules[] = {
+    num::require_all({
         {gs.girder_hw.dbl() > 0, "Girder section: web height <= 0"},
         {gs.girder_area.dbl() > 0, "Girder section: area <= 0"},
         {gs.girder_iy.dbl() > 0, "Girder section: Iy <= 0"},
         {gs.girder_aw.dbl() > 0, "Girder section: web area <= 0"},
         {ss.stiff_as > 0, "Stiffener section: area <= 0"},
         {ss.stiff_is.dbl() > 0, "Stiffener section: Is <= 0"},
-    };
-    for (const auto& [holds, reason] : rules)
-        if (!holds)
-            throw num::RuntimeError(num::err_invalid_call, reason);
+    });
 }
 
 }  // namespace sections
