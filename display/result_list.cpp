@@ -181,7 +181,7 @@ Display yield_lines()
     const bool sniped = case_options.girder_sniped != 0;
     Display d = start(yield_widths);
     d.lines.push_back(heading("GIRDER YIELD CHECK:"));
-    // The effective width is the failed case's no more than its ratios are.
+    // A failed case has no effective width to explain.
     if (!calc_failed)
         d.lines.push_back(explanation(yield_check_points() + yield_effective_width()));
     add_if_applies(d, row_ufyp);
