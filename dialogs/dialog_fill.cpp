@@ -46,11 +46,12 @@ Texts value_texts(const DialogDescriptor& dialog, Fill fill)
     return out;
 }
 
-Texts blank_values(const DialogDescriptor& dialog)
+Texts blank_values(const DialogDescriptor& dialog, Fill fill)
 {
     Texts out;
     for (const ValueDesc& v : dialog.values)
-        out.push_back({v.control, ""});
+        if (v.fill == fill)
+            out.push_back({v.control, ""});
     return out;
 }
 

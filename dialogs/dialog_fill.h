@@ -29,8 +29,10 @@ ListFill list_items(const DialogDescriptor& dialog);
 // The value labels written by one fill, in the descriptor's order.
 Texts value_texts(const DialogDescriptor& dialog, Fill fill);
 
-// Every value label empty: what a failed calculation leaves to show.
-Texts blank_values(const DialogDescriptor& dialog);
+// The value labels of one fill, empty: a failed calculation blanks what was
+// to be computed (the properties), and the dimensions of a table row only
+// when the row is not in its table.
+Texts blank_values(const DialogDescriptor& dialog, Fill fill);
 
 // The boxes of a built-up dialog, each its field through its pattern.
 Texts box_texts(const DialogDescriptor& dialog);

@@ -17,7 +17,9 @@ using num::Variant;
 Variant half(const Variant& v) { return v / Variant(int16_t(2)); }
 
 // Every value label of the girder family; the bulb flat writes stb with one
-// decimal (its equivalent flange width) and sttf with its properties.
+// decimal. Its B and tf are those of its equivalent angle, computed from the
+// row: they are written with the properties, and blank with them when the
+// case fails.
 const std::vector<ValueDesc>& girder_values()
 {
     static const std::vector<ValueDesc> values = {
@@ -54,7 +56,7 @@ ValueDesc girder_value(const std::string& control, bool bulb_flat)
     ValueDesc v = value_desc(girder_values(), control);
     if (bulb_flat && control == "stb")
         v.pattern = "##0.0";
-    if (bulb_flat && control == "sttf")
+    if (bulb_flat && (control == "stb" || control == "sttf"))
         v.fill = Fill::properties;
     return v;
 }

@@ -14,6 +14,7 @@
 #include "dialogs/stiffener_dialogs.h"
 #include "display/section_figure.h"
 #include "engine/controls.h"
+#include "engine/profile_kinds.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "platform/control_change.h"
@@ -54,6 +55,22 @@ void window_background(QWidget* w)
 int16_t& type_field(const DialogDescriptor& dialog)
 {
     return dialog.family == Family::girder ? girder_profile.girder_type : stiffener_profile.stiff_type;
+}
+
+// The labels of a table row's dimensions show the working dimensions. A
+// failure before the section calculation leaves an earlier profile's there:
+// they are copied again from this one's row, as the recalculation would
+// have, when it is the case's profile. False when they cannot be.
+bool profile_dimensions_known(const DialogDescriptor& dialog)
+{
+    if (type_field(dialog) != dialog.code)
+        return false;
+    if (dialog.family == Family::girder) {
+        const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(dialog.code);
+        return kind && profile_kinds::dimensions_of_this_case(*kind, girder_profile);
+    }
+    const profile_kinds::StiffenerKind* kind = profile_kinds::stiffener_kind(dialog.code);
+    return kind && profile_kinds::dimensions_of_this_case(*kind, stiffener_profile);
 }
 
 }  // namespace
@@ -252,13 +269,23 @@ void ProfileDialog::recalculate_and_show(int parts)
     try {
         recalc::recalculate_all();
     } catch (...) {
-        show_failure();
+        // The figure to scale of the case before goes as well.
+        show_case(parts | int(Refresh::figure));
         throw;
     }
+    show_case(parts);
+}
+
+void ProfileDialog::show_case(int parts)
+{
+    // A failed case keeps its profile in view, which is input: only what was
+    // to be computed is blank.
+    const bool failed = calc_failed;
     if (parts & int(Refresh::list))
         fill_list(list_items(descriptor_));
     if (parts & int(Refresh::dimensions)) {
-        write(value_texts(descriptor_, Fill::dimensions));
+        const bool known = !failed || profile_dimensions_known(descriptor_);
+        write(known ? value_texts(descriptor_, Fill::dimensions) : blank_values(descriptor_, Fill::dimensions));
         for (const ControlText& t : box_texts(descriptor_))
             input_box::show_text(qobject_cast<QLineEdit*>(control(t.control)), qs(t.text));
         if (descriptor_.class4_option) {
@@ -266,20 +293,9 @@ void ProfileDialog::recalculate_and_show(int parts)
             control_change::set_option(qobject_cast<QRadioButton*>(control(class4_choice())), true);
         }
     }
-    write(value_texts(descriptor_, Fill::properties));
+    write(failed ? blank_values(descriptor_, Fill::properties) : value_texts(descriptor_, Fill::properties));
     if (parts & int(Refresh::figure))
         figure();
-}
-
-void ProfileDialog::show_failure()
-{
-    write(blank_values(descriptor_));
-    if (descriptor_.list) {
-        ListFill items = list_items(descriptor_);
-        items.selected = -1;
-        fill_list(items);
-    }
-    figure();
 }
 
 void ProfileDialog::write(const Texts& texts)

@@ -39,10 +39,12 @@ private:
     enum class Refresh { list = 1, dimensions = 2, figure = 4 };
     void build();
     void connect_handlers();
-    // The recalculation, then the fills named and the property listing; a
-    // failed recalculation leaves nothing of the earlier profile shown.
+    // The recalculation, then the fills named and the property listing. A
+    // failed recalculation shows the profile of the case (list row, labels of
+    // its dimensions, boxes, class-4 option) and blanks what was to be
+    // computed, the figure to scale with it.
     void recalculate_and_show(int parts);
-    void show_failure();
+    void show_case(int parts);
     void write(const Texts& texts);
     void fill_list(const ListFill& fill);
     void figure();

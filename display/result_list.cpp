@@ -99,15 +99,9 @@ std::string yield_check_points()
                                            : "(check at points 1-2, plate(p) and girder(g)). ";
 }
 
-// A value of a failed calculation is not shown.
-std::string current(const num::Variant& v, const char* pattern)
-{
-    return calc_failed ? std::string() : num::format(v, pattern);
-}
-
 std::string yield_effective_width()
 {
-    return "Effective width Le = " + current(check_results.le_yield, "#0.0") +
+    return "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
            (case_options.wsd != 0 ? " , ref KOR OS C201, sec 6, C400" : " , ref KOR OS C101, sec 5, G400");
 }
 
@@ -155,7 +149,8 @@ Display buckling_lines()
     d.lines.push_back(heading(buckling_heading()));
     set_zbox_and_chart_button(d);
 
-    // After a failure the line would mix this case with an earlier one.
+    // A failed case has none of the values of its explanation and Lgt0 lines:
+    // its headings stay, the error frame says why.
     if (!calc_failed) {
         std::string expl = "Le = " + num::format(c.le, "#0.0");
         if (c.le != c.le_bending && case_options.effwidth_method == 0)
@@ -172,8 +167,9 @@ Display buckling_lines()
     for (const ResultRow* r : {&row_uf1g, &row_uf1p, &row_uf2g, &row_uf2p, &row_uflv})
         add_if_applies(d, *r);
 
-    const std::string lgt0 = calc_failed ? std::string() : lgt0_line.lgt0_text;
-    d.lines.push_back(explanation(lgt0_line.lgt0_title + " =  " + lgt0 + "  " + lgt0_line.lgt0_reference));
+    if (!calc_failed)
+        d.lines.push_back(
+            explanation(lgt0_line.lgt0_title + " =  " + lgt0_line.lgt0_text + "  " + lgt0_line.lgt0_reference));
     set_error_frame(d);
     d.redraw_chart = true;
     return d;
@@ -185,19 +181,22 @@ Display yield_lines()
     const bool sniped = case_options.girder_sniped != 0;
     Display d = start(yield_widths);
     d.lines.push_back(heading("GIRDER YIELD CHECK:"));
-    d.lines.push_back(explanation(yield_check_points() + yield_effective_width()));
+    // A failed case has no effective width to explain.
+    if (!calc_failed)
+        d.lines.push_back(explanation(yield_check_points() + yield_effective_width()));
     add_if_applies(d, row_ufyp);
     add_if_applies(d, row_ufyg);
 
     if (case_input.p1 != num::Variant(0)) {
         d.lines.push_back(heading(wsd ? "GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:"
                                       : "GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:"));
-        d.lines.push_back(explanation(
-            std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
-                               : " (check at points 1-3, plate(p) and girder(g)) ") +
-            "Effective width Le = " + current(check_results.le_yield, "#0.0") +
-            " mm calculated according to " +
-            (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
+        if (!calc_failed)
+            d.lines.push_back(explanation(
+                std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
+                                   : " (check at points 1-3, plate(p) and girder(g)) ") +
+                "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
+                " mm calculated according to " +
+                (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
         add_if_applies(d, row_ufzp);
         add_if_applies(d, row_ufzg);
     }
@@ -225,7 +224,9 @@ Display buckling_yield_lines()
     set_error_frame(d);
     d.redraw_chart = true;
 
-    d.lines.push_back(heading("GIRDER YIELD CHECK:" + yield_check_points() + yield_effective_width()));
+    // One bold line, whose effective width a failed case does not have.
+    d.lines.push_back(
+        heading("GIRDER YIELD CHECK:" + yield_check_points() + (calc_failed ? "" : yield_effective_width())));
     // Equal values show the girder side.
     add_if_applies(d, larger(row_ufyp, c.ufyp, row_ufyg, c.ufyg));
 

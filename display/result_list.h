@@ -5,10 +5,13 @@
 // yield_lines, buckling_yield_lines), so what the list shows can be checked
 // without a window; show() puts such a record into the controls.
 //
-// Reads: the ten ResultRows, lgt0_line, calc_error_message, check_results
-// (le, le_bending, le_yield, sigxs, p0, the usage factors), girder_section
-// (zstar), case_input (p1), case_options (girder_sniped, optimize_zstar,
-// effwidth_method, web_reduction, only_point2, wsd).
+// A failed case (calc_failed) shows the headings of its mode and no line
+// whose value it lacks.
+//
+// Reads: the ten ResultRows, lgt0_line, calc_error_message, calc_failed,
+// check_results (le, le_bending, le_yield, sigxs, p0, the usage factors),
+// girder_section (zstar), case_input (p1), case_options (girder_sniped,
+// optimize_zstar, effwidth_method, web_reduction, only_point2, wsd).
 #pragma once
 
 #include <array>

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string>
 
@@ -370,6 +371,23 @@ float table_cell(Table t, int row, int column);
 // row beyond the rows read raises 9.
 num::Variant copy_working_dimensions(const GirderKind& kind, GirderProfile& g);
 num::Variant copy_working_dimensions(const StiffenerKind& kind, StiffenerProfile& s);
+
+// The working dimensions of the profile p of this case, worked out again from
+// its inputs and table row after a failed recalculation, which may have
+// stopped before it copied them and left an earlier profile's. False when
+// they cannot be (a row beyond its table): the profile then has its kind only.
+template <class Profile>
+bool dimensions_of_this_case(const Kind<Profile>& kind, Profile& p)
+{
+    if (!calc_failed)
+        return true;
+    try {
+        copy_working_dimensions(kind, p);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 // The prefix and the working dimensions joined by "x": H and B as "00", tw
 // as "0.0", tf and a as "#0.0".

@@ -51,6 +51,8 @@ void show_results()
         controls::windows().refresh_chart(true);
     else if (case_options.check_mode != 1)
         controls::windows().refresh_chart(false);
+    // An open More Results shows this case's values, whatever the mode.
+    controls::windows().refill_more_results();
 }
 
 // The boxes of the recommended buckling lengths and moment factors hold the
@@ -88,6 +90,8 @@ void report_failure(const std::string& what)
     quietly(show_list_and_sketch);
     quietly([] { controls::windows().refresh_chart(true); });
     quietly([] { controls::windows().refill_more_results(); });
+    // No shear ratio was calculated, so none lies above 0.5.
+    controls::set_enabled("shear_chbox", false);
     // The text first: the frame is laid out for it when it shows.
     controls::set_text("lab_err", calc_error_message);
     controls::set_visible("fr_err", true);

@@ -17,8 +17,9 @@ namespace recalc {
 // an open chart and an open More Results are shown again without values
 // (recommended buckling lengths and moment factors too, when they were not
 // settled), in Buckling the sketch is drawn again with the loading of the
-// case, and the error frame shows the failure, so no earlier result stays on
-// screen as if it were current.
+// case, "Consider Vsd/Vrd > 0.5" is disabled and the error frame shows the
+// failure, so no earlier result stays on screen as if it were current. A
+// case that calculates refills an open More Results as well as the list.
 void recalculate_all();
 
 // A case that could not be calculated at all (its sections failed before the

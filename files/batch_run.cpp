@@ -67,8 +67,8 @@ private:
 };
 
 // The display of the windows, quiet for the run: the result lists, the panel
-// figure, the chart and the main window's fill do nothing; the rest goes on
-// to the windows installed before.
+// figure, the chart, More Results and the main window's fill do nothing; the
+// rest goes on to the windows installed before.
 class QuietWindows : public controls::ForwardingWindows {
 public:
     using ForwardingWindows::ForwardingWindows;
@@ -77,6 +77,7 @@ public:
     void show_buckling_yield_results() override {}
     void redraw_panel_figure() override {}
     void refresh_chart(bool) override {}
+    void refill_more_results() override {}
     void fill_main_window() override {}
 };
 

@@ -38,7 +38,7 @@ void print_property_rows(surface::Surface& s, std::initializer_list<PropertyRow>
 {
     GirderProfile p = girder_profile;
     const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(p.girder_type);
-    const bool dimensions = kind && dimensions_of_this_case(*kind, p);
+    const bool dimensions = kind && profile_kinds::dimensions_of_this_case(*kind, p);
     for (const PropertyRow& r : rows) {
         ++line;
         if (calc_failed && (r.computed || !dimensions)) {

@@ -63,7 +63,7 @@ std::string caption_text(const profile_kinds::Kind<Profile>* kind, const Profile
 template <class Profile>
 std::string echo_text(const profile_kinds::Kind<Profile>* kind, Profile p)
 {
-    if (kind && !dimensions_of_this_case(*kind, p))
+    if (kind && !profile_kinds::dimensions_of_this_case(*kind, p))
         return std::string("  ") + kind->caption_prefix;
     return caption_text(kind, p);
 }

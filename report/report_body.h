@@ -37,23 +37,6 @@ double body_right_edge(const surface::Surface& s, const Body& body);
 // A line across the body at y: from the margin m to the body's right edge.
 void print_rule(surface::Surface& s, const Body& body, double y);
 
-// The working dimensions of the profile p of this case, worked out again from
-// its inputs and table row after a failed recalculation, which may have left
-// an earlier profile's in the state. False when they cannot be (a row beyond
-// its table): the profile then shows its kind only.
-template <class Profile>
-bool dimensions_of_this_case(const profile_kinds::Kind<Profile>& kind, Profile& p)
-{
-    if (!calc_failed)
-        return true;
-    try {
-        profile_kinds::copy_working_dimensions(kind, p);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // ---- The stretches ----
 
 // Two columns of the case's inputs below the header, ending with "Girder:"

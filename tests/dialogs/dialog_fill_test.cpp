@@ -73,7 +73,8 @@ TEST_F(DialogFill, WhichLabelsEachFillWrites)
         {3, {}, l_and_t},
         {4, {"sth", "sttw"}, common},
         {5, {}, common},
-        {6, {"sth", "sttw", "stc", "strr", "stb"}, with({"sttf", "stiz"})},
+        // The bulb's B and tf are those of its equivalent angle, computed.
+        {6, {"sth", "sttw", "stc", "strr"}, with({"stb", "sttf", "stiz"})},
         {7, {}, with({"flangeclass1"})},
         {8, {}, with({"flangeclass1"})},
     };
@@ -82,12 +83,12 @@ TEST_F(DialogFill, WhichLabelsEachFillWrites)
         SCOPED_TRACE(d.name);
         EXPECT_EQ(names(value_texts(d, Fill::dimensions)), c.dimensions);
         EXPECT_EQ(names(value_texts(d, Fill::properties)), c.properties);
-        // A failure blanks every one of them.
-        Set all = c.dimensions;
-        all.insert(c.properties.begin(), c.properties.end());
-        EXPECT_EQ(names(blank_values(d)), all);
-        for (const ControlText& t : blank_values(d))
-            EXPECT_EQ(t.text, "");
+        // What a failure blanks, fill by fill.
+        EXPECT_EQ(names(blank_values(d, Fill::dimensions)), c.dimensions);
+        EXPECT_EQ(names(blank_values(d, Fill::properties)), c.properties);
+        for (Fill fill : {Fill::dimensions, Fill::properties})
+            for (const ControlText& t : blank_values(d, fill))
+                EXPECT_EQ(t.text, "");
     }
 }
 
@@ -135,7 +136,7 @@ TEST_F(DialogFill, PatternsAndUnits)
     EXPECT_EQ(l["sttw"], "8.2 mm");  // 8.25 to the even neighbour
     EXPECT_EQ(l["sttf"], "12.0 mm");
     auto hp = texts(value_texts(*girder_dialog(6), Fill::dimensions));
-    EXPECT_EQ(hp["stb"], "100.4 mm");
+    EXPECT_EQ(properties(6)["stb"], "100.4 mm");
     EXPECT_EQ(hp["stc"], "33.3 mm");
     EXPECT_EQ(hp["strr"], "10.0 mm");
     EXPECT_EQ(properties(6)["sttf"], "12.0 mm");
@@ -146,7 +147,7 @@ TEST_F(DialogFill, PatternsAndUnits)
     EXPECT_EQ(p["sta"], "600 mm2");
     EXPECT_EQ(p["stiy"], "1,235E+8 mm4");
     EXPECT_EQ(p["ez"], "24,0 mm (pl)");
-    EXPECT_EQ(texts(value_texts(*girder_dialog(6), Fill::dimensions))["stb"], "100,4 mm");
+    EXPECT_EQ(properties(6)["stb"], "100,4 mm");
 }
 
 TEST_F(DialogFill, ListsShowEveryRowAndSelectTheStoredOne)

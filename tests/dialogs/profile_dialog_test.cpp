@@ -15,6 +15,9 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_windows.h"
@@ -458,5 +461,120 @@ TEST_F(DialogWindows, TheDialogActivatedLastSetsTheProfile)
         EXPECT_EQ(*c.type, c.last->code);
         EXPECT_EQ(main_text(c.profile_label), last_profile);
         EXPECT_EQ(check_results.uf1g.dbl(), last_uf);
+    }
+}
+
+// A case that cannot be calculated keeps its profile in view in every dialog
+// of either family: the boxes, the list's row with the labels of its
+// dimensions, and the class-4 option; only what was to be computed is blank.
+// So when the dialog is opened on the failed case, when one of its own steps
+// changes the profile of the failed case, and when the case starts to fail
+// while the dialog is open; once the case calculates, the values come back.
+// A material factor below 0 fails in the girder check, a plate material
+// beyond its table before the sections, while the working dimensions are
+// still those of the profile calculated before (the built-up T and L of the
+// defaults).
+TEST_F(DialogWindows, AFailedCaseShowsItsProfile)
+{
+    using Shown = std::vector<std::pair<const char*, const char*>>;
+    struct Case {
+        const DialogDescriptor* dialog;
+        void (*prepare)();
+        Shown shown;                       // the profile of the case
+        void (*step)(ProfileDialog*);      // the dialog's own change, while the case fails
+        Shown changed;                     // the profile after it
+        const char* area;                  // sta once the case calculates: B tf + (H - tf) tw
+    };
+    const Case cases[] = {
+        {girder_dialog(3), [] {},
+         {{"isth", "600"}, {"istb", "200"}, {"isttw", "12.0"}, {"isttf", "20.0"}},
+         [](ProfileDialog* d) {
+             type_into(in<QLineEdit>(d, "isth"), "700");
+             leave(in<QLineEdit>(d, "isth"));
+         },
+         {{"isth", "700"}, {"istb", "200"}, {"isttw", "12.0"}, {"isttf", "20.0"}},
+         "12160 mm2"},  // 200 * 20 + 680 * 12
+        // L rows 3 and 4 of the delivered table: 300x90x11x16 and 300x90x13x17.
+        {girder_dialog(0), [] { girder_profile.girder_l_row = 3; },
+         {{"sth", "300 mm"}, {"stb", "90 mm"}, {"sttw", "11.0 mm"}, {"sttf", "16.0 mm"}},
+         [](ProfileDialog* d) { choose(in<QComboBox>(d, "cbo"), 4); },
+         {{"sth", "300 mm"}, {"stb", "90 mm"}, {"sttw", "13.0 mm"}, {"sttf", "17.0 mm"}},
+         "5209 mm2"},  // 90 * 17 + 283 * 13
+        {stiffener_dialog(3), [] {},
+         {{"isth", "200"}, {"istb", "90"}, {"isttw", "9.0"}, {"isttf", "12.0"}},
+         [](ProfileDialog* d) {
+             type_into(in<QLineEdit>(d, "isth"), "300");
+             leave(in<QLineEdit>(d, "isth"));
+         },
+         {{"isth", "300"}, {"istb", "90"}, {"isttw", "9.0"}, {"isttf", "12.0"}},
+         "3672 mm2"},  // 90 * 12 + 288 * 9
+        // T rows 3 and 4: 100x100x11x11 and 120x120x13x13.
+        {stiffener_dialog(2), [] { stiffener_profile.stiff_t_row = 3; },
+         {{"sth", "100 mm"}, {"stb", "100 mm"}, {"sttw", "11.0 mm"}, {"sttf", "11.0 mm"}},
+         [](ProfileDialog* d) { choose(in<QComboBox>(d, "cbo"), 4); },
+         {{"sth", "120 mm"}, {"stb", "120 mm"}, {"sttw", "13.0 mm"}, {"sttf", "13.0 mm"}},
+         "2951 mm2"},  // 120 * 13 + 107 * 13
+    };
+    struct Failure {
+        const char* name;
+        void (*fail)();
+        void (*mend)();
+    };
+    const Failure failures[] = {
+        {"gm < 0", [] { case_input.gm = -1.15f; }, [] { case_input.gm = 1.15f; }},
+        {"plate material beyond its table", [] { case_input.plate_material = -1; },
+         [] { case_input.plate_material = 2; }},
+    };
+    for (const Failure& f : failures) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ", " + c.dialog->name);
+            profile_windows::close_profile_dialogs();
+            QApplication::processEvents();
+            reset_project_defaults();
+            recalc::recalculate_all();  // the built-up T girder and L stiffener
+            c.prepare();
+            case_options.class4_web_ignored = 1;
+            auto expect_profile = [&](ProfileDialog* d, const Shown& shown, const char* when) {
+                SCOPED_TRACE(when);
+                EXPECT_TRUE(calc_failed);
+                EXPECT_TRUE(main_text("lab_err").startsWith("Calculation failed: "));
+                for (const auto& [control, value] : shown)
+                    EXPECT_EQ(text(d, control).toStdString(), value) << control;
+                if (auto* cbo = in<QComboBox>(d, "cbo")) {
+                    EXPECT_EQ(cbo->currentIndex(), *c.dialog->list->row);
+                }
+                if (c.dialog->class4_option) {
+                    EXPECT_TRUE(in<QRadioButton>(d, "oclassno")->isChecked());
+                }
+                for (const ValueDesc& v : c.dialog->values)
+                    if (v.fill == Fill::properties) {
+                        EXPECT_EQ(text(d, v.control.c_str()), "") << v.control;
+                    }
+            };
+
+            f.fail();
+            ProfileDialog* d = show_profile_dialog(*c.dialog);  // its activation fails, the guard ends it
+            ASSERT_NE(d, nullptr);
+            expect_profile(d, c.shown, "opened on the failed case");
+            c.step(d);  // its failure ended by the guard of the event
+            expect_profile(d, c.changed, "its own step");
+
+            f.mend();
+            d->activate();
+            ASSERT_FALSE(calc_failed);
+            EXPECT_EQ(text(d, "sta"), c.area);
+
+            // A change elsewhere makes the case fail; the dialog's next activation shows it.
+            f.fail();
+            EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+            EXPECT_THROW(d->activate(), num::RuntimeError);
+            expect_profile(d, c.changed, "open when the case starts to fail");
+            f.mend();
+            d->activate();
+            ASSERT_FALSE(calc_failed);
+            EXPECT_EQ(text(d, "sta"), c.area);
+            for (const auto& [control, value] : c.changed)
+                EXPECT_EQ(text(d, control).toStdString(), value) << control;
+        }
     }
 }

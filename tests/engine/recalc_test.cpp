@@ -49,11 +49,12 @@ protected:
 TEST_F(Recalc, DisplayOfEachCheckMode)
 {
     struct Case { int16_t mode; std::vector<std::string> calls; };
+    // An open More Results follows in every mode, the chart in the buckling modes.
     const Case cases[] = {
-        {0, {"buckling", "panel", "chart refill"}},
-        {1, {"yield"}},
-        {2, {"buckling+yield", "chart"}},
-        {5, {"buckling+yield", "chart"}},  // any other value
+        {0, {"buckling", "panel", "chart refill", "more results"}},
+        {1, {"yield", "more results"}},
+        {2, {"buckling+yield", "chart", "more results"}},
+        {5, {"buckling+yield", "chart", "more results"}},  // any other value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -132,9 +133,12 @@ TEST_F(Recalc, AnyFailureClearsEveryRowInEveryMode)
         SCOPED_TRACE(c.name);
         fresh_default_case();
         case_options.check_mode = c.mode;
+        // psd 0.1: Vsd/Vrd = 750/1205.5, above 0.5, so the shear box is enabled.
+        case_input.p1 = num::Variant(0.1);
         recalc::recalculate_all();
         ASSERT_NE(row_uf1g.text1, "");
         ASSERT_NE(row_ufyg.text1, "");
+        ASSERT_TRUE(recorder.rec.enabled.at("shear_chbox"));  // Vsd/Vrd above 0.5
         calls.clear();
         c.breakage();
         try {
@@ -157,6 +161,8 @@ TEST_F(Recalc, AnyFailureClearsEveryRowInEveryMode)
         EXPECT_TRUE(recorder.rec.visible.at("fr_err"));
         EXPECT_EQ(recorder.rec.texts.at("lab_err"), calc_error_message);
         EXPECT_EQ(calls, failure_calls(c.mode));
+        // No shear ratio was calculated: nothing to consider above 0.5.
+        EXPECT_FALSE(recorder.rec.enabled.at("shear_chbox"));
 
         // The next recalculation that succeeds clears the failure.
         fresh_default_case();

@@ -16,6 +16,7 @@
 
 #include "display/chart.h"
 #include "display/more_results.h"
+#include "engine/number_format.h"
 #include "engine/state.h"
 #include "files/file_commands.h"
 #include "files/project_file.h"
@@ -78,6 +79,18 @@ QStringList grid_values()
     return out;
 }
 
+// The value the More Results grid shows for a parameter ("" none).
+QString grid_value(const char* parameter)
+{
+    auto* grid = found(found(more_results::window(), "detailedresult")->findChild<QTableWidget*>("MSFlexGrid1"),
+                       "MSFlexGrid1");
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (QTableWidgetItem* name = grid->item(r, 0); name && name->text() == parameter)
+            return grid->item(r, 1) ? grid->item(r, 1)->text() : QString();
+    ADD_FAILURE() << "no row " << parameter;
+    return {};
+}
+
 int chart_points()
 {
     auto* view = found(found(usage_chart::window(), "chart")->findChild<QChartView*>("MSChart1"), "MSChart1");
@@ -111,7 +124,18 @@ QByteArray dummy_with_negative_gm()
     return bytes.replace(good, "\t210000\t-1.15\t");
 }
 
-// In Buckling, Yield and Buckling + Yield the case shows its failure and no ratio.
+// The list of a failed case holds its mode's headings (bold), and no line
+// whose value is missing.
+void expect_headings_only(KorvaG& w)
+{
+    QTreeWidget* list = result_list(w);
+    EXPECT_GT(list->topLevelItemCount(), 0);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        EXPECT_TRUE(list->topLevelItem(i)->font(0).bold()) << list->topLevelItem(i)->text(0).toStdString();
+}
+
+// In Buckling, Yield and Buckling + Yield the case shows its failure and no
+// ratio, and the shear check that never ran offers no "Vsd/Vrd > 0.5".
 void expect_failure_in_every_mode(KorvaG& w)
 {
     for (const char* mode : {"optbuckling", "optyield", "Option1"}) {
@@ -123,6 +147,8 @@ void expect_failure_in_every_mode(KorvaG& w)
                   "Calculation failed: Girder check: NRd1 <= 0");
         EXPECT_FALSE(control(w, "fr_err")->isHidden());
         EXPECT_TRUE(ratios(w).isEmpty()) << ratios(w).join(" ").toStdString();
+        expect_headings_only(w);
+        EXPECT_FALSE(check(w, "shear_chbox")->isEnabled());
     }
 }
 
@@ -193,7 +219,7 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     ASSERT_TRUE(control(w, "chart1")->isEnabled());
     option(w, "optyield")->click();
     save_picture(w, "korva_g-failed-yield.png");
-    EXPECT_TRUE(list_lines(w).join("\n").contains("Effective width Le =  , ref KOR OS C101")) << list_lines(w).join("\n").toStdString();
+    expect_headings_only(w);
     EXPECT_FALSE(check(w, "z_chbox")->isEnabled());
     EXPECT_FALSE(control(w, "chart1")->isEnabled());
     option(w, "optbuckling")->click();
@@ -261,9 +287,13 @@ TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
     ASSERT_EQ(box(w, "igm")->text(), "-1.15");
     expect_failure_in_every_mode(w);
 
+    // psd 0.1: Vsd/Vrd = 750/1205.5 once the case calculates, above 0.5.
+    type_and_leave(w, "ip1", "0.100");
+    EXPECT_FALSE(check(w, "shear_chbox")->isEnabled());
     type_and_leave(w, "igm", "1.15");
     ASSERT_FALSE(calc_failed);
     EXPECT_TRUE(control(w, "fr_err")->isHidden());
+    EXPECT_TRUE(check(w, "shear_chbox")->isEnabled());
     // Buckling + Yield: the governing buckling row and the yield, section
     // modulus and web-area rows.
     EXPECT_GE(ratios(w).size(), 3) << list_lines(w).join("\n").toStdString();
@@ -284,4 +314,44 @@ TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
     ASSERT_FALSE(calc_failed);
     option(w, "optyield")->click();
     EXPECT_GE(ratios(w).size(), 2) << list_lines(w).join("\n").toStdString();
+}
+
+// An open More Results follows every recalculation, as the chart does, while
+// the main window stays the active one: the values of the new case, none for
+// a failed case, and the values again once the case calculates.
+TEST_F(FailedCase, AnOpenMoreResultsFollowsEveryRecalculation)
+{
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    KorvaG& w = *p.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    more_results::show();
+    QApplication::processEvents();
+    w.activateWindow();
+    QApplication::processEvents();
+    const auto current = [](const char* parameter, const auto& v, const char* pattern) {
+        EXPECT_EQ(grid_value(parameter).toStdString(), num::format(v, pattern)) << parameter;
+    };
+    ASSERT_EQ(box(w, "il1")->text(), "3000");
+    const QString p0_before = grid_value(" p0");
+    ASSERT_FALSE(p0_before.isEmpty());
+    current(" p0", check_results.p0, "#0.0000");
+
+    type_and_leave(w, "il1", "1500");
+    ASSERT_FALSE(calc_failed);
+    EXPECT_NE(grid_value(" p0"), p0_before);
+    current(" p0", check_results.p0, "#0.0000");
+    current(" Ne", check_results.ne, "0.000");
+    current(" Le", check_results.le, "#0.000");
+
+    type_and_leave(w, "itau1", "250");  // fails in the effective width
+    ASSERT_TRUE(calc_failed);
+    EXPECT_TRUE(grid_values().join("").isEmpty()) << grid_values().join(",").toStdString();
+
+    type_and_leave(w, "itau1", "40");
+    ASSERT_FALSE(calc_failed);
+    current(" p0", check_results.p0, "#0.0000");
+    current(" fTG", check_results.ftg, "#0.000");
+    EXPECT_NE(QApplication::activeWindow(), more_results::window());
+    more_results::close();
 }

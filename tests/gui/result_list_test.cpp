@@ -70,6 +70,16 @@ void set_case()
     lgt0_line = {"Lgt0", "1234", "(ch 8.5)"};
 }
 
+// As a failed recalculation leaves the case: every row empty, the values
+// of the explanation lines those of an earlier case.
+void fail_case()
+{
+    calc_failed = true;
+    calc_error_message = "Calculation failed: Girder check: NRd1 <= 0";
+    for (ResultRow* r : result_rows())
+        *r = ResultRow{};
+}
+
 // The lines as "H:" heading, "E:" explanation, "R:" text "|" ratio.
 std::vector<std::string> lines_of(const Display& d)
 {
@@ -224,6 +234,29 @@ const std::vector<ListCase>& list_cases()
           "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
           "OS C101, sec 5, G400",
           "R:UFyg=f|0.90"}},
+        // A failed case: each mode's headings, no line without its value.
+        {"buckling failed", Mode::buckling, fail_case, {heading_cont}},
+        {"yield failed", Mode::yield, fail_case,
+         {"H:GIRDER YIELD CHECK:", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:"}},
+        {"yield failed, psd = 0", Mode::yield,
+         [] {
+             fail_case();
+             case_input.p1 = 0.0;
+         },
+         {"H:GIRDER YIELD CHECK:"}},
+        {"both failed", Mode::both, fail_case,
+         {heading_cont, "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). ",
+          "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]: (check at points 1-3, plate(p) and "
+          "girder(g))"}},
+        {"both failed, WSD sniped", Mode::both,
+         [] {
+             fail_case();
+             case_options.wsd = 1;
+             case_options.girder_sniped = 1;
+         },
+         {heading_sniped, "H:GIRDER YIELD CHECK:(check at point 2, plate(p) and girder(g)). ",
+          "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [5.6]: (check at point 2, plate(p) and "
+          "girder(g))"}},
         {"both: a tie of the largest keeps the first tied row", Mode::both,
          [] {
              // uf2g is single: the tie is with its value 0.7f.
