@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "display/result_list.h"
 #include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
@@ -292,6 +293,7 @@ void KorvaG::create_controls()
     auto* list = b.add<QTreeWidget>(fr3, "ListView1", 135, 225, 11715, 1365);
     list->setRootIsDecorated(false);
     list->setHeaderLabels({QString()});  // the result display sets its columns
+    result_list::watch_cut_texts(list);
 
     // Only the decimal-sign probe uses it.
     auto* inptest = b.box(client, "inptest", 45, 3060, 690, 285);

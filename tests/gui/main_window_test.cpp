@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -132,6 +133,7 @@ using InputBoxWidgets = CaseTest;
 using Activation = CaseTest;
 using RecentFiles = CaseTest;
 using MaterialLists = CaseTest;
+using ResultListOnScreen = CaseTest;
 
 TEST_F(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
 {
@@ -898,6 +900,47 @@ TEST_F(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
     EXPECT_EQ(case_input.l1.dbl(), 3000);
 }
 
+TEST_F(InputBoxWidgets, AValueBeyondASingleIsRefusedAndKeepsTheFocus)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    const struct {
+        const char* box;
+        const char* typed;
+    } cases[] = {{"igm", "4e38"}, {"ie", "1e39"}, {"il1", "1e100"}, {"isigx1", "1e308"}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.box);
+        QLineEdit* e = box(w, tc.box);
+        const QString before_text = e->text();
+        const std::string before_case = snapshot::case_state();
+        e->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(e->hasFocus());
+        type_into(w, tc.box, tc.typed);
+        s.bridge.clear();
+        int before = w.recalculations();
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(s.bridge.messages, std::vector<std::string>{"Overflow"});
+        EXPECT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->text(), tc.typed);
+        EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 192));
+        EXPECT_EQ(w.recalculations(), before);
+        EXPECT_EQ(snapshot::case_state(), before_case);
+        // A command that reads the case (Save As, Print) ends at the message.
+        s.bridge.clear();
+        EXPECT_FALSE(w.commit_typed_input());
+        EXPECT_EQ(s.bridge.messages, std::vector<std::string>{"Overflow"});
+
+        e->setText(before_text);  // as the user types the value back
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(e->hasFocus());
+    }
+}
+
 TEST_F(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
 {
     ShownWindow s;
@@ -1132,4 +1175,48 @@ TEST_F(MaterialLists, TableRowsAndTheUserDefinedRow)
     EXPECT_EQ(case_input.fyp, 50);
     EXPECT_TRUE(box(w, "ifyp")->isEnabled());
     EXPECT_EQ(text_of(w, "ifyp"), "050");
+}
+
+// ---- texts cut short by their column ----
+
+TEST_F(ResultListOnScreen, ALineItsColumnCutsShortShowsItsWholeTextAsTooltip)
+{
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    KorvaG& w = *p.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(case_options.check_mode, 0);  // Buckling
+    auto* list = qobject_cast<QTreeWidget*>(w.control("ListView1"));
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* uf1p = nullptr;
+    QTreeWidgetItem* shear = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->text(0).startsWith("UF1p"))
+            uf1p = item;
+        if (item->text(0).startsWith("Shear control"))
+            shear = item;
+    }
+    ASSERT_TRUE(uf1p && shear);
+    // The formula with its numbers is wider than the column the list gives it.
+    const int control_px = list->header()->sectionSize(0);
+    ASSERT_GT(QFontMetrics(uf1p->font(0)).horizontalAdvance(uf1p->text(0)), control_px);
+    EXPECT_EQ(uf1p->toolTip(0), uf1p->text(0));
+    // A text that fits its column has none: the shear line, the heading, the
+    // ratio and the reference.
+    ASSERT_LT(QFontMetrics(shear->font(0)).horizontalAdvance(shear->text(0)), control_px - 20);
+    EXPECT_EQ(shear->toolTip(0), "");
+    EXPECT_EQ(list->topLevelItem(0)->toolTip(0), "");
+    EXPECT_EQ(uf1p->toolTip(1), "");
+    EXPECT_EQ(uf1p->toolTip(2), "");
+
+    // The user widens the column: the whole line shows, the tooltip goes;
+    // narrowed again it comes back.
+    list->header()->resizeSection(0, 3000);
+    EXPECT_EQ(uf1p->toolTip(0), "");
+    list->header()->resizeSection(0, control_px);
+    EXPECT_EQ(uf1p->toolTip(0), uf1p->text(0));
+    // A ratio column too narrow for its ratio says it as well.
+    list->header()->resizeSection(1, 10);
+    EXPECT_EQ(uf1p->toolTip(1), uf1p->text(1));
 }
