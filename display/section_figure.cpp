@@ -9,6 +9,7 @@
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
+#include "platform/bounds_surface.h"
 #include "platform/controls_qt.h"
 #include "platform/picture_box.h"
 
@@ -252,6 +253,55 @@ void draw_girder_section_figure()
     draw_section_to_scale(*pic1, girder_profile.girder_type);
 }
 
+namespace {
+
+// A frame's margin, a share of its height, that keeps the marks off its lines.
+constexpr double frame_margin_share = 0.05;
+
+// The bounds of what draw puts on the target with the plate's corner at (x0, y0).
+surface::BoundsSurface measured(surface::Surface& s, SectionDrawer draw, double x0, double y0)
+{
+    surface::BoundsSurface bounds(s);
+    draw(bounds, x0, y0);
+    return bounds;
+}
+
+}  // namespace
+
+SectionScale fit_section(surface::Surface& s, const Frame& frame, double w, double h, SectionDrawer draw)
+{
+    const double W = figure_data.fig_width;
+    const double H = figure_data.fig_height.dbl();
+    const double margin = frame_margin_share * frame.height;
+    const double room_x = frame.width - 2 * margin, room_y = frame.height - 2 * margin;
+    // The marks at k units of the frame per millimetre of the section, the
+    // plate's corner at the origin: their bounds in section units.
+    auto marks = [&](double k) {
+        s.set_scale(0, 0, w / k, h / k);
+        return measured(s, draw, 0, 0);
+    };
+    auto fits = [&](double k) {
+        const surface::BoundsSurface b = marks(k);
+        return k * (b.x_max() - b.x_min()) <= room_x && k * (b.y_max() - b.y_min()) <= room_y;
+    };
+    // The largest scale that fits is found by halving: at the upper end the
+    // section alone fills the room, at the lower one the texts nearly alone.
+    double hi = std::min(room_x / W, room_y / H), lo = hi / 1000;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    const double k = lo;
+    const surface::BoundsSurface b = marks(k);
+    SectionScale sc;
+    sc.x2 = w / k;
+    sc.y2 = h / k;
+    // Centred in the frame.
+    sc.x0 = (frame.left + frame.width / 2) / k - (b.x_min() + b.x_max()) / 2;
+    sc.y0 = (frame.top + frame.height / 2) / k - (b.y_min() + b.y_max()) / 2;
+    return sc;
+}
+
 void draw_section_to_scale(surface::Surface& box, int girder_type)
 {
     const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_type);
@@ -263,13 +313,22 @@ void draw_section_to_scale(surface::Surface& box, int girder_type)
     // A section without extent has no scale to draw it in.
     if (!(m > 0))
         return;
-    box.set_scale(0, 0, 1.8 * m, 1.8 * m);
+    const SectionDrawer draw = kind->outline ? draw_section_outline : draw_section_rectangles;
+    const double side = 1.8 * m;
+    box.set_scale(0, 0, side, side);
     double x0 = 0.9 * m - 0.5 * w;
     double y0 = 0.9 * m - 0.4 * h;
-    if (kind->outline)
-        draw_section_outline(box, x0, y0);
-    else
-        draw_section_rectangles(box, x0, y0);
+    // The plate centred across keeps an L's flange and its height dimension
+    // in the box only while the flange stays near the plate's half; a
+    // section whose marks leave the box is fitted into it instead.
+    const surface::BoundsSurface b = measured(box, draw, x0, y0);
+    if (b.x_min() < 0 || b.y_min() < 0 || b.x_max() > side || b.y_max() > side) {
+        const SectionScale fitted = fit_section(box, {0, 0, side, side}, side, side, draw);
+        box.set_scale(0, 0, fitted.x2, fitted.y2);
+        x0 = fitted.x0;
+        y0 = fitted.y0;
+    }
+    draw(box, x0, y0);
 }
 
 }  // namespace figures
