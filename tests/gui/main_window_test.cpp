@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1219,4 +1220,75 @@ TEST_F(ResultListOnScreen, ALineItsColumnCutsShortShowsItsWholeTextAsTooltip)
     // A ratio column too narrow for its ratio says it as well.
     list->header()->resizeSection(1, 10);
     EXPECT_EQ(uf1p->toolTip(1), uf1p->text(1));
+}
+
+// The Tab key in reading order: each frame top to bottom, a button right
+// after the box it stands beside, the options of a group together.
+const char* const tab_order[] = {
+    "iproj", "iident",
+    // Safety format: the UF pop-up's button stands between gm and UF.
+    "opt_lrfd", "opt_wsd", "igm", "iufa", "cmd_uf",
+    // Material: a row at a time.
+    "cbofyp", "ifyp", "cbofys", "ifys", "ie",
+    // The supports' tabs; the moment pop-up's buttons beside km1 and km2.
+    "sstabcont", "Optcontyes", "optcontno", "ilkc", "imcs", "glasses5", "imcf",
+    "optsnipedyes", "optsnipedno", "ilks", "imsf", "glasses6",
+    "owidthyes", "owidthno", "glasses3",
+    // Geometry, the Lgt0 pop-up beside Lt; stresses, their pop-up beside
+    // Sigx1 and "+/-" beside psd.
+    "il1", "il2", "ilg", "ilpp", "ilt", "glasses4", "is1", "it",
+    "isigx1", "glasses2", "isigx3", "isigy1", "itau1", "ip1", "Command3",
+    "cmdpic_gird", "cmdpic_stiff", "stiff_chbox",
+    // Check modes and their boxes left to right, then the buttons beside them.
+    "optbuckling", "optyield", "Option1", "z_chbox", "yield_chbox", "shear_chbox",
+    "bracket_pic", "chart1", "CmdResult",
+    "ListView1",
+};
+
+TEST_F(MainWindow, TabKeyFollowsTheReadingOrder)
+{
+    ShownWindow s;
+    KorvaG& w = s.w;
+    const std::vector<std::string> expected(std::begin(tab_order), std::end(tab_order));
+    // The window's focus chain, of its own controls that Tab can reach
+    // (the hidden box of the decimal-sign probe aside).
+    auto own_control = [&w](QWidget* x) {
+        return x && w.control(x->objectName()) == x && x->objectName() != "inptest";
+    };
+    QWidget* first = w.control("iproj");
+    std::vector<std::string> chain;
+    QWidget* x = first;
+    do {
+        if (own_control(x) && (x->focusPolicy() & Qt::TabFocus))
+            chain.push_back(x->objectName().toStdString());
+        x = x->nextInFocusChain();
+    } while (x != first);
+    EXPECT_EQ(chain, expected);
+
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    // The key itself, in the default case: every control that can take the
+    // focus now (shown, enabled, the chosen option of a group), round to the
+    // first again.
+    std::vector<std::string> reachable;
+    for (const char* name : tab_order) {
+        QWidget* c = w.control(name);
+        auto* option = qobject_cast<QRadioButton*>(c);
+        if (c->isVisible() && c->isEnabled() && (!option || option->isChecked()))
+            reachable.push_back(name);
+    }
+    reachable.push_back("iproj");
+    first->setFocus();
+    QApplication::processEvents();
+    std::vector<std::string> walked = {"iproj"};
+    for (size_t i = 0; i < 2 * expected.size() && walked.size() < reachable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        if (now == w.tabs()->tabBar())
+            now = w.tabs();  // the tabs take the focus on their bar
+        if (own_control(now))
+            walked.push_back(now->objectName().toStdString());
+    }
+    EXPECT_EQ(walked, reachable);
 }
