@@ -71,14 +71,14 @@ private:
 // their size in points whatever the scale, so the clearances are shares of
 // the text height: no line crosses a label and no arrowhead reaches the
 // section, in the dialog's box and on the page alike.
-constexpr double tick_share = 0.1;     // of the larger of W and H: a tick; an arrowhead is half as deep
-constexpr double gap_share = 0.15;     // of the text height: between a label and a line
-constexpr double apart_share = 0.3;    // of the text height: parallel lines nearer read as one
-constexpr double lift_share = 0.1;     // of H: the width's ticks start this far above the plate
+constexpr double tick_share = 0.1;        // of the larger of W and H: a tick; an arrowhead is half as deep
+constexpr double gap_share = 0.15;        // of the text height: between a label and a line
+constexpr double apart_share = 0.3;       // of the text height: parallel lines nearer read as one
+constexpr double lift_share = 0.1;        // of H: the width's ticks start this far above the plate
 constexpr double width_line_lifts = 1.5;  // the width's dimension line, in those lifts above the plate
-constexpr double y_axis_ticks = 2;     // the Y axis ends this many ticks beyond the section
-constexpr double z_label_shift = 0.05; // of AX: "Z" stands this far right of its axis
-constexpr double height_line_off = 0.1;  // of W: the height's dimension beyond the section
+constexpr double y_axis_ticks = 2;        // the Y axis ends this many ticks beyond the section
+constexpr double z_label_shift = 0.05;    // of AX: "Z" stands this far right of its axis
+constexpr double height_line_off = 0.1;   // of W: the height's dimension beyond the section
 
 // What the four marks share: the section's extent, the centroid, the tick
 // size and the text's height and clearances.

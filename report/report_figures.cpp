@@ -44,9 +44,9 @@ void draw_section_figure(surface::Surface& s, const Body& b)
     // A failed recalculation's figure data is the case before's.
     if (calc_failed || !kind || !(W > 0 && H > 0) || !std::isfinite(W) || !std::isfinite(H))
         return;
-    const figures::SectionDrawer draw = kind->outline ? figures::draw_section_outline : figures::draw_section_rectangles;
-    const figures::SectionScale scale =
-        figures::fit_section(s, frame, w, h, draw);
+    const figures::SectionDrawer draw =
+        kind->outline ? figures::draw_section_outline : figures::draw_section_rectangles;
+    const figures::SectionScale scale = figures::fit_section(s, frame, w, h, draw);
     s.set_scale(0, 0, scale.x2, scale.y2);
     draw(s, scale.x0, scale.y0);
 }
