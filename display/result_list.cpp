@@ -288,6 +288,29 @@ Rgb palette_colour(int index)
     return index >= 0 && index < 16 ? palette[index] : palette[0];
 }
 
+void show_cut_texts(QTreeWidget* list)
+{
+    const QHeaderView* header = list->header();
+    const QAbstractItemModel* model = list->model();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        for (int col = 0; col < list->columnCount(); ++col) {
+            // A heading or explanation runs on over the other columns.
+            const bool spanned = item->isFirstColumnSpanned();
+            const int room = spanned ? header->length() : header->sectionSize(col);
+            // The delegate's size holds the text with the margins it is drawn in.
+            const bool cut = !(spanned && col > 0) && !item->text(col).isEmpty() &&
+                             list->sizeHintForIndex(model->index(row, col)).width() > room;
+            item->setToolTip(col, cut ? item->text(col) : QString());
+        }
+    }
+}
+
+void watch_cut_texts(QTreeWidget* list)
+{
+    QObject::connect(list->header(), &QHeaderView::sectionResized, list, [list] { show_cut_texts(list); });
+}
+
 void show(const Display& d)
 {
     if (auto* list = qobject_cast<QTreeWidget*>(controls::find_widget("ListView1"))) {
@@ -327,6 +350,7 @@ void show(const Display& d)
                         item->setFont(i, bold);
             }
         }
+        show_cut_texts(list);
     }
 
     if (auto* box = qobject_cast<QAbstractButton*>(controls::find_widget("z_chbox"))) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 struct ResultRow;
+class QTreeWidget;
 
 namespace result_list {
 
@@ -83,6 +84,12 @@ Rgb palette_colour(int index);
 // Fills ListView1 and sets fr_err, lab_err, z_chbox and chart1 of the main
 // window; a control that is not there is skipped.
 void show(const Display& display);
+
+// Every text of the list that its column cuts short gets its whole text as
+// its tooltip, every other text none; show() runs it after each fill.
+void show_cut_texts(QTreeWidget* list);
+// Runs show_cut_texts whenever a column of the list is resized.
+void watch_cut_texts(QTreeWidget* list);
 
 // The three entry points of the recalculation.
 void show_buckling_results();

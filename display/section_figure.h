@@ -25,8 +25,30 @@ void draw_section_outline(surface::Surface& target, double x0, double y0);
 
 // The section to scale in a square box: the coordinate system (0, 0) to
 // (1.8 m, 1.8 m), m the larger of width and height (H when equal), the plate
-// centred across, and the drawer of the girder type. Draws nothing for a
-// section without extent or a type outside 0 to 8.
+// centred across, and the drawer of the girder type. A section whose marks
+// would leave that box (a flange running past the plate's edge, with the
+// height's dimension beside it) is fitted into it as on the page.
+// Draws nothing for a section without extent or a type outside 0 to 8.
 void draw_section_to_scale(surface::Surface& box, int girder_type);
+
+// A rectangle in a target's coordinate system.
+struct Frame {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// The section of the figure data to scale in a frame, drawn by draw, with one
+// scale across and down: the coordinate system (0, 0)-(x2, y2) of the target
+// that leaves the frame, given in the system (0, 0)-(w, h), where it is, and
+// the plate's top-left corner (x0, y0). The section with every mark the drawer
+// adds (axes, arrows, labels, dimensions) takes as much of the frame as fits
+// inside a margin of 0.05 of its height, centred in it. The texts keep their
+// size in points, so the drawing is measured on the target s, whose
+// coordinate system this leaves changed.
+struct SectionScale {
+    double x2 = 0, y2 = 0;  // the system (0, 0)-(x2, y2)
+    double x0 = 0, y0 = 0;
+};
+using SectionDrawer = void (*)(surface::Surface& target, double x0, double y0);
+SectionScale fit_section(surface::Surface& s, const Frame& frame, double w, double h, SectionDrawer draw);
 
 }  // namespace figures

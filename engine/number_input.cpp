@@ -47,9 +47,14 @@ BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed)
     try {
         c.value = parse_number(text);
     } catch (const num::RuntimeError& e) {
-        // The field keeps its value and the box its text and highlight.
+        // The field keeps its value and the box its text and highlight. A
+        // number beyond a single is refused as a text that is no number: the
+        // field could not hold it.
         if (e.number() == num::err_type_mismatch) {
             c.message = "Input string mismatch ";
+            c.focus_back = true;
+        } else if (e.number() == num::err_overflow) {
+            c.message = num::error_description(num::err_overflow);
             c.focus_back = true;
         }
         return c;

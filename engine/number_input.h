@@ -68,8 +68,8 @@ struct BoxCommit {
 // or recomputed, so a rounded text never replaces the value behind it.
 // A value kept out by the test leaves the box changed, so leaving it again
 // reads it again; a reset shows the value in use. A text that is no number
-// gives "Input string mismatch " and touches nothing; any other error of the
-// reading ends the commit without a message.
+// gives "Input string mismatch ", a number beyond a single "Overflow"; either
+// touches nothing and gives the box the focus back with its text.
 BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed);
 
 // Lp >= L1 + L2, else Lg >= 2 s: corrects one value per call, says so in a

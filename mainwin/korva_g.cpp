@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "display/result_list.h"
 #include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
@@ -149,6 +150,8 @@ struct Builder {
 
 void KorvaG::create_controls()
 {
+    // The controls are made in reading order, which the Tab key follows:
+    // each frame top to bottom, a button right after the box it stands beside.
     auto* client = new QWidget(this);
     client->setObjectName("client");
     setCentralWidget(client);
@@ -205,9 +208,9 @@ void KorvaG::create_controls()
     b.label(fr1c, "Label10", "mm", 1995, 255, 500);
     b.label(fr1c, "Label12", "km1 =", 180, 585, 700);
     b.box(fr1c, "imcs", 900, 555, 1000);
+    b.button(fr1c, "glasses5", "", 3000, 480, 450, 450);  // beside km1
     b.label(fr1c, "Label13", "km2 =", 180, 900, 700);
     b.box(fr1c, "imcf", 900, 870, 1000);
-    b.button(fr1c, "glasses5", "", 3000, 480, 450, 450);
 
     QGroupBox* frame4 = b.frame(snip, "Frame4", "", 90, 60, 5160, 870);
     QLabel* l53 = b.label(frame4, "Label53", "Use recommended values for momentfactor and buckling length:", 120, 90,
@@ -239,8 +242,9 @@ void KorvaG::create_controls()
         double y = 300 + i * 375;
         b.label(fr21, geometry[i][0], geometry[i][1], 270, y + 30, 700);
         b.box(fr21, geometry_boxes[i], 1050, y, 1100);
+        if (i == 4)
+            b.button(fr21, "glasses4", "", 2300, y - 45, 420, 375);  // the Lgt0 pop-up, beside Lt
     }
-    b.button(fr21, "glasses4", "", 2300, 300 + 4 * 375 - 45, 420, 375);
 
     QGroupBox* fr22 = b.frame(fr2, "fr22", "Stress  (MPa)", 90, 3195, 3360, 2085);
     const char* stress[][2] = {
@@ -250,9 +254,10 @@ void KorvaG::create_controls()
         double y = 285 + i * 345;
         b.label(fr22, stress[i][0], stress[i][1], 270, y + 30, 750);
         b.box(fr22, stress_boxes[i], 1050, y, 1100);
+        if (i == 0)
+            b.button(fr22, "glasses2", "", 2300, y, 420, 420);  // beside Sigx1
     }
-    b.button(fr22, "Command3", "+/-", 2250, 285 + 4 * 345, 600, 285);
-    b.button(fr22, "glasses2", "", 2300, 285, 420, 420);
+    b.button(fr22, "Command3", "+/-", 2250, 285 + 4 * 345, 600, 285);  // beside psd
 
     QGroupBox* fr_err = b.frame(fr2, "fr_err", "Error", 90, 5265, 3345, 735);
     QLabel* lab_err = b.label(fr_err, "lab_err", "", 120, 225, 3100, 450);
@@ -277,9 +282,9 @@ void KorvaG::create_controls()
     b.option(fr23, "optbuckling", "Buckling", 135, 285, 1200);
     b.option(fr23, "optyield", "Yield", 1400, 285, 900);
     b.option(fr23, "Option1", "Buckling + Yield", 2400, 285, 1900);
-    b.check(fr23, "shear_chbox", "Consider Vsd/Vrd > 0.5", 3450, 600, 2350);
     QCheckBox* z = b.check(fr23, "z_chbox", "Optimize z*:", 135, 600, 1500);
     QCheckBox* y = b.check(fr23, "yield_chbox", "Only point 2:", 1800, 600, 1500);
+    b.check(fr23, "shear_chbox", "Consider Vsd/Vrd > 0.5", 3450, 600, 2350);
     // Caption before the box.
     z->setLayoutDirection(Qt::RightToLeft);
     y->setLayoutDirection(Qt::RightToLeft);
@@ -292,6 +297,7 @@ void KorvaG::create_controls()
     auto* list = b.add<QTreeWidget>(fr3, "ListView1", 135, 225, 11715, 1365);
     list->setRootIsDecorated(false);
     list->setHeaderLabels({QString()});  // the result display sets its columns
+    result_list::watch_cut_texts(list);
 
     // Only the decimal-sign probe uses it.
     auto* inptest = b.box(client, "inptest", 45, 3060, 690, 285);

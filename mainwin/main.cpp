@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 
-#include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
@@ -20,7 +18,7 @@ int main(int argc, char** argv)
     controls::install(&bridge);
 
     KorvaG window;
-    startup::run(window, data_folder::delivered_beside_program());
+    const startup::BatchOutcome batch = startup::run(window, data_folder::delivered_beside_program());
     // Centred on the screen when first shown; its activation recalculates.
     window.show();
     if (QScreen* s = window.screen())
@@ -30,15 +28,13 @@ int main(int argc, char** argv)
     // main window once the start-up has settled, then the program ends.
     QString shot = qEnvironmentVariable("KORVA_SCREENSHOT");
     if (!shot.isEmpty())
-        QTimer::singleShot(2000, &window, [&window, shot] {
+        QTimer::singleShot(2000, &window, [&window, shot, batch] {
             const bool saved = window.grab().save(shot);
             if (saved)
                 std::printf("Screenshot of the main window: %s\n", text::utf8(shot).c_str());
             else
                 std::fprintf(stderr, "The screenshot could not be saved to %s\n", text::utf8(shot).c_str());
-            const std::string result = app_settings.data_folder + "dummy.korvo";
-            if (QFileInfo(text::qt(result)).isFile())
-                std::printf("Results of the start-up batch: %s\n", result.c_str());
+            std::printf("%s\n", startup::result_note(batch).c_str());
             std::fflush(stdout);
             QCoreApplication::exit(saved ? 0 : 1);
         });

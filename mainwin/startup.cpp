@@ -69,7 +69,7 @@ void quietly(F&& step)
 
 // The messages of the start-up batch wait for the main window to show, so
 // that they are owned by it and centred on it.
-void run_startup_batch(KorvaG& window)
+BatchOutcome run_startup_batch(KorvaG& window)
 {
     std::string input = app_settings.data_folder + "dummy.korvi";
     std::string output = app_settings.data_folder + "dummy.korvo";
@@ -90,13 +90,19 @@ void run_startup_batch(KorvaG& window)
             line_failure = e.what();
         }
     }
-    if (read && !written)
-        messages.push_back({"can't save file - " + output, controls::Icon::warning});
-    else if (!line_failure.empty())
-        messages.push_back({"Error in databasefile\n" + line_failure, controls::Icon::none});
-    if (messages.empty())
-        return;
-    QTimer::singleShot(0, &window, [messages] { guard::run([&] { batch_run::show(messages); }); });
+    // Once the input was read the result file is written, failed lines and
+    // all; only its save can fail then.
+    BatchOutcome outcome{output, written, {}};
+    if (read && !written) {
+        outcome.message = "can't save file - " + output;
+        messages.push_back({outcome.message, controls::Icon::warning});
+    } else if (!line_failure.empty()) {
+        outcome.message = "Error in databasefile\n" + line_failure;
+        messages.push_back({outcome.message, controls::Icon::none});
+    }
+    if (!messages.empty())
+        QTimer::singleShot(0, &window, [messages] { guard::run([&] { batch_run::show(messages); }); });
+    return outcome;
 }
 
 }  // namespace
@@ -121,7 +127,7 @@ void connect_commands(KorvaG& window)
     menus::enable_commands(window);
 }
 
-void run(KorvaG& window, const QString& delivered_from)
+BatchOutcome run(KorvaG& window, const QString& delivered_from)
 {
     // The pictures of the buttons and figures; the program's windows as the
     // engine, the batch loader and the file commands ask for them.
@@ -156,7 +162,17 @@ void run(KorvaG& window, const QString& delivered_from)
     });
     window.update_caption();
     quietly([] { recent::load_recent_file_menu(); });
-    run_startup_batch(window);
+    return run_startup_batch(window);
+}
+
+std::string result_note(const BatchOutcome& batch)
+{
+    if (batch.written)
+        return "Results of the start-up batch: " + batch.result_file;
+    std::string why = batch.message;
+    for (size_t at = why.find('\n'); at != std::string::npos; at = why.find('\n', at))
+        why.replace(at, 1, ": ");
+    return "The start-up batch wrote no result file (" + why + ")";
 }
 
 }  // namespace startup

@@ -16,11 +16,26 @@ inline constexpr const char* table_files[] = {"ZeltorMat.csv", "bfprof.dat", "lp
 // Connects the File commands of the window's menus to the file routines.
 void connect_commands(KorvaG& window);
 
+// What the start-up batch did with its result file, dummy.korvo of the data
+// folder: whether this start wrote it, and the start-up's message about the
+// batch ("can't save file - " and the path, or "Error in databasefile" and
+// the reason; empty when there is none).
+struct BatchOutcome {
+    std::string result_file;
+    bool written = false;
+    std::string message;
+};
+
 // Runs the start-up on the window before it is shown. delivered_from is the
 // folder whose files are copied into the data folder when missing there
 // (empty: none). A table that cannot be read is named in a message and the
 // program goes on; a failing start-up batch shows "Error in databasefile".
-void run(KorvaG& window, const QString& delivered_from);
+BatchOutcome run(KorvaG& window, const QString& delivered_from);
+
+// The run script's line about the result file: its path when this start
+// wrote it, else that none was written, and the start-up's message why (an
+// old file of an earlier start is not this start's result).
+std::string result_note(const BatchOutcome& batch);
 
 // The Print items' command, with the window as the printer dialog's owner:
 // what is typed but not yet left is committed first, as leaving its box would.

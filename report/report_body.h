@@ -100,20 +100,4 @@ struct Box {
 };
 Box section_box(const Body& body, double w, double h);
 
-// The section of width W and height H to scale in its frame (the box less
-// its first line), drawn by draw, with one scale across and down: the
-// coordinate system over the whole printable area (w by h mm) and the
-// plate's top-left corner (x0, y0). The section with every mark the drawer
-// adds (axes, arrows, labels, dimensions) takes as much of the frame as fits
-// inside a margin of 0.05 of its height, centred in it. The texts keep their
-// size in points, so the drawing is measured on the target s, whose
-// coordinate system this leaves set to the one returned.
-struct SectionScale {
-    double x2 = 0, y2 = 0;  // the system (0, 0)-(x2, y2)
-    double x0 = 0, y0 = 0;
-};
-using SectionDrawer = void (*)(surface::Surface& target, double x0, double y0);
-SectionScale section_scale(surface::Surface& s, const Box& frame, double w, double h, double W, double H,
-                           SectionDrawer draw);
-
 }  // namespace report

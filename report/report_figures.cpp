@@ -7,7 +7,6 @@
 #include "display/section_figure.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/bounds_surface.h"
 #include "report/report_body.h"
 
 namespace report {
@@ -38,15 +37,16 @@ void draw_section_figure(surface::Surface& s, const Body& b)
     }
 
     s.set_draw_width(app_settings.print_draw_width);
-    const Box frame{box.left, box.top + line, box.width, box.height - line};
+    const figures::Frame frame{box.left, box.top + line, box.width, box.height - line};
     s.box_size(frame.left, frame.top, frame.width, frame.height);
     const double W = figure_data.fig_width;
     const double H = figure_data.fig_height.dbl();
     // A failed recalculation's figure data is the case before's.
     if (calc_failed || !kind || !(W > 0 && H > 0) || !std::isfinite(W) || !std::isfinite(H))
         return;
-    const SectionDrawer draw = kind->outline ? figures::draw_section_outline : figures::draw_section_rectangles;
-    const SectionScale scale = section_scale(s, frame, w, h, W, H, draw);
+    const figures::SectionDrawer draw =
+        kind->outline ? figures::draw_section_outline : figures::draw_section_rectangles;
+    const figures::SectionScale scale = figures::fit_section(s, frame, w, h, draw);
     s.set_scale(0, 0, scale.x2, scale.y2);
     draw(s, scale.x0, scale.y0);
 }
@@ -77,43 +77,6 @@ Box section_box(const Body& b, double w, double h)
     box.height = h * 11 / lines;
     box.width = 1.1 * box.height;
     return box;
-}
-
-SectionScale section_scale(surface::Surface& s, const Box& frame, double w, double h, double W, double H,
-                           SectionDrawer draw)
-{
-    // Inside the frame by a margin that keeps the marks off its lines.
-    const double margin = 0.05 * frame.height;
-    const double room_x = frame.width - 2 * margin, room_y = frame.height - 2 * margin;
-    // The marks at k millimetres of the sheet per millimetre of the section,
-    // the plate's corner at the origin: their bounds in section units.
-    auto marks = [&](double k) {
-        s.set_scale(0, 0, w / k, h / k);
-        surface::BoundsSurface bounds(s);
-        draw(bounds, 0, 0);
-        return bounds;
-    };
-    auto fits = [&](double k) {
-        const surface::BoundsSurface b = marks(k);
-        return k * (b.x_max() - b.x_min()) <= room_x && k * (b.y_max() - b.y_min()) <= room_y;
-    };
-    // The texts keep their size in points whatever the scale, so the largest
-    // scale that fits is found by halving: at the upper end the section
-    // alone fills the room, at the lower one the texts nearly alone.
-    double hi = std::min(room_x / W, room_y / H), lo = hi / 1000;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2;
-        (fits(mid) ? lo : hi) = mid;
-    }
-    const double k = lo;
-    const surface::BoundsSurface b = marks(k);
-    SectionScale sc;
-    sc.x2 = w / k;
-    sc.y2 = h / k;
-    // Centred in the frame.
-    sc.x0 = (frame.left + frame.width / 2) / k - (b.x_min() + b.x_max()) / 2;
-    sc.y0 = (frame.top + frame.height / 2) / k - (b.y_min() + b.y_max()) / 2;
-    return sc;
 }
 
 void print_figures(surface::Surface& s, Body& b)

@@ -198,8 +198,8 @@ const BoxCase box_cases[] = {
     {&tw_box, "0.1", '.', true, 0.1f, "0.1", "", false, true, false},
     // A warning only: the value is used, the box shows it by its pattern.
     {&tb_box, "0.4", '.', true, 0.4f, "00", " tb >= 1 ", true, true, false},
-    // Beyond a single: the reading fails without a message.
-    {&tb_box, "1e39", '.', true, 777, "1e39", "", false, false, true},
+    // Beyond a single: refused as a text that is no number.
+    {&tb_box, "1e39", '.', true, 777, "1e39", "Overflow", true, false, true},
 };
 
 }  // namespace

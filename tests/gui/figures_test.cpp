@@ -526,10 +526,11 @@ TEST_F(SectionFigure, WideSectionLayout)
     const Lines& e = s.entries;
     ASSERT_FALSE(e.empty());
     EXPECT_EQ(e[0], "scale 0 0 1800 1800");
-    EXPECT_EQ(e[1], "box 400 652 1400 672");   // plate
-    EXPECT_EQ(e[2], "box 894 672 906 1252");   // web
-    EXPECT_EQ(e[3], "box 800 1252 1000 1272"); // flange
-    EXPECT_EQ(e[4], "fontsize 11");
+    EXPECT_EQ(e[1], "fontsize 11");  // the marks measured first: they keep inside the box
+    EXPECT_EQ(e[2], "box 400 652 1400 672");   // plate
+    EXPECT_EQ(e[3], "box 894 672 906 1252");   // web
+    EXPECT_EQ(e[4], "box 800 1252 1000 1272"); // flange
+    EXPECT_EQ(e[5], "fontsize 11");
     // TH at 11 pt on 227 px for 1800 units: 1.25 * 14.667 * 1800 / 227 =
     // 145.374, a character half of 14.667 px: 58.150; the gap between a
     // label and a line 0.15 TH = 21.806, lines kept apart by 0.3 TH = 43.612.
@@ -537,10 +538,10 @@ TEST_F(SectionFigure, WideSectionLayout)
     EXPECT_NEAR(th, 145.374, 1e-3);
     // Z axis from the centroid (900, 952) up to the top of "Le", a gap and
     // TH above the width's dimension line (y = 559): 391.819.
-    EXPECT_EQ(e[5], "line 900 952 900 391.8194");
-    EXPECT_EQ(e[6], "line 900 391.8194 950 441.8194");
-    EXPECT_EQ(e[7], "line 900 391.8194 850 441.8194");
-    EXPECT_EQ(e[8], "pos 925 246.4449");  // "Z": 900 + 0.05 x 500, TH above the tip
+    EXPECT_EQ(e[6], "line 900 952 900 391.8194");
+    EXPECT_EQ(e[7], "line 900 391.8194 950 441.8194");
+    EXPECT_EQ(e[8], "line 900 391.8194 850 441.8194");
+    EXPECT_EQ(e[9], "pos 925 246.4449");  // "Z": 900 + 0.05 x 500, TH above the tip
     // Y axis to two ticks left of the plate, x = 400 - 200 = 200; "Y" at 200 - a.
     EXPECT_TRUE(has(e, "line 900 952 200 952"));
     EXPECT_TRUE(has(e, "line 200 952 250 902"));
@@ -593,7 +594,7 @@ TEST_F(SectionFigure, TallSectionLayout)
     RecordingSurface s(227, 227);
     figures::draw_section_to_scale(s, 2);
     EXPECT_EQ(s.entries[0], "scale 0 0 1116 1116");
-    EXPECT_EQ(s.entries[1], "box 408 310 708 330");
+    EXPECT_EQ(s.entries[2], "box 408 310 708 330");
     EXPECT_TRUE(has(s.entries, "line 769 330 769 930"));
     EXPECT_TRUE(has(s.entries, "line 738 330 800 330"));  // tick from 1.1 W to 1.1 W + a
     EXPECT_TRUE(has(s.entries, "line 408 248 408 186"));  // width tick: y0 - 0.1 H - a = 310 - 62 - 62
@@ -606,7 +607,7 @@ TEST_F(SectionFigure, EqualWidthAndHeightTakeTheHeight)
     RecordingSurface s(227, 227);
     figures::draw_section_to_scale(s, 5);
     EXPECT_EQ(s.entries[0], "scale 0 0 900 900");
-    EXPECT_EQ(s.entries[1], "box 200 250 700 270");
+    EXPECT_EQ(s.entries[2], "box 200 250 700 270");
     EXPECT_TRUE(has(s.entries, "line 200 200 200 150"));  // tick y0 - 50 up by a = 50
 }
 
@@ -900,13 +901,16 @@ std::vector<std::string> faults(const std::vector<Mark>& marks, size_t section, 
 // A girder's dimensions by the working dimension they stand for (0: the
 // project's default), or a row of its table.
 enum class Row { stated, tallest, lowest };
+// The plate by the girder: Method 1's Le, above H (shallow), or Method 2's
+// (table rows with girders 300 mm apart), below H (deep) or above it (narrow).
+enum class Plate { shallow, deep, narrow };
 
 struct ProportionCase {
     const char* name;
     int16_t type;
     double h, b, tw, tf, a;
     Row row;
-    bool deep;  // Method 2 (table rows with girders 300 mm apart): Le below H
+    Plate plate;
 };
 
 // The row of the kind's table by height: the tallest, or the lowest with the
@@ -943,7 +947,7 @@ void calculate_case(const ProportionCase& c)
     }
     if (c.row != Row::stated)
         g.*kind.row = row_by_height(kind.table, c.row == Row::tallest);
-    if (c.deep) {
+    if (c.plate != Plate::shallow) {
         case_options.effwidth_method = 1;
         if (kind.row)
             case_input.l1 = case_input.l2 = int16_t(300);
@@ -960,44 +964,55 @@ TEST_F(SectionFigure, LabelsClearOfEveryLineAndArrowheadsOffTheSection)
     // shallow (Le 2356 mm above H) and wide (H 150 or the table's lowest
     // row under that plate, the centroid near the plate's lower face). Among
     // them TG 1200x200x8x20 deep, FB 600x12 and L 1000x50x10x15 shallow and
-    // the T 150x300x10x15.
+    // the T 150x300x10x15; and built-up L whose flange runs past the plate's
+    // edge (B > Le / 2, B > Le), which the dialog's box must hold too.
     const ProportionCase cases[] = {
-        {"L table, tallest row", 0, 0, 0, 0, 0, 0, Row::tallest, true},
-        {"L table, default row", 0, 0, 0, 0, 0, 0, Row::stated, false},
-        {"L table, lowest row", 0, 0, 0, 0, 0, 0, Row::lowest, false},
-        {"L 1200x200x12x20", 1, 1200, 200, 12, 20, 0, Row::stated, true},
-        {"L 1000x50x10x15", 1, 1000, 50, 10, 15, 0, Row::stated, false},
-        {"L 150x300x10x15", 1, 150, 300, 10, 15, 0, Row::stated, false},
-        {"T table, tallest row", 2, 0, 0, 0, 0, 0, Row::tallest, true},
-        {"T table, default row", 2, 0, 0, 0, 0, 0, Row::stated, false},
-        {"T table, lowest row", 2, 0, 0, 0, 0, 0, Row::lowest, false},
-        {"TG 1200x200x8x20", 3, 1200, 200, 8, 20, 0, Row::stated, true},
-        {"TG 600x200x12x20", 3, 600, 200, 12, 20, 0, Row::stated, false},
-        {"TG 150x300x10x15", 3, 150, 300, 10, 15, 0, Row::stated, false},
-        {"flat bar table, tallest row", 4, 0, 0, 0, 0, 0, Row::tallest, true},
-        {"flat bar table, default row", 4, 0, 0, 0, 0, 0, Row::stated, false},
-        {"flat bar table, lowest row", 4, 0, 0, 0, 0, 0, Row::lowest, false},
-        {"FB 1200x12", 5, 1200, 0, 12, 0, 0, Row::stated, true},
-        {"FB 600x12", 5, 600, 0, 12, 0, 0, Row::stated, false},
-        {"FB 150x10", 5, 150, 0, 10, 0, 0, Row::stated, false},
-        {"bulb flat, tallest row", 6, 0, 0, 0, 0, 0, Row::tallest, true},
-        {"bulb flat, default row", 6, 0, 0, 0, 0, 0, Row::stated, false},
-        {"bulb flat, lowest row", 6, 0, 0, 0, 0, 0, Row::lowest, false},
-        {"RHS 1200x200x12", 7, 1200, 200, 12, 0, 0, Row::stated, true},
-        {"RHS 600x200x12", 7, 600, 200, 12, 0, 0, Row::stated, false},
-        {"RHS 150x300x10", 7, 150, 300, 10, 0, 0, Row::stated, false},
-        {"trapezoid 1200x200x50x12", 8, 1200, 200, 12, 0, 50, Row::stated, true},
-        {"trapezoid 600x200x50x12", 8, 600, 200, 12, 0, 50, Row::stated, false},
-        {"trapezoid 150x300x50x10", 8, 150, 300, 10, 0, 50, Row::stated, false},
+        {"L table, tallest row", 0, 0, 0, 0, 0, 0, Row::tallest, Plate::deep},
+        {"L table, default row", 0, 0, 0, 0, 0, 0, Row::stated, Plate::shallow},
+        {"L table, lowest row", 0, 0, 0, 0, 0, 0, Row::lowest, Plate::shallow},
+        {"L 1200x200x12x20", 1, 1200, 200, 12, 20, 0, Row::stated, Plate::deep},
+        {"L 1000x50x10x15", 1, 1000, 50, 10, 15, 0, Row::stated, Plate::shallow},
+        {"L 150x300x10x15", 1, 150, 300, 10, 15, 0, Row::stated, Plate::shallow},
+        {"L 1000x1500x12x20: the flange past the plate's edge", 1, 1000, 1500, 12, 20, 0, Row::stated,
+         Plate::shallow},
+        {"L 600x800x12x20 under a plate of 805 mm", 1, 600, 800, 12, 20, 0, Row::stated, Plate::narrow},
+        {"L 600x1000x12x20: the flange wider than the plate", 1, 600, 1000, 12, 20, 0, Row::stated, Plate::narrow},
+        {"T table, tallest row", 2, 0, 0, 0, 0, 0, Row::tallest, Plate::deep},
+        {"T table, default row", 2, 0, 0, 0, 0, 0, Row::stated, Plate::shallow},
+        {"T table, lowest row", 2, 0, 0, 0, 0, 0, Row::lowest, Plate::shallow},
+        {"TG 1200x200x8x20", 3, 1200, 200, 8, 20, 0, Row::stated, Plate::deep},
+        {"TG 600x200x12x20", 3, 600, 200, 12, 20, 0, Row::stated, Plate::shallow},
+        {"TG 150x300x10x15", 3, 150, 300, 10, 15, 0, Row::stated, Plate::shallow},
+        {"flat bar table, tallest row", 4, 0, 0, 0, 0, 0, Row::tallest, Plate::deep},
+        {"flat bar table, default row", 4, 0, 0, 0, 0, 0, Row::stated, Plate::shallow},
+        {"flat bar table, lowest row", 4, 0, 0, 0, 0, 0, Row::lowest, Plate::shallow},
+        {"FB 1200x12", 5, 1200, 0, 12, 0, 0, Row::stated, Plate::deep},
+        {"FB 600x12", 5, 600, 0, 12, 0, 0, Row::stated, Plate::shallow},
+        {"FB 150x10", 5, 150, 0, 10, 0, 0, Row::stated, Plate::shallow},
+        {"bulb flat, tallest row", 6, 0, 0, 0, 0, 0, Row::tallest, Plate::deep},
+        {"bulb flat, default row", 6, 0, 0, 0, 0, 0, Row::stated, Plate::shallow},
+        {"bulb flat, lowest row", 6, 0, 0, 0, 0, 0, Row::lowest, Plate::shallow},
+        {"RHS 1200x200x12", 7, 1200, 200, 12, 0, 0, Row::stated, Plate::deep},
+        {"RHS 600x200x12", 7, 600, 200, 12, 0, 0, Row::stated, Plate::shallow},
+        {"RHS 150x300x10", 7, 150, 300, 10, 0, 0, Row::stated, Plate::shallow},
+        {"trapezoid 1200x200x50x12", 8, 1200, 200, 12, 0, 50, Row::stated, Plate::deep},
+        {"trapezoid 600x200x50x12", 8, 600, 200, 12, 0, 50, Row::stated, Plate::shallow},
+        {"trapezoid 150x300x50x10", 8, 150, 300, 10, 0, 50, Row::stated, Plate::shallow},
     };
     for (const ProportionCase& c : cases) {
         calculate_case(c);
         ASSERT_FALSE(calc_failed) << c.name << " " << calc_error_message;
-        ASSERT_EQ(figure_data.fig_width < figure_data.fig_height.dbl(), c.deep) << c.name;
+        ASSERT_EQ(figure_data.fig_width < figure_data.fig_height.dbl(), c.plate == Plate::deep) << c.name;
         const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(c.type);
         const size_t section = kind.outline ? static_cast<size_t>(figure_data.fig_point_count.int16())
                                             : static_cast<size_t>(figure_data.fig_rect_count.int16());
 
+        if (!qEnvironmentVariable("KORVA_FIGURE_DIR").isEmpty()) {
+            PictureBox pic("pic1", nullptr);
+            pic.resize(227, 228);
+            figures::draw_section_to_scale(pic, c.type);
+            save_for_viewing(pic.image(), (std::string("section ") + c.name + ".png").c_str());
+        }
         // The dialog's box of 227 x 228 pixels, and the page on A4 both ways.
         FigureMarks dialog(227, 228), portrait(794, 1123), landscape(1123, 794);
         figures::draw_section_to_scale(dialog, c.type);
@@ -1020,6 +1035,14 @@ TEST_F(SectionFigure, LabelsClearOfEveryLineAndArrowheadsOffTheSection)
                 ADD_FAILURE() << name << ": " << f;
             EXPECT_EQ(arrowheads, 2) << name;
             EXPECT_EQ(labels, 4) << name;
+        }
+        // The dialog's box, whose coordinate system is the last one set,
+        // holds every mark.
+        const Rect in_box{0, 0, dialog.scale_width(), dialog.scale_height()};
+        for (const Mark& m : dialog.marks) {
+            const Rect r = figure_geometry::rect_between(m.x1, m.y1, m.x2, m.y2);
+            EXPECT_TRUE(r.x1 >= in_box.x1 && r.y1 >= in_box.y1 && r.x2 <= in_box.x2 && r.y2 <= in_box.y2)
+                << c.name << ": " << describe(m) << " leaves the box";
         }
     }
 }

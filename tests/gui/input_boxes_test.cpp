@@ -67,6 +67,19 @@ const CommitCase commit_cases[] = {
     {"isigy1", "-30,25", ',', true, true, -30.25f, "-30,2", "", true, false},
     {"il1", "12 mm", ',', true, false, 0, "12 mm", "Input string mismatch ", false, true},
     {"ip1", "", ',', true, false, 0, "", "Input string mismatch ", false, true},
+    // Beyond the single range (largest 3.40282e38): the field cannot hold it,
+    // so it is refused as a text that is no number, whatever the box's range.
+    {"igm", "4e38", '.', true, false, 0, "4e38", "Overflow", false, true},
+    {"ie", "1e39", '.', true, false, 0, "1e39", "Overflow", false, true},
+    {"il1", "1e100", '.', true, false, 0, "1e100", "Overflow", false, true},
+    {"isigx1", "1e308", '.', true, false, 0, "1e308", "Overflow", false, true},
+    {"isigx1", "-1e39", '.', true, false, 0, "-1e39", "Overflow", false, true},
+    {"it", "1e400", '.', true, false, 0, "1e400", "Overflow", false, true},
+    {"ilg", "1e39", ',', true, false, 0, "1e39", "Overflow", false, true},
+    // 3e38 is a single (3.0000000054977558e38 once rounded): a value as any.
+    {"igm", "3e38", '.', true, false, 3e38f, "300000000549775575777803994281145270272.00", " 0.5 < gm < 2.5 ",
+     false, true},
+    {"isigx1", "3e38", '.', true, true, 3e38f, "300000000549775575777803994281145270272.0", "", true, false},
     // Not changed since the program wrote it: not read, so a rounded text
     // never replaces the value behind it.
     {"ilg", "600", '.', false, false, 0, "600", "", false, false},

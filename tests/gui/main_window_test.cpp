@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,7 @@ using InputBoxWidgets = CaseTest;
 using Activation = CaseTest;
 using RecentFiles = CaseTest;
 using MaterialLists = CaseTest;
+using ResultListOnScreen = CaseTest;
 
 TEST_F(StartUp, CopiesMissingDeliveredFilesAndLeavesOthersAlone)
 {
@@ -898,6 +901,47 @@ TEST_F(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
     EXPECT_EQ(case_input.l1.dbl(), 3000);
 }
 
+TEST_F(InputBoxWidgets, AValueBeyondASingleIsRefusedAndKeepsTheFocus)
+{
+    ShownWindow s;
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    KorvaG& w = s.w;
+    const struct {
+        const char* box;
+        const char* typed;
+    } cases[] = {{"igm", "4e38"}, {"ie", "1e39"}, {"il1", "1e100"}, {"isigx1", "1e308"}};
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.box);
+        QLineEdit* e = box(w, tc.box);
+        const QString before_text = e->text();
+        const std::string before_case = snapshot::case_state();
+        e->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(e->hasFocus());
+        type_into(w, tc.box, tc.typed);
+        s.bridge.clear();
+        int before = w.recalculations();
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(s.bridge.messages, std::vector<std::string>{"Overflow"});
+        EXPECT_TRUE(e->hasFocus());
+        EXPECT_EQ(e->text(), tc.typed);
+        EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 255, 192));
+        EXPECT_EQ(w.recalculations(), before);
+        EXPECT_EQ(snapshot::case_state(), before_case);
+        // A command that reads the case (Save As, Print) ends at the message.
+        s.bridge.clear();
+        EXPECT_FALSE(w.commit_typed_input());
+        EXPECT_EQ(s.bridge.messages, std::vector<std::string>{"Overflow"});
+
+        e->setText(before_text);  // as the user types the value back
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(e->hasFocus());
+    }
+}
+
 TEST_F(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
 {
     ShownWindow s;
@@ -1132,4 +1176,119 @@ TEST_F(MaterialLists, TableRowsAndTheUserDefinedRow)
     EXPECT_EQ(case_input.fyp, 50);
     EXPECT_TRUE(box(w, "ifyp")->isEnabled());
     EXPECT_EQ(text_of(w, "ifyp"), "050");
+}
+
+// ---- texts cut short by their column ----
+
+TEST_F(ResultListOnScreen, ALineItsColumnCutsShortShowsItsWholeTextAsTooltip)
+{
+    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    KorvaG& w = *p.window;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_EQ(case_options.check_mode, 0);  // Buckling
+    auto* list = qobject_cast<QTreeWidget*>(w.control("ListView1"));
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* uf1p = nullptr;
+    QTreeWidgetItem* shear = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        if (item->text(0).startsWith("UF1p"))
+            uf1p = item;
+        if (item->text(0).startsWith("Shear control"))
+            shear = item;
+    }
+    ASSERT_TRUE(uf1p && shear);
+    // The formula with its numbers is wider than the column the list gives it.
+    const int control_px = list->header()->sectionSize(0);
+    ASSERT_GT(QFontMetrics(uf1p->font(0)).horizontalAdvance(uf1p->text(0)), control_px);
+    EXPECT_EQ(uf1p->toolTip(0), uf1p->text(0));
+    // A text that fits its column has none: the shear line, the heading, the
+    // ratio and the reference.
+    ASSERT_LT(QFontMetrics(shear->font(0)).horizontalAdvance(shear->text(0)), control_px - 20);
+    EXPECT_EQ(shear->toolTip(0), "");
+    EXPECT_EQ(list->topLevelItem(0)->toolTip(0), "");
+    EXPECT_EQ(uf1p->toolTip(1), "");
+    EXPECT_EQ(uf1p->toolTip(2), "");
+
+    // The user widens the column: the whole line shows, the tooltip goes;
+    // narrowed again it comes back.
+    list->header()->resizeSection(0, 3000);
+    EXPECT_EQ(uf1p->toolTip(0), "");
+    list->header()->resizeSection(0, control_px);
+    EXPECT_EQ(uf1p->toolTip(0), uf1p->text(0));
+    // A ratio column too narrow for its ratio says it as well.
+    list->header()->resizeSection(1, 10);
+    EXPECT_EQ(uf1p->toolTip(1), uf1p->text(1));
+}
+
+// The Tab key in reading order: each frame top to bottom, a button right
+// after the box it stands beside, the options of a group together.
+const char* const tab_order[] = {
+    "iproj", "iident",
+    // Safety format: the UF pop-up's button stands between gm and UF.
+    "opt_lrfd", "opt_wsd", "igm", "iufa", "cmd_uf",
+    // Material: a row at a time.
+    "cbofyp", "ifyp", "cbofys", "ifys", "ie",
+    // The supports' tabs; the moment pop-up's buttons beside km1 and km2.
+    "sstabcont", "Optcontyes", "optcontno", "ilkc", "imcs", "glasses5", "imcf",
+    "optsnipedyes", "optsnipedno", "ilks", "imsf", "glasses6",
+    "owidthyes", "owidthno", "glasses3",
+    // Geometry, the Lgt0 pop-up beside Lt; stresses, their pop-up beside
+    // Sigx1 and "+/-" beside psd.
+    "il1", "il2", "ilg", "ilpp", "ilt", "glasses4", "is1", "it",
+    "isigx1", "glasses2", "isigx3", "isigy1", "itau1", "ip1", "Command3",
+    "cmdpic_gird", "cmdpic_stiff", "stiff_chbox",
+    // Check modes and their boxes left to right, then the buttons beside them.
+    "optbuckling", "optyield", "Option1", "z_chbox", "yield_chbox", "shear_chbox",
+    "bracket_pic", "chart1", "CmdResult",
+    "ListView1",
+};
+
+TEST_F(MainWindow, TabKeyFollowsTheReadingOrder)
+{
+    ShownWindow s;
+    KorvaG& w = s.w;
+    const std::vector<std::string> expected(std::begin(tab_order), std::end(tab_order));
+    // The window's focus chain, of its own controls that Tab can reach
+    // (the hidden box of the decimal-sign probe aside).
+    auto own_control = [&w](QWidget* x) {
+        return x && w.control(x->objectName()) == x && x->objectName() != "inptest";
+    };
+    QWidget* first = w.control("iproj");
+    std::vector<std::string> chain;
+    QWidget* x = first;
+    do {
+        if (own_control(x) && (x->focusPolicy() & Qt::TabFocus))
+            chain.push_back(x->objectName().toStdString());
+        x = x->nextInFocusChain();
+    } while (x != first);
+    EXPECT_EQ(chain, expected);
+
+    if (!s.active)
+        GTEST_SKIP() << "this platform does not activate windows";
+    // The key itself, in the default case: every control that can take the
+    // focus now (shown, enabled, the chosen option of a group), round to the
+    // first again.
+    std::vector<std::string> reachable;
+    for (const char* name : tab_order) {
+        QWidget* c = w.control(name);
+        auto* option = qobject_cast<QRadioButton*>(c);
+        if (c->isVisible() && c->isEnabled() && (!option || option->isChecked()))
+            reachable.push_back(name);
+    }
+    reachable.push_back("iproj");
+    first->setFocus();
+    QApplication::processEvents();
+    std::vector<std::string> walked = {"iproj"};
+    for (size_t i = 0; i < 2 * expected.size() && walked.size() < reachable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        if (now == w.tabs()->tabBar())
+            now = w.tabs();  // the tabs take the focus on their bar
+        if (own_control(now))
+            walked.push_back(now->objectName().toStdString());
+    }
+    EXPECT_EQ(walked, reachable);
 }

@@ -109,6 +109,7 @@ struct Program {
     controls::ScopedBridge bridge_scope{&bridge};
     controls::ScopedWindows windows_scope{nullptr};
     std::unique_ptr<KorvaG> window;
+    startup::BatchOutcome batch;
 
     explicit Program(const QByteArray& dummy, const DataFolder& setup = {})
     {
@@ -122,7 +123,7 @@ struct Program {
         if (setup.result_is_folder)
             QDir().mkpath(result_path());
         window = std::make_unique<KorvaG>();
-        startup::run(*window, delivered);
+        batch = startup::run(*window, delivered);
         // The start-up batch's messages wait for the event loop.
         QCoreApplication::processEvents();
     }

@@ -186,6 +186,8 @@ TEST_F(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
         Program p(batch_file({c.first, lrfd, wsd}), DataFolder{c.table, c.table_bytes, {}, false});
         QList<QByteArray> rows = p.rows();
         ASSERT_EQ(rows.size(), 3);
+        // A failed line is a row of the result file, which the run script names.
+        EXPECT_TRUE(p.batch.written);
         QList<QByteArray> first = columns(rows[0]);
         ASSERT_EQ(first.size(), 72);
         EXPECT_EQ(first[0], "Failing");
@@ -329,14 +331,24 @@ TEST_F(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
 }
 
 // A result file that cannot be written is named; a batch file that cannot
-// be read leaves the old result file whole.
+// be read leaves the old result file whole. The run script's note names the
+// result file only when this start wrote it, else gives the message why not.
 TEST_F(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
 {
     const QByteArray dummy = batch_file({batch_lines("mixed_lines.korvi")[1]});
+    {
+        Program written(dummy);
+        EXPECT_TRUE(written.batch.written);
+        EXPECT_EQ(startup::result_note(written.batch),
+                  "Results of the start-up batch: " + written.result_path().toStdString());
+    }
     DataFolder folder;
     folder.result_is_folder = true;  // the name is taken by a folder
     Program p(dummy, folder);
-    EXPECT_EQ(p.bridge.messages, std::vector<std::string>{"can't save file - " + app_settings.data_folder + "dummy.korvo"});
+    const std::string cannot_save = "can't save file - " + app_settings.data_folder + "dummy.korvo";
+    EXPECT_EQ(p.bridge.messages, std::vector<std::string>{cannot_save});
+    EXPECT_FALSE(p.batch.written);
+    EXPECT_EQ(startup::result_note(p.batch), "The start-up batch wrote no result file (" + cannot_save + ")");
     EXPECT_TRUE(QFileInfo(p.result_path()).isDir());
     // The five tables, dummy.korvi and the folder: no file of the failed save is left.
     EXPECT_EQ(QDir(p.home.path("data/korva_g")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 7);
@@ -347,6 +359,11 @@ TEST_F(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
     ASSERT_EQ(q.bridge.messages.size(), 1u);
     EXPECT_EQ(q.bridge.messages[0].rfind("Error in databasefile\n", 0), 0u) << q.bridge.messages[0];
     EXPECT_EQ(read_bytes(q.result_path()), old.old_result);
+    // The old file is no result of this start.
+    const std::string& shown = q.bridge.messages[0];
+    EXPECT_FALSE(q.batch.written);
+    EXPECT_EQ(startup::result_note(q.batch), "The start-up batch wrote no result file (Error in databasefile: " +
+                                                 shown.substr(shown.find('\n') + 1) + ")");
     // The program goes on with the default case.
     EXPECT_EQ(q.window->box("ilg")->text(), "6000");
 }
