@@ -47,8 +47,8 @@ namespace {
 class WhileModal {
 public:
     struct Seen {
-        QString text;          // a message box's text, or the dialog's caption
-        bool watched_shown;    // the watched window was still on screen
+        QString text;        // a message box's text, or the dialog's caption
+        bool watched_shown;  // the watched window was still on screen
     };
 
     WhileModal(std::function<void(QWidget* modal)> act, QWidget* watched) : act_(std::move(act)), watched_(watched)
@@ -78,7 +78,8 @@ private:
         seen_.push_back({box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible()});
         if (box && !box->buttons().isEmpty())
             box->buttons().first()->click();
-        else if (auto* d = qobject_cast<QDialog*>(modal); d && (qobject_cast<QFileDialog*>(d) || clock_.elapsed() > 5000))
+        else if (auto* d = qobject_cast<QDialog*>(modal);
+                 d && (qobject_cast<QFileDialog*>(d) || clock_.elapsed() > 5000))
             d->reject();
     }
 
@@ -268,7 +269,9 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
             reset_project_defaults();
             database_window::choose_input_file = nullptr;
             if (!file_dialog)
-                database_window::choose_input_file = [&](const QString&) { return QString::fromStdString(missing); };
+                database_window::choose_input_file = [&](const QString&) {
+                    return QString::fromStdString(missing);
+                };
             found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
             QPointer<QWidget> db = found(database_window::window(), "database");
             ASSERT_TRUE(make_active(db));
