@@ -24,6 +24,7 @@
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "platform/guard.h"
+#include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 
@@ -45,16 +46,19 @@ void database_error(const std::string& reason)
 // the command can say it is missing.
 QString ask_for_input_file(QWidget* parent, const QString& start)
 {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("*.korvi");
-    dialog.setDefaultSuffix("korvi");
-    dialog.setDirectory(start);
-    dialog.selectFile("*.korvi");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    auto* dialog = new QFileDialog(parent);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter("*.korvi");
+    dialog->setDefaultSuffix("korvi");
+    dialog->setDirectory(start);
+    dialog->selectFile("*.korvi");
+    QString chosen;
+    modal::exec(dialog, [&](int result) {
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+    });
+    return chosen;
 }
 
 class Database : public OwnedWindow {

@@ -17,7 +17,7 @@
 #include "files/project_file.h"
 #include "files/recent_files.h"
 #include "platform/controls_qt.h"
-#include "platform/owned_window.h"
+#include "platform/modal.h"
 #include "platform/text.h"
 
 namespace file_commands {
@@ -179,10 +179,13 @@ void open_project(const std::string& path, int entry)
 
 std::optional<std::string> ask_for_name(bool save, const std::string& folder)
 {
-    ProjectFileDialog dialog(owned::owner(), save, folder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return text::utf8(dialog.selectedFiles().first());
+    auto* dialog = new ProjectFileDialog(modal::parent(), save, folder);
+    std::optional<std::string> chosen;
+    modal::exec(dialog, [&](int result) {
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = text::utf8(dialog->selectedFiles().first());
+    });
+    return chosen;
 }
 
 }  // namespace
@@ -193,13 +196,13 @@ Dialogs qt_dialogs()
     d.open_name = [](const std::string& folder) { return ask_for_name(false, folder); };
     d.save_name = [](const std::string& folder) { return ask_for_name(true, folder); };
     d.replace = [](const std::string& path) {
-        QMessageBox box(owned::owner());
-        box.setWindowTitle(QStringLiteral("korva_g"));
-        box.setIcon(QMessageBox::Warning);
-        box.setText(text::qt(path) + " already exists. Do you want to replace it?");
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        auto* box = new QMessageBox(modal::parent());
+        box->setWindowTitle(QStringLiteral("korva_g"));
+        box->setIcon(QMessageBox::Warning);
+        box->setText(text::qt(path) + " already exists. Do you want to replace it?");
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::No);
+        return modal::exec(box) == QMessageBox::Yes;
     };
     return d;
 }

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "platform/input_box.h"
-#include "platform/owned_window.h"
+#include "platform/modal.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 
@@ -84,21 +84,16 @@ void QtBridge::set_focus(std::string_view control)
 
 void QtBridge::message(std::string_view text, Icon icon, std::string_view title)
 {
-    // Owned by the active window, else by the main window (a message that
-    // waited for it to show).
-    QWidget* parent = QApplication::activeWindow();
-    if (!parent)
-        parent = owned::owner();
-    QMessageBox box(parent);
-    box.setWindowTitle(text::qt(title));
-    box.setText(text::qt(text));
+    auto* box = new QMessageBox(modal::parent());
+    box->setWindowTitle(text::qt(title));
+    box->setText(text::qt(text));
     switch (icon) {
-    case Icon::warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::information: box.setIcon(QMessageBox::Information); break;
-    case Icon::critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::none: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::warning: box->setIcon(QMessageBox::Warning); break;
+    case Icon::information: box->setIcon(QMessageBox::Information); break;
+    case Icon::critical: box->setIcon(QMessageBox::Critical); break;
+    case Icon::none: box->setIcon(QMessageBox::NoIcon); break;
     }
-    box.exec();
+    modal::exec(box);
 }
 
 }  // namespace controls

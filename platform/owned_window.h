@@ -17,7 +17,9 @@
 //   owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, owned::centred);
 //
 // The user's closing (an OK button that calls close(), the close box) runs
-// the closing steps; the program's (close_quietly, quitting) does not.
+// the closing steps; the program's (close_quietly, quitting) does not. A
+// close asked for while a modal window of the program is open waits until
+// it is answered (platform/modal.h), and then goes as it was asked.
 #pragma once
 
 #include <QPoint>

@@ -9,6 +9,7 @@
 #include "engine/controls.h"
 #include "engine/numeric.h"
 #include "files/whole_file.h"
+#include "platform/modal.h"
 #include "platform/printer_surface.h"
 #include "platform/text.h"
 #include "report/report_page.h"
@@ -117,13 +118,14 @@ void print_to_file(QPrinter& printer, int copies)
 
 std::optional<int> run_print_dialog(QPrinter& printer, QWidget* owner)
 {
-    QPrintDialog dialog(&printer, owner);
+    auto* dialog = new QPrintDialog(&printer, owner);
     // One page: nothing to select, no page range, no collation; printing to
     // a file stays, with the dialog's own question before overwriting.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // Modal, so its closing is no activation of the main window.
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // What the dialog chose is the printer's, which outlives it.
+    if (modal::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return printer.copyCount();
 }

@@ -1,0 +1,175 @@
+#include "platform/modal.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+#include "platform/owned_window.h"
+
+namespace modal {
+
+namespace {
+
+// The dialogs exec runs, the innermost last.
+std::vector<QPointer<QDialog>>& running()
+{
+    static std::vector<QPointer<QDialog>> r;
+    return r;
+}
+
+// A close or a deferred deletion that waits for the open modals, in the
+// order asked.
+struct Waiting {
+    QPointer<QWidget> window;
+    QEvent::Type type;
+};
+
+std::vector<Waiting>& waiting()
+{
+    static std::vector<Waiting> w;
+    return w;
+}
+
+bool waits(const QWidget* window)
+{
+    for (const Waiting& w : waiting())
+        if (w.window == window)
+            return true;
+    return false;
+}
+
+bool inside_running(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        for (const QPointer<QDialog>& d : running())
+            if (d == w)
+                return true;
+    return false;
+}
+
+// A window of the program whose close or deletion waits while a modal is
+// open. The modals themselves, what they open (their own questions, pop-ups)
+// and every other modal window close as they are asked.
+bool held(QObject* o)
+{
+    if (running().empty() || !o->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || w->isModal())
+        return false;
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+        return false;
+    return !inside_running(w);
+}
+
+void replay()
+{
+    // A modal open now replays them when it ends.
+    if (!running().empty())
+        return;
+    std::vector<Waiting> now;
+    now.swap(waiting());
+    for (const Waiting& w : now) {
+        if (!w.window)
+            continue;
+        if (w.type == QEvent::Close)
+            w.window->close();  // an owned window remembers whether it was asked quietly
+        else
+            delete w.window.data();
+    }
+}
+
+// What waited happens once the code that ran the last modal has returned to
+// the event loop: the deferred deletion of a stand-in decides when, as it
+// would for a window closed there. (Qt takes only the first deferred
+// deletion of an object, so the one held cannot be asked for again.)
+QPointer<QObject>& stand_in()
+{
+    static QPointer<QObject> s;
+    return s;
+}
+
+void replay_later()
+{
+    if (stand_in())
+        return;
+    stand_in() = new QObject;
+    QObject::connect(stand_in(), &QObject::destroyed, [] {
+        stand_in() = nullptr;  // a modal the replay opens asks anew
+        replay();
+    });
+    stand_in()->deleteLater();
+}
+
+class Holder : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        if ((type != QEvent::Close && type != QEvent::DeferredDelete) || !held(o))
+            return false;
+        auto* window = static_cast<QWidget*>(o);
+        bool known = false;
+        for (const Waiting& w : waiting())
+            known = known || (w.window == window && w.type == type);
+        if (!known)
+            waiting().push_back({window, type});
+        e->ignore();
+        return true;
+    }
+};
+
+void install_holder()
+{
+    static QPointer<Holder> holder;
+    if (!holder && qApp) {
+        holder = new Holder(qApp);
+        qApp->installEventFilter(holder);
+    }
+}
+
+// Ends one exec, however it ends: the dialog leaves the running ones and is
+// deleted; once the last one is answered, what waited follows.
+struct Ending {
+    QPointer<QDialog>& dialog;
+    ~Ending()
+    {
+        running().pop_back();  // nested loops end innermost first
+        delete dialog.data();
+        if (running().empty() && !waiting().empty())
+            replay_later();
+    }
+};
+
+}  // namespace
+
+QWidget* parent()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && !waits(active))
+        return active;
+    return owned::owner();
+}
+
+int exec(QDialog* dialog, const std::function<void(int result)>& read)
+{
+    install_holder();
+    QPointer<QDialog> d = dialog;
+    running().push_back(d);
+    Ending ending{d};
+    const int result = dialog->exec();
+    if (!d)
+        return QDialog::Rejected;
+    if (read)
+        read(result);
+    return result;
+}
+
+}  // namespace modal

@@ -1,0 +1,38 @@
+// The program's modal windows: every message box, file dialog and printer
+// dialog runs through exec below.
+//
+//   auto* box = new QMessageBox(modal::parent());
+//   ...
+//   bool yes = modal::exec(box) == QMessageBox::Yes;
+//
+// A dialog lives on the heap and is deleted once exec has read its answer; a
+// dialog that went with its parent while it was open counts as cancelled and
+// is never touched again.
+//
+// While one of them is open, no other window of the program is closed or
+// deleted: a close or a deferred deletion asked for meanwhile (the program's:
+// a modal blocks the user's) waits until the last one is answered and then
+// happens as asked, a quiet close quietly, any other with its closing steps.
+// So the code that raised a message still has its window when the message
+// returns, and a message box is never deleted under its own event loop.
+#pragma once
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace modal {
+
+// The parent of a new modal window: the program's active window when it is
+// shown and no close waits for it, else the main window (null when there is
+// none).
+QWidget* parent();
+
+// Shows the dialog (made with new, not shown yet) modally, then deletes it.
+// read gets exec's result while the dialog still exists, and runs not at all
+// when the dialog was deleted with its parent. Returns exec's result, or
+// QDialog::Rejected for a dialog deleted meanwhile.
+int exec(QDialog* dialog, const std::function<void(int result)>& read = {});
+
+}  // namespace modal

@@ -1,0 +1,340 @@
+// The program's modal windows (its message boxes and file dialogs) while the
+// window they stand over is closed or deleted by the program: the modal ends
+// as answered, nothing of it is touched after it is gone, the window closes
+// only once it is answered, and the case stays as it was. Everything runs
+// through the program's own bridge and dialogs, answered by a timer while
+// their event loops run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/profile_dialog.h"
+#include "dialogs/profile_windows.h"
+#include "engine/controls.h"
+#include "engine/state.h"
+#include "files/database_window.h"
+#include "files/file_commands.h"
+#include "mainwin/korva_g.h"
+#include "platform/controls_qt.h"
+#include "platform/owned_window.h"
+#include "tests/common/state_snapshot.h"
+#include "tests/gui/found.h"
+#include "tests/gui/opened_from_main.h"
+#include "tests/gui/started_program.h"
+
+namespace {
+
+// Acts while a modal window of the program is open: on the first one the
+// test's action runs; every one open at a later tick is noted and answered
+// (a message box by its first button, a file dialog cancelled). A window
+// still open after five seconds is rejected, so that a test fails rather
+// than hangs.
+class WhileModal {
+public:
+    struct Seen {
+        QString text;        // a message box's text, or the dialog's caption
+        bool watched_shown;  // the watched window was still on screen
+    };
+
+    WhileModal(std::function<void(QWidget* modal)> act, QWidget* watched) : act_(std::move(act)), watched_(watched)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+        clock_.start();
+    }
+    bool acted() const { return acted_; }
+    QWidget* first_parent() const { return first_parent_; }
+    const std::vector<Seen>& seen() const { return seen_; }
+
+private:
+    void tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (!acted_) {
+            acted_ = true;
+            first_parent_ = modal->parentWidget();
+            act_(modal);  // the modal may be gone now
+            clock_.restart();
+            return;
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        seen_.push_back({box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible()});
+        if (box && !box->buttons().isEmpty())
+            box->buttons().first()->click();
+        else if (auto* d = qobject_cast<QDialog*>(modal);
+                 d && (qobject_cast<QFileDialog*>(d) || clock_.elapsed() > 5000))
+            d->reject();
+    }
+
+    std::function<void(QWidget*)> act_;
+    QPointer<QWidget> watched_;
+    QWidget* first_parent_ = nullptr;
+    bool acted_ = false;
+    std::vector<Seen> seen_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+// Runs the events until done, five seconds at most.
+bool settle(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    // What waited for the modal happens after it.
+    QTest::qWait(50);
+    return done();
+}
+
+// The window made the program's active one. (A window's own "active" also
+// holds while the window it belongs to has the focus.)
+bool make_active(QWidget* w)
+{
+    QPointer<QWidget> p = w;
+    w->activateWindow();
+    QElapsedTimer clock;
+    clock.start();
+    while (p && QApplication::activeWindow() != p && clock.elapsed() < 2000)
+        QTest::qWait(10);
+    return p && QApplication::activeWindow() == p;
+}
+
+// The inputs of the case (not its results), as one text.
+std::string inputs()
+{
+    std::string all = snapshot::case_state();
+    size_t at = 0;
+    for (int lines = 0; lines < 4 && at != std::string::npos; ++lines)
+        at = all.find('\n', at + 1);
+    return all.substr(0, at);
+}
+
+// What the program does to the window under its modal.
+enum class Ending { closed_quietly, profile_dialogs_closed, closed_as_by_user, deleted_later, deleted };
+
+const char* name_of(Ending e)
+{
+    switch (e) {
+    case Ending::closed_quietly: return "closed quietly";
+    case Ending::profile_dialogs_closed: return "profile dialogs closed";
+    case Ending::closed_as_by_user: return "closed as by the user";
+    case Ending::deleted_later: return "deleted later";
+    case Ending::deleted: return "deleted";
+    }
+    return "";
+}
+
+void end_window(QWidget* w, Ending e)
+{
+    switch (e) {
+    case Ending::closed_quietly: static_cast<OwnedWindow*>(w)->close_quietly(); break;
+    case Ending::profile_dialogs_closed: profile_windows::close_profile_dialogs(); break;
+    case Ending::closed_as_by_user: w->close(); break;
+    case Ending::deleted_later: w->deleteLater(); break;
+    case Ending::deleted: delete w; break;
+    }
+}
+
+// The main window with its window commands, the case at its defaults, and
+// the program's own bridge: its messages are real message boxes.
+class ModalWindows : public OpenedFromMain {
+protected:
+    void TearDown() override
+    {
+        OpenedFromMain::TearDown();
+        database_window::choose_input_file = nullptr;
+    }
+
+    // The built-up T girder dialog, opened and left for the main window,
+    // while the case still calculates.
+    dialogs::ProfileDialog* open_girder_dialog()
+    {
+        girder_profile.girder_type = 3;
+        menus::show_girder_dialog();
+        auto* d = found(dialogs::open_dialog("girdertb"), "girdertb");
+        return make_active(d) && make_active(&main) ? d : nullptr;
+    }
+    // Above fyp/sqrt(3) = 199.2 MPa: Method 1 finds no root and says
+    // "Error in calculation" at the next recalculation.
+    static void make_method1_fail()
+    {
+        case_options.effwidth_method = 0;
+        case_input.tau1 = 250;
+    }
+
+    controls::QtBridge qt;
+    controls::ScopedBridge qt_scope{&qt};
+};
+
+}  // namespace
+
+// The dialog becomes active again, its recalculation raises its message
+// over it, and the program closes or deletes the dialog while the message
+// is open.
+TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
+{
+    for (Ending e : {Ending::closed_quietly, Ending::profile_dialogs_closed, Ending::closed_as_by_user,
+                     Ending::deleted_later}) {
+        SCOPED_TRACE(name_of(e));
+        reset_project_defaults();
+        QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+        ASSERT_TRUE(d) << "this platform does not activate windows";
+        make_method1_fail();
+        const std::string before = inputs();
+        QWidget* const dialog = d;
+        auto* h = found(qobject_cast<QLineEdit*>(d->control("isth")), "isth");
+
+        WhileModal script(
+            [&](QWidget*) {
+                // Typed, not yet left: the user's close commits it, the program's does not.
+                h->setText("700");
+                h->setModified(true);
+                end_window(d, e);
+            },
+            d);
+        d->activateWindow();
+        EXPECT_TRUE(settle([&] { return script.acted() && !QApplication::activeModalWidget() && !d; }));
+
+        // The message stood over the dialog, as the box the dialog's deletion takes with it.
+        EXPECT_EQ(script.first_parent(), dialog);
+        ASSERT_FALSE(script.seen().empty());
+        EXPECT_EQ(script.seen().front().text, "Error in calculation");
+        // The dialog was still there while its message was open.
+        EXPECT_TRUE(script.seen().front().watched_shown);
+        EXPECT_FALSE(d);
+        EXPECT_EQ(owned::find("girdertb"), nullptr);
+        if (e == Ending::closed_as_by_user) {
+            // Its closing steps ran once the message was answered; they
+            // recalculate, and Method 1 says so again.
+            EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 700);
+            for (const WhileModal::Seen& s : script.seen())
+                EXPECT_EQ(s.text, "Error in calculation");
+        } else {
+            EXPECT_EQ(script.seen().size(), 1u);
+            EXPECT_EQ(inputs(), before);
+        }
+        EXPECT_TRUE(calc_failed);
+    }
+}
+
+// A message of the program whose window is deleted outright while it is
+// open: it ends as if answered, and its box is never touched again.
+TEST_F(ModalWindows, AMessageEndsWithAWindowDeletedUnderIt)
+{
+    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+    ASSERT_TRUE(d) << "this platform does not activate windows";
+    ASSERT_TRUE(make_active(d));
+    const std::string before = inputs();
+    QWidget* const dialog = d;
+
+    WhileModal script([&](QWidget*) { end_window(d, Ending::deleted); }, nullptr);
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Error in calculation", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned; }));
+    EXPECT_EQ(script.first_parent(), dialog);
+    EXPECT_FALSE(d);
+    EXPECT_EQ(owned::find("girdertb"), nullptr);
+    EXPECT_EQ(inputs(), before);
+}
+
+// The Database window closed or deleted by the program while its message or
+// its file dialog is open: it goes once they are answered.
+TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
+{
+    const std::string missing = "/nonexistent-folder/none.korvi";
+    for (bool file_dialog : {false, true}) {
+        for (Ending e : {Ending::closed_as_by_user, Ending::deleted_later}) {
+            SCOPED_TRACE(std::string(file_dialog ? "file dialog, " : "message, ") + name_of(e));
+            reset_project_defaults();
+            database_window::choose_input_file = nullptr;
+            if (!file_dialog)
+                database_window::choose_input_file = [&](const QString&) {
+                    return QString::fromStdString(missing);
+                };
+            found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
+            QPointer<QWidget> db = found(database_window::window(), "database");
+            ASSERT_TRUE(make_active(db));
+            const std::string before = inputs();
+            QWidget* const window = db;
+
+            WhileModal script([&](QWidget*) { end_window(db, e); }, db);
+            found(db->findChild<QAction*>("mnfileopen"), "mnfileopen")->trigger();
+            EXPECT_TRUE(settle([&] { return script.acted() && !QApplication::activeModalWidget() && !db; }));
+
+            EXPECT_EQ(script.first_parent(), window);
+            ASSERT_EQ(script.seen().size(), 1u);
+            if (!file_dialog) {
+                EXPECT_EQ(script.seen().front().text.toStdString(), "can't find file - " + missing);
+            }
+            EXPECT_TRUE(script.seen().front().watched_shown);
+            EXPECT_FALSE(db);
+            EXPECT_EQ(database_window::window(), nullptr);
+            EXPECT_EQ(inputs(), before);
+        }
+    }
+}
+
+// The Open dialog of the File menu over a main window that the program
+// closes, or deletes outright, while the dialog is open.
+TEST(ModalFileDialog, EndsWithTheMainWindowUnderIt)
+{
+    for (Ending e : {Ending::closed_as_by_user, Ending::deleted}) {
+        SCOPED_TRACE(name_of(e));
+        fresh_case();
+        read_delivered_tables();
+        TempHome home;
+        app_settings.last_folder = home.path("").toStdString();
+        controls::ScopedRecorder rec;
+        controls::QtBridge qt;
+        controls::ScopedBridge qt_scope(&qt);
+        file_commands::dialogs = file_commands::qt_dialogs();
+        QPointer<KorvaG> main = new KorvaG;
+        main->show();
+        ASSERT_TRUE(make_active(main));
+        const std::string file_before = app_settings.current_file;
+        const std::string before = inputs();
+        QWidget* const window = main;
+
+        WhileModal script([&](QWidget*) { end_window(main, e); }, main);
+        file_commands::file_open();  // returns once the dialog has ended
+        EXPECT_TRUE(settle([&] { return script.acted() && !QApplication::activeModalWidget(); }));
+
+        EXPECT_EQ(script.first_parent(), window);
+        if (e == Ending::deleted) {
+            // The dialog went with the window: nothing was opened, nothing touched.
+            EXPECT_TRUE(script.seen().empty());
+            EXPECT_FALSE(main);
+        } else {
+            // The main window stayed while its dialog was open, and closed after.
+            ASSERT_EQ(script.seen().size(), 1u);
+            EXPECT_TRUE(script.seen().front().watched_shown);
+            ASSERT_TRUE(main);
+            EXPECT_FALSE(main->isVisible());
+        }
+        EXPECT_EQ(app_settings.current_file, file_before);
+        EXPECT_EQ(inputs(), before);
+        delete main.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
