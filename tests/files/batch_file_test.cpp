@@ -126,6 +126,7 @@ TEST_F(Batch, ReaderTable)
         {"end after blanks", {g, "   end"}, 0, 1},
         {"End with more fields", {g, "End\tx\ty"}, 0, 1},
         {"nothing after End is read", {"End", "garbage"}, 0, 0},
+        {"a girder line after End is not read", {g, "End", g}, 0, 1},
         {"comment of one word", {"%note", g, "End"}, 0, 2},
         {"percent inside a field is a girder line", {with({{0, "A%b"}}), "End"}, 0, 1},
         {"empty line between girders", {g, "", g, "End"}, num::err_subscript, 0},
@@ -142,6 +143,10 @@ TEST_F(Batch, ReaderTable)
         std::string p = file(c.lines);
         EXPECT_EQ(error_of([&] { batch::read_batch_file(p); }), c.error) << c.name;
         EXPECT_EQ(batch_table.batch_line_count, c.error ? 77 : c.line_count) << c.name;
+        // The lines up to End and End itself, nothing after it.
+        if (!c.error) {
+            EXPECT_EQ(batch_table.lines.size(), static_cast<size_t>(c.line_count) + 1) << c.name;
+        }
     }
     EXPECT_EQ(error_of([&] { batch::read_batch_file((dir / "missing.korvi").string()); }),
               num::err_file_not_found);
