@@ -475,6 +475,10 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         {"stiffener H < 0", {{21, "FB"}, {22, "-200x10"}}, "Stiffener section: area <= 0", "TG600x200x12.0x20.0"},
         // t = -100: s t^3 / 12 = -5.0E+7 outweighs I0 = 6.7E+6 and As (t/2 + e - zna)^2 = 5.4E+6 mm4.
         {"plate t < 0", {{29, "-100"}}, "Stiffener section: Is <= 0", "TG600x200x12.0x20.0"},
+        // psd = 0 takes the full spacings, Le = (3000 - 3001) / 2 < 0; the rest of
+        // the yield section is above 0 (worked out in the recalculation's test).
+        {"L2 < -L1, psd = 0", {{23, "3000"}, {24, "-3001"}, {34, "0"}}, "Girder with plate: Le <= 0",
+         "TG600x200x12.0x20.0"},
         // gm = -1.15: every resistance but Ne is divided by gm, so all of them but
         // Ne are negative and NRd1, the first, fails.
         {"gm < 0", {{7, "-1.15"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
