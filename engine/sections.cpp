@@ -250,14 +250,13 @@ void require_valid_sections()
 {
     const GirderSection& gs = girder_section;
     const StiffenerSection& ss = stiffener_section;
-    // Not greater than 0 rather than at most 0: NaN fails too.
     num::require_all({
-        {gs.girder_hw.dbl() > 0, "Girder section: web height <= 0"},
-        {gs.girder_area.dbl() > 0, "Girder section: area <= 0"},
-        {gs.girder_iy.dbl() > 0, "Girder section: Iy <= 0"},
-        {gs.girder_aw.dbl() > 0, "Girder section: web area <= 0"},
-        {ss.stiff_as > 0, "Stiffener section: area <= 0"},
-        {ss.stiff_is.dbl() > 0, "Stiffener section: Is <= 0"},
+        num::positive(gs.girder_hw.dbl(), "Girder section: web height <= 0"),
+        num::positive(gs.girder_area.dbl(), "Girder section: area <= 0"),
+        num::positive(gs.girder_iy.dbl(), "Girder section: Iy <= 0"),
+        num::positive(gs.girder_aw.dbl(), "Girder section: web area <= 0"),
+        num::positive(ss.stiff_as, "Stiffener section: area <= 0"),
+        num::positive(ss.stiff_is.dbl(), "Stiffener section: Is <= 0"),
     });
 }
 
