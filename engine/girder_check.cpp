@@ -139,9 +139,10 @@ void settle_recommended_values()
         controls::set_text("imsf", num::format(in.msf, "#0.0"));
     }
     check_results.lk = case_options.girder_sniped != 0 ? in.lks : in.lkc;
+    recommended_settled = true;
 }
 
-bool recommended_values_shown(bool sniped)
+bool lk_and_km_current(bool sniped)
 {
     const int16_t own = sniped ? case_options.sniped_user_values : case_options.cont_user_values;
     return !calc_failed || own != 0 || recommended_settled;

@@ -57,10 +57,10 @@ void show_results()
 // values of the last case that got as far as settling them.
 void blank_recommended_boxes()
 {
-    if (!girder_check::recommended_values_shown(false))
+    if (!girder_check::lk_and_km_current(false))
         for (const char* box : {"ilkc", "imcs", "imcf"})
             controls::set_text(box, "");
-    if (!girder_check::recommended_values_shown(true))
+    if (!girder_check::lk_and_km_current(true))
         for (const char* box : {"ilks", "imsf"})
             controls::set_text(box, "");
 }
@@ -116,7 +116,6 @@ void recalculate_all()
         // span alone; settled early, so the yield check reads them and their
         // boxes are this case's even when a later step fails.
         girder_check::settle_recommended_values();
-        recommended_settled = true;
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         sections::require_valid_sections();
