@@ -9,6 +9,7 @@
 #include "engine/girder_plate.h"
 #include "engine/girder_yield.h"
 #include "engine/number_input.h"
+#include "engine/quietly.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
@@ -78,16 +79,10 @@ void report_failure(const std::string& what)
     // loading, not the last one calculated. The failure being reported is
     // the first one: a second (the display's own) is not raised, and does not
     // keep the next window from dropping its values.
-    const auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    quietly(blank_recommended_boxes);
-    quietly(show_list_and_sketch);
-    quietly([] { controls::windows().refresh_chart(true); });
-    quietly([] { controls::windows().refill_more_results(); });
+    quietly::run(blank_recommended_boxes);
+    quietly::run(show_list_and_sketch);
+    quietly::run([] { controls::windows().refresh_chart(true); });
+    quietly::run([] { controls::windows().refill_more_results(); });
     // The text first: the frame is laid out for it when it shows.
     controls::set_text("lab_err", calc_error_message);
     controls::set_visible("fr_err", true);
