@@ -220,8 +220,9 @@ void calc_stiffener_section(int16_t type)
         break;
     case Shape::trapezoid: {
         // The top flange has the wall thickness; the webs lean by a over H.
-        const float theta = num::to_single(std::atan((s.stiff_c / H).dbl()));
-        const Variant cos_theta = Variant(std::cos(double(theta)));
+        // Unlike the girder's, this angle is not rounded to single precision.
+        const double theta = std::atan((s.stiff_c / H).dbl());
+        const Variant cos_theta = Variant(std::cos(theta));
         const Variant hw = H - tw;
         as = tw * B + i16(2) * tw * hw / cos_theta;
         e = (tw * pw(hw, 2) / cos_theta + B * tw * (H - tw / i16(2))) / as;
