@@ -139,9 +139,10 @@ void settle_recommended_values()
         controls::set_text("imsf", num::format(in.msf, "#0.0"));
     }
     check_results.lk = case_options.girder_sniped != 0 ? in.lks : in.lkc;
+    recommended_settled = true;
 }
 
-bool recommended_values_shown(bool sniped)
+bool lk_and_km_current(bool sniped)
 {
     const int16_t own = sniped ? case_options.sniped_user_values : case_options.cont_user_values;
     return !calc_failed || own != 0 || recommended_settled;
@@ -281,23 +282,23 @@ void check_girder_buckling()
 void require_positive_resistances()
 {
     const CheckResults& cr = check_results;
-    const bool sniped = case_options.girder_sniped != 0;
-    const struct {
-        const char* name;
-        double value;
-        bool point1_moment;
-    } resistances[] = {
-        {"NRd1", double(cr.nrd1), false},    {"NRd2", cr.nrd2.dbl(), false},
-        {"NksRd1", cr.nksrd1.dbl(), false},  {"NksRd2", cr.nksrd2.dbl(), false},
-        {"NkpRd1", cr.nkprd1.dbl(), false},  {"NkpRd2", cr.nkprd2.dbl(), false},
-        {"Ne", cr.ne.dbl(), false},          {"Ms1Rd", cr.ms1rd.dbl(), true},
-        {"Ms2Rd", cr.ms2rd.dbl(), false},    {"Mst1Rd", cr.mst1rd.dbl(), true},
-        {"Mst2Rd", double(cr.mst2rd), false}, {"Mp1Rd", cr.mp1rd.dbl(), true},
-        {"Mp2Rd", double(cr.mp2rd), false},
-    };
-    for (const auto& r : resistances)
-        if (!(r.value > 0) && !(sniped && r.point1_moment))
-            throw num::RuntimeError(num::err_invalid_call, std::string("Girder check: ") + r.name + " <= 0");
+    // A sniped girder is checked at point 2 only: its point-1 moments are not used.
+    const bool point1 = case_options.girder_sniped == 0;
+    num::require_all({
+        num::positive(cr.nrd1, "Girder check: NRd1 <= 0"),
+        num::positive(cr.nrd2.dbl(), "Girder check: NRd2 <= 0"),
+        num::positive(cr.nksrd1.dbl(), "Girder check: NksRd1 <= 0"),
+        num::positive(cr.nksrd2.dbl(), "Girder check: NksRd2 <= 0"),
+        num::positive(cr.nkprd1.dbl(), "Girder check: NkpRd1 <= 0"),
+        num::positive(cr.nkprd2.dbl(), "Girder check: NkpRd2 <= 0"),
+        num::positive(cr.ne.dbl(), "Girder check: Ne <= 0"),
+        num::positive(cr.ms1rd.dbl(), "Girder check: Ms1Rd <= 0", point1),
+        num::positive(cr.ms2rd.dbl(), "Girder check: Ms2Rd <= 0"),
+        num::positive(cr.mst1rd.dbl(), "Girder check: Mst1Rd <= 0", point1),
+        num::positive(cr.mst2rd, "Girder check: Mst2Rd <= 0"),
+        num::positive(cr.mp1rd.dbl(), "Girder check: Mp1Rd <= 0", point1),
+        num::positive(cr.mp2rd, "Girder check: Mp2Rd <= 0"),
+    });
 }
 
 }  // namespace girder_check

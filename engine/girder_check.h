@@ -7,8 +7,8 @@
 //        stiffener_section, check_results (effective widths).
 // Writes: check_results (lk, ige, fe ... u, fetg, ftg, lgt0), lgt0_line, and
 //         through settle_recommended_values case_input lkc, lks, mcs, mcf, msf
-//         with the boxes ilkc, imcs, imcf, ilks, imsf.
-// recommended_values_shown reads calc_failed and recommended_settled.
+//         with the boxes ilkc, imcs, imcf, ilks, imsf, and recommended_settled.
+// lk_and_km_current reads calc_failed and recommended_settled.
 #pragma once
 
 #include <cstdint>
@@ -19,16 +19,17 @@ namespace girder_check {
 
 // The recommended buckling lengths and moment factors, written into the case
 // and its boxes while the user has not chosen own values; then the buckling
-// length in use. The driver runs it before the yield check, so that the yield
-// check already uses the moment factors of this recalculation.
+// length in use; recommended_settled is set. The driver runs it before the
+// yield check, so that the yield check already uses the moment factors of
+// this recalculation.
 void settle_recommended_values();
 
-// Whether the boxes of the buckling length and moment factors of the
-// continuous girder (ilkc, imcs, imcf) or of the sniped one (ilks, imsf) show
-// their values: always but after a failed recalculation, and then when they
-// are the user's own or were settled before the failure. The report's echo
-// follows the same rule.
-bool recommended_values_shown(bool sniped);
+// Whether the buckling length Lk and the moment factors km of the continuous
+// girder (boxes ilkc, imcs, imcf) or of the sniped one (ilks, imsf) are this
+// case's, own or recommended: always but after a failed recalculation, and
+// then when they are the user's own or were settled before the failure. Their
+// boxes and the report's echo show them only then.
+bool lk_and_km_current(bool sniped);
 
 void check_girder_buckling();
 

@@ -462,13 +462,12 @@ void analyse_girder_with_plate()
 void require_valid_yield_section()
 {
     const GirderSection& gs = girder_section;
-    // Not greater than 0 rather than at most 0: NaN fails too.
     num::require_all({
-        {check_results.le_yield.dbl() > 0, "Girder with plate: Le <= 0"},
-        {gs.ae_yield.dbl() > 0, "Girder with plate: Ae <= 0"},
-        {gs.iy_yield.dbl() > 0, "Girder with plate: Iy <= 0"},
-        {gs.wyp_yield.dbl() > 0, "Girder with plate: Wyp <= 0"},
-        {gs.wyg_yield.dbl() > 0, "Girder with plate: Wyg <= 0"},
+        num::positive(check_results.le_yield.dbl(), "Girder with plate: Le <= 0"),
+        num::positive(gs.ae_yield.dbl(), "Girder with plate: Ae <= 0"),
+        num::positive(gs.iy_yield.dbl(), "Girder with plate: Iy <= 0"),
+        num::positive(gs.wyp_yield.dbl(), "Girder with plate: Wyp <= 0"),
+        num::positive(gs.wyg_yield.dbl(), "Girder with plate: Wyg <= 0"),
     });
 }
 

@@ -72,8 +72,8 @@ struct BoxCommit {
 // touches nothing and gives the box the focus back with its text.
 BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed);
 
-// Lp >= L1 + L2, else Lg >= 2 s: corrects one value per call, says so in a
-// message box and gives the corrected box the focus.
+// Lp >= L1 + L2, then Lg >= 2 s: corrects both in one call, each with its
+// own message box; the focus ends in the last box corrected.
 void correct_geometry();
 
 }  // namespace input

@@ -58,6 +58,12 @@ struct Rule {
     const char* reason;
 };
 void require_all(std::initializer_list<Rule> rules);
+// The rule that value is greater than 0: not "at most 0" turned round, so
+// that NaN fails too. A rule that does not apply holds whatever the value.
+inline Rule positive(double value, const char* reason, bool applies = true)
+{
+    return {!applies || value > 0, reason};
+}
 
 class Variant {
 public:

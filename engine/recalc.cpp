@@ -9,6 +9,7 @@
 #include "engine/girder_plate.h"
 #include "engine/girder_yield.h"
 #include "engine/number_input.h"
+#include "engine/quietly.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
@@ -59,10 +60,10 @@ void show_results()
 // values of the last case that got as far as settling them.
 void blank_recommended_boxes()
 {
-    if (!girder_check::recommended_values_shown(false))
+    if (!girder_check::lk_and_km_current(false))
         for (const char* box : {"ilkc", "imcs", "imcf"})
             controls::set_text(box, "");
-    if (!girder_check::recommended_values_shown(true))
+    if (!girder_check::lk_and_km_current(true))
         for (const char* box : {"ilks", "imsf"})
             controls::set_text(box, "");
 }
@@ -80,16 +81,10 @@ void report_failure(const std::string& what)
     // loading, not the last one calculated. The failure being reported is
     // the first one: a second (the display's own) is not raised, and does not
     // keep the next window from dropping its values.
-    const auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    quietly(blank_recommended_boxes);
-    quietly(show_list_and_sketch);
-    quietly([] { controls::windows().refresh_chart(true); });
-    quietly([] { controls::windows().refill_more_results(); });
+    quietly::run(blank_recommended_boxes);
+    quietly::run(show_list_and_sketch);
+    quietly::run([] { controls::windows().refresh_chart(true); });
+    quietly::run([] { controls::windows().refill_more_results(); });
     // No shear ratio was calculated, so none lies above 0.5.
     controls::set_enabled("shear_chbox", false);
     // The text first: the frame is laid out for it when it shows.
@@ -120,7 +115,6 @@ void recalculate_all()
         // span alone; settled early, so the yield check reads them and their
         // boxes are this case's even when a later step fails.
         girder_check::settle_recommended_values();
-        recommended_settled = true;
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
         sections::require_valid_sections();

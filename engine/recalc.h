@@ -2,8 +2,8 @@
 // result display of the check mode.
 //
 // Reads and writes the shared state through its steps. Clears
-// calc_error_message and calc_failed, hides fr_err.
-// recommended_settled: whether it got as far as settling the recommended values.
+// calc_error_message and calc_failed, hides fr_err; clears recommended_settled
+// before the recommended values are settled again.
 #pragma once
 
 #include <string>

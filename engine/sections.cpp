@@ -220,8 +220,9 @@ void calc_stiffener_section(int16_t type)
         break;
     case Shape::trapezoid: {
         // The top flange has the wall thickness; the webs lean by a over H.
-        const float theta = num::to_single(std::atan((s.stiff_c / H).dbl()));
-        const Variant cos_theta = Variant(std::cos(double(theta)));
+        // Unlike the girder's, this angle is not rounded to single precision.
+        const double theta = std::atan((s.stiff_c / H).dbl());
+        const Variant cos_theta = Variant(std::cos(theta));
         const Variant hw = H - tw;
         as = tw * B + i16(2) * tw * hw / cos_theta;
         e = (tw * pw(hw, 2) / cos_theta + B * tw * (H - tw / i16(2))) / as;
@@ -250,14 +251,13 @@ void require_valid_sections()
 {
     const GirderSection& gs = girder_section;
     const StiffenerSection& ss = stiffener_section;
-    // Not greater than 0 rather than at most 0: NaN fails too.
     num::require_all({
-        {gs.girder_hw.dbl() > 0, "Girder section: web height <= 0"},
-        {gs.girder_area.dbl() > 0, "Girder section: area <= 0"},
-        {gs.girder_iy.dbl() > 0, "Girder section: Iy <= 0"},
-        {gs.girder_aw.dbl() > 0, "Girder section: web area <= 0"},
-        {ss.stiff_as > 0, "Stiffener section: area <= 0"},
-        {ss.stiff_is.dbl() > 0, "Stiffener section: Is <= 0"},
+        num::positive(gs.girder_hw.dbl(), "Girder section: web height <= 0"),
+        num::positive(gs.girder_area.dbl(), "Girder section: area <= 0"),
+        num::positive(gs.girder_iy.dbl(), "Girder section: Iy <= 0"),
+        num::positive(gs.girder_aw.dbl(), "Girder section: web area <= 0"),
+        num::positive(ss.stiff_as, "Stiffener section: area <= 0"),
+        num::positive(ss.stiff_is.dbl(), "Stiffener section: Is <= 0"),
     });
 }
 

@@ -314,9 +314,10 @@ struct CaseState {
     // cleared, calc_error_message holds the failure, and nothing else of the
     // computed records is current.
     bool calc_failed = false;
-    // True when the last recalculation got as far as settling the
-    // recommended buckling lengths and moment factors, so their boxes hold
-    // this case's values even if a later step failed.
+    // True once this case's recommended buckling lengths and moment factors
+    // are settled (set by the routine that settles them, cleared as a
+    // recalculation starts), so their boxes hold this case's values even if
+    // a later step failed.
     bool recommended_settled = false;
     Lgt0Line lgt0_line;
 };

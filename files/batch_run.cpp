@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "engine/recalc.h"
 #include "files/batch_file.h"
@@ -66,6 +67,22 @@ private:
     controls::Bridge& inner_;
 };
 
+// Puts a hook back as it was when the scope ends, however it ends: a hook
+// left pointing at a finished run would write to its collector after it is gone.
+template <class Hook>
+class RestoredOnExit {
+public:
+    explicit RestoredOnExit(Hook& hook) : hook_(hook), saved_(hook) {}
+    ~RestoredOnExit() { hook_ = std::move(saved_); }
+    RestoredOnExit(const RestoredOnExit&) = delete;
+    RestoredOnExit& operator=(const RestoredOnExit&) = delete;
+    const Hook& saved() const { return saved_; }
+
+private:
+    Hook& hook_;
+    Hook saved_;
+};
+
 // The display of the windows, quiet for the run: the result lists, the panel
 // figure, the chart, More Results and the main window's fill do nothing; the
 // rest goes on to the windows installed before.
@@ -111,15 +128,15 @@ Outcome run(const std::function<void()>& work, bool name_lines)
     Collector collector(controls::bridge());
     {
         controls::ScopedBridge scoped(&collector);
-        const std::function<void(int16_t)> loading = batch::line_loading;
-        batch::line_loading = [&collector, &loading](int16_t index) {
-            collector.line = index + 1;
-            if (loading)
-                loading(index);
-        };
-        if (hold_window)
-            hold_window(true);
         {
+            const RestoredOnExit<std::function<void(int16_t)>> loading(batch::line_loading);
+            batch::line_loading = [&collector, &loading](int16_t index) {
+                collector.line = index + 1;
+                if (loading.saved())
+                    loading.saved()(index);
+            };
+            if (hold_window)
+                hold_window(true);
             QuietWindows quiet(controls::windows());
             controls::ScopedWindows quiet_scope(&quiet);
             try {
@@ -128,7 +145,6 @@ Outcome run(const std::function<void()>& work, bool name_lines)
                 out.error = std::current_exception();
             }
         }
-        batch::line_loading = loading;
         if (hold_window)
             hold_window(false);
         // The window once, from the state the last line left.

@@ -10,6 +10,7 @@
 #include "engine/controls.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
+#include "engine/quietly.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
 #include "engine/state.h"
@@ -23,15 +24,6 @@
 namespace file_commands {
 
 namespace {
-
-template <class F>
-void quietly(F&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 bool is_file(const std::string& path) { return QFileInfo(text::qt(path)).isFile(); }
 
@@ -109,8 +101,8 @@ void save_through_dialog(bool push_always)
         return;
     set_last_folder(*written);
     if (push_always || *written != previous) {
-        quietly([&] { recent::push_recent_file(*written); });
-        quietly([] { recent::load_recent_file_menu(); });
+        quietly::run([&] { recent::push_recent_file(*written); });
+        quietly::run([] { recent::load_recent_file_menu(); });
     }
 }
 
@@ -119,8 +111,8 @@ void failed_read(const std::string& path, const std::string& reason)
 {
     controls::message("Error in input file" + path + (reason.empty() ? "" : "\n" + reason));
     reset_case();
-    quietly([] { recalc::recalculate_all(); });
-    quietly([] { controls::windows().fill_main_window(); });
+    quietly::run([] { recalc::recalculate_all(); });
+    quietly::run([] { controls::windows().fill_main_window(); });
 }
 
 // Open (entry 0) or the recent-file entry k of a path.
@@ -158,20 +150,20 @@ void open_project(const std::string& path, int entry)
     // calculation gives.
     set_last_folder(path);
     if (entry == 0 && path != previous) {
-        quietly([&] { recent::add_recent_file(path); });
-        quietly([] { recent::load_recent_file_menu(); });
+        quietly::run([&] { recent::add_recent_file(path); });
+        quietly::run([] { recent::load_recent_file_menu(); });
     }
     profile_windows::close_profile_dialogs();
     show_lgt0_button();
     // A step that fails leaves its error to the recalculation, which shows it.
-    quietly([] { tables::set_plate_yield(case_input.plate_material); });
+    quietly::run([] { tables::set_plate_yield(case_input.plate_material); });
     if (entry != 0) {
-        quietly([] { sections::calc_girder_profile(girder_profile.girder_type); });
-        quietly([] { sections::calc_stiffener_section(stiffener_profile.stiff_type); });
+        quietly::run([] { sections::calc_girder_profile(girder_profile.girder_type); });
+        quietly::run([] { sections::calc_stiffener_section(stiffener_profile.stiff_type); });
     }
-    quietly([] { tables::set_girder_yield(case_input.girder_material); });
-    quietly([] { controls::windows().fill_main_window(); });
-    quietly([] { recalc::recalculate_all(); });
+    quietly::run([] { tables::set_girder_yield(case_input.girder_material); });
+    quietly::run([] { controls::windows().fill_main_window(); });
+    quietly::run([] { recalc::recalculate_all(); });
     // Profiles of the file that no table row matches: their rows are kept.
     if (!note.empty())
         controls::message(note);
@@ -247,8 +239,8 @@ std::string folder_of(const std::string& path)
 void file_new()
 {
     reset_case();
-    quietly([] { controls::windows().fill_main_window(); });
-    quietly([] { recalc::recalculate_all(); });
+    quietly::run([] { controls::windows().fill_main_window(); });
+    quietly::run([] { recalc::recalculate_all(); });
 }
 
 void file_open()
@@ -265,8 +257,8 @@ void open_recent_file(int k)
         return;
     // The entry moves to the top before the file is read.
     if (path != app_settings.current_file) {
-        quietly([&] { recent::promote_recent_file(path, k); });
-        quietly([] { recent::load_recent_file_menu(); });
+        quietly::run([&] { recent::promote_recent_file(path, k); });
+        quietly::run([] { recent::load_recent_file_menu(); });
     }
     open_project(path, k);
 }

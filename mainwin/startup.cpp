@@ -10,6 +10,7 @@
 #include "engine/controls.h"
 #include "engine/number_input.h"
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "engine/tables.h"
@@ -53,17 +54,6 @@ void read_tables()
         } catch (const std::exception&) {
             controls::message(table_message(path, 0), controls::Icon::warning);
         }
-    }
-}
-
-// The steps before the start-up batch: an error in one ends that step
-// quietly and the start-up goes on (the window still shows).
-template <class F>
-void quietly(F&& step)
-{
-    try {
-        step();
-    } catch (...) {
     }
 }
 
@@ -148,20 +138,22 @@ BatchOutcome run(KorvaG& window, const QString& delivered_from)
     window.size_and_lay_out();
     reset_project_defaults();
     read_tables();
-    quietly([] {
+    // The steps before the start-up batch: an error in one ends that step
+    // and the start-up goes on (the window still shows).
+    quietly::run([] {
         tables::set_plate_yield(case_input.plate_material);
         tables::set_girder_yield(case_input.girder_material);
     });
-    quietly([] {
+    quietly::run([] {
         sections::calc_girder_profile(girder_profile.girder_type);
         sections::calc_stiffener_section(stiffener_profile.stiff_type);
     });
-    quietly([] {
+    quietly::run([] {
         fill::show_input_values();
         fill::show_check_options();
     });
     window.update_caption();
-    quietly([] { recent::load_recent_file_menu(); });
+    quietly::run([] { recent::load_recent_file_menu(); });
     return run_startup_batch(window);
 }
 

@@ -3,19 +3,17 @@
 // inside the work and show their message; the guard ends the rest quietly.
 #pragma once
 
-#include <exception>
 #include <utility>
+
+#include "engine/quietly.h"
 
 namespace guard {
 
+// The program goes on; the handler's own trap has reported what it must.
 template <class F>
 void run(F&& work) noexcept
 {
-    try {
-        std::forward<F>(work)();
-    } catch (...) {
-        // The program goes on; the handler's own trap has reported what it must.
-    }
+    quietly::run(std::forward<F>(work));
 }
 
 }  // namespace guard

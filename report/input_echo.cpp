@@ -101,7 +101,7 @@ void general_block(surface::Surface& s, Body& b)
     print_heading(s, c.origin, b.line_right, "General:");
     // The buckling length and moment factors as their boxes show them: empty
     // only where a failure came before they were settled.
-    const bool shown = girder_check::recommended_values_shown(sniped);
+    const bool shown = girder_check::lk_and_km_current(sniped);
     auto value = [shown](const auto& v, const char* pattern) { return shown ? fmt(v, pattern) : std::string(); };
     value_row(s, c, ++b.line_right, "Buckling length", "Lk", value(sniped ? in.lks : in.lkc, "###"),
               shown ? "mm" : "");

@@ -58,6 +58,14 @@ TEST_F(GirderCheck, RecommendedValuesWrittenToStateAndBoxes)
     girder_check::settle_recommended_values();
     EXPECT_EQ(r.rec.texts["imcs"], "12,0");
     EXPECT_EQ(r.rec.texts["imcf"], "24,0");
+
+    // Settled, they are this case's also when a later step fails.
+    calc_failed = true;
+    recommended_settled = false;
+    EXPECT_FALSE(girder_check::lk_and_km_current(false));
+    girder_check::settle_recommended_values();
+    EXPECT_TRUE(girder_check::lk_and_km_current(false));
+    EXPECT_TRUE(girder_check::lk_and_km_current(true));
 }
 
 // Own values stay; a sniped girder takes the sniped length, whatever the

@@ -99,9 +99,9 @@ std::vector<std::string> failure_calls(int16_t mode)
 // The error frame shows the failure and the error goes on to the caller.
 // Here a length that is no number (the geometry correction), a shear stress
 // above fyp/sqrt(3) (Method 1 reports and raises again), sections without
-// web or area, a material factor below 0 (the resistance check, after the
-// yield rows are written), and a girder too deep for the z* scan (after the
-// buckling check).
+// web or area, a yield section without plate width, a material factor below
+// 0 (the resistance check, after the yield rows are written), and a girder
+// too deep for the z* scan (after the buckling check).
 TEST_F(Recalc, AnyFailureClearsEveryRowInEveryMode)
 {
     struct Case { const char* name; int16_t mode; void (*breakage)(); int error; const char* message; };
@@ -118,6 +118,17 @@ TEST_F(Recalc, AnyFailureClearsEveryRowInEveryMode)
              stiffener_profile.stiff_type = 5;
              stiffener_profile.stiff_fb_h = -200.0f;
          }, num::err_invalid_call, "Calculation failed: Stiffener section: area <= 0"},
+        // psd = 0 takes the full spacings: Le = (3000 - 3001) / 2 = -0.5 mm. The
+        // sections do not depend on L1 and L2, and the rest of the yield
+        // section is above 0: Ae = 10960 - 20 x 0.5 = 10950 mm2, zp = 10960 x
+        // 409.49 / 10950 = 409.86 mm, Iy = 4.2386E+8 - 20 x 0.5 x 409.86^2
+        // = 4.222E+8 mm4, Wyp = 1.030E+6, Wyg = Iy / (610 - 409.86) = 2.109E+6 mm3.
+        // Calculated, it gives a negative UF1g shown green.
+        {"Le < 0, Yield", 1, [] {
+             case_input.l1 = int16_t(3000);
+             case_input.l2 = int16_t(-3001);
+             case_input.p1 = 0.0;
+         }, num::err_invalid_call, "Calculation failed: Girder with plate: Le <= 0"},
         // fyp / gm < 0 makes NRd1 negative; the yield check before it ran.
         {"gm < 0, Yield", 1, [] { case_input.gm = -1.15f; }, num::err_invalid_call,
          "Calculation failed: Girder check: NRd1 <= 0"},

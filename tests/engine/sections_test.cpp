@@ -296,9 +296,8 @@ TEST_F(Sections, EveryStiffenerType)
         c.setup();
         sections::calc_stiffener_section(c.type);
         std::string t = "type " + std::to_string(c.type) + " ";
-        double rel = c.type == 8 ? 1e-5 : 2e-6;
-        expect_rel(stiffener_section.stiff_as, c.as, t + "As", rel);
-        expect_rel(stiffener_section.stiff_is.dbl(), c.is, t + "Is", rel);
+        expect_rel(stiffener_section.stiff_as, c.as, t + "As");
+        expect_rel(stiffener_section.stiff_is.dbl(), c.is, t + "Is");
         EXPECT_EQ(rec.rec.texts["stiffenerprof"], c.caption) << t;
         EXPECT_EQ(rec.rec.pictures["cmdpic_stiff"], c.picture) << t;
     }
@@ -317,6 +316,32 @@ TEST_F(Sections, StiffenerWorkedNumbersInTheirStatedRounding)
         EXPECT_NEAR(stiffener_section.stiff_as, c.as, 0.05) << c.type;
         EXPECT_NEAR(stiffener_section.stiff_is.dbl(), c.is, 0.0005e7) << c.type;
     }
+}
+
+// The stiffener trapezoid takes its angle theta = atan(a / H) as it comes, the
+// girder's is held in single precision. A shallow trapezoid shows the
+// difference: H 100, B 100, t 10, a 1000 gives 1 / cos(theta) = sqrt(1 + (a /
+// H)^2) = sqrt(101), so As = 10 x 100 + 2 x 10 x 90 sqrt(101) = 19089.776 mm2
+// (an angle rounded to single precision would give 19089.768). The girder of
+// the same numbers: theta = atan(10) = 1.47112767 rounds to 1.47112763, and
+// A = 1000 + 1800 / cos(1.47112763) = 19089.768 mm2.
+TEST_F(Sections, TrapezoidAnglesOfStiffenerAndGirder)
+{
+    StiffenerProfile& s = stiffener_profile;
+    s.stiff_usp_h = int16_t(100);
+    s.stiff_usp_b = int16_t(100);
+    s.stiff_usp_a = int16_t(1000);
+    s.stiff_usp_tw = 10;
+    sections::calc_stiffener_section(8);
+    EXPECT_NEAR(stiffener_section.stiff_as, 1000 + 1800 * std::sqrt(101.0), 0.002);
+
+    GirderProfile& g = girder_profile;
+    g.girder_usp_h = int16_t(100);
+    g.girder_usp_b = int16_t(100);
+    g.girder_usp_a = int16_t(1000);
+    g.girder_usp_tw = int16_t(10);
+    sections::calc_girder_profile(8);
+    EXPECT_NEAR(girder_section.girder_area.dbl(), 19089.768, 0.002);
 }
 
 TEST_F(Sections, StiffenerBulbFlatKeepsBulbDimensions)

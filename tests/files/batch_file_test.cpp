@@ -126,6 +126,7 @@ TEST_F(Batch, ReaderTable)
         {"end after blanks", {g, "   end"}, 0, 1},
         {"End with more fields", {g, "End\tx\ty"}, 0, 1},
         {"nothing after End is read", {"End", "garbage"}, 0, 0},
+        {"a girder line after End is not read", {g, "End", g}, 0, 1},
         {"comment of one word", {"%note", g, "End"}, 0, 2},
         {"percent inside a field is a girder line", {with({{0, "A%b"}}), "End"}, 0, 1},
         {"empty line between girders", {g, "", g, "End"}, num::err_subscript, 0},
@@ -142,6 +143,10 @@ TEST_F(Batch, ReaderTable)
         std::string p = file(c.lines);
         EXPECT_EQ(error_of([&] { batch::read_batch_file(p); }), c.error) << c.name;
         EXPECT_EQ(batch_table.batch_line_count, c.error ? 77 : c.line_count) << c.name;
+        // The lines up to End and End itself, nothing after it.
+        if (!c.error) {
+            EXPECT_EQ(batch_table.lines.size(), static_cast<size_t>(c.line_count) + 1) << c.name;
+        }
     }
     EXPECT_EQ(error_of([&] { batch::read_batch_file((dir / "missing.korvi").string()); }),
               num::err_file_not_found);
@@ -430,14 +435,14 @@ TEST_F(Batch, AFailingLineDoesNotCutTheFileShort)
 }
 
 // Sections without web, area or stiffness and resistances not above 0 are
-// failed lines with their reason; tiny but positive resistances are a
-// result. The line after one is written as when it runs alone.
+// failed lines with their reason. The line after one is written as when it
+// runs alone.
 TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
 {
     struct Case {
         const char* name;
         std::vector<std::pair<int, const char*>> fields;
-        const char* reason;       // null: "Calc OK"
+        const char* reason;
         const char* girder_text;  // column 19 of the row
     };
     // hw = H - tf (L, T), H (flat bar), H - 2t (RHS), H - t (trapezoid).
@@ -470,12 +475,14 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         {"stiffener H < 0", {{21, "FB"}, {22, "-200x10"}}, "Stiffener section: area <= 0", "TG600x200x12.0x20.0"},
         // t = -100: s t^3 / 12 = -5.0E+7 outweighs I0 = 6.7E+6 and As (t/2 + e - zna)^2 = 5.4E+6 mm4.
         {"plate t < 0", {{29, "-100"}}, "Stiffener section: Is <= 0", "TG600x200x12.0x20.0"},
+        // psd = 0 takes the full spacings, Le = (3000 - 3001) / 2 < 0; the rest of
+        // the yield section is above 0 (worked out in the recalculation's test).
+        {"L2 < -L1, psd = 0", {{23, "3000"}, {24, "-3001"}, {34, "0"}}, "Girder with plate: Le <= 0",
+         "TG600x200x12.0x20.0"},
         // gm = -1.15: every resistance but Ne is divided by gm, so all of them but
         // Ne are negative and NRd1, the first, fails.
         {"gm < 0", {{7, "-1.15"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
         {"sniped gm < 0", {{7, "-1.15"}, {10, "1"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
-        // Its torsional buckling strength is tiny but positive (worked out below).
-        {"2500 x 0.5 flat bar", {{18, "FB"}, {19, "2500x0.5"}}, nullptr, "FB2500x0.5"},
     };
     const std::string good = join(girder_fields());
     batch::read_batch_file(file({good, "End"}));
@@ -498,29 +505,47 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         ASSERT_EQ(b.size(), 72u) << c.name;
         EXPECT_EQ(b[18], c.girder_text) << c.name;
         EXPECT_EQ(lines[2], alone) << c.name;
-        if (!c.reason) {
-            EXPECT_EQ(err, 0) << c.name;
-            EXPECT_EQ(b[66], "Calc OK") << c.name;
-            EXPECT_EQ(fuzz_check::unsound_column(lines[1]), "") << c.name;
-            continue;
-        }
         EXPECT_NE(err, 0) << c.name;
         EXPECT_EQ(b[66], std::string("Calc Error, ") + c.reason) << c.name;
         for (int col : {33, 38, 47, 57, 62, 66})
             EXPECT_EQ(b[static_cast<size_t>(col - 1)], " - ") << c.name << " column " << col;
     }
+}
 
-    // The flat bar's case. A = 2500 x 0.5 = 1250 mm2; Iy about its middle
+// A flat bar 2500 x 0.5 has tiny but positive resistances: a result, its
+// usage factors huge and red, and the line after it written as when it runs
+// alone.
+TEST_F(Batch, ATinyButPositiveResistanceIsAResult)
+{
+    const std::string good = join(girder_fields());
+    batch::read_batch_file(file({good, "End"}));
+    const std::string alone_path = (dir / "alone.korvo").string();
+    batch::write_batch_results(alone_path);
+    const std::string alone = file_lines(alone_path).at(1);
+
+    auto flat = girder_fields();
+    flat[0] = "Flat";
+    flat[18] = "FB";
+    flat[19] = "2500x0.5";
+    batch::read_batch_file(file({join(flat), good, "End"}));
+    const std::string out = (dir / "out.korvo").string();
+    EXPECT_EQ(error_of([&] { batch::write_batch_results(out); }), 0);
+    auto lines = file_lines(out);
+    ASSERT_EQ(lines.size(), 3u);
+    auto b = split_tabs(lines[1]);
+    ASSERT_EQ(b.size(), 72u);
+    EXPECT_EQ(b[18], "FB2500x0.5");
+    EXPECT_EQ(b[66], "Calc OK");
+    EXPECT_EQ(fuzz_check::unsound_column(lines[1]), "");
+    EXPECT_EQ(lines[2], alone);
+
+    // Its case. A = 2500 x 0.5 = 1250 mm2; Iy about its middle
     // = 0.5 x 2500^3 / 12 = 6.5104E+8 mm4. Its elastic torsional strength
     // G (tw / h)^2 (1 + 2 (h / l)^2), G = E / 2.6 = 80769 MPa, is over Lt = 3000
     // 80769 x 4.0E-8 x 2.3889 = 7.718E-3 MPa, over 0.4 Lg = 2400 1.0242E-2 MPa,
     // which lambda = sqrt(355 / 1.0242E-2) = 186.18 and mu = 0.35 (lambda - 0.6)
     // = 64.95 reduce to ft1 = 1.0223E-2 MPa. Ms1Rd = Weg1 ft1 / gm and
     // Mst1Rd = Weg1 fys / gm, so Ms1Rd / Mst1Rd = ft1 / fys = 2.880E-5.
-    auto flat = girder_fields();
-    flat[18] = "FB";
-    flat[19] = "2500x0.5";
-    batch::read_batch_file(file({join(flat), "End"}));
     batch::load_batch_girder(0);
     const CheckResults& r = check_results;
     EXPECT_EQ(girder_section.girder_area.dbl(), 1250);

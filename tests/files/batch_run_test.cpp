@@ -160,6 +160,24 @@ TEST_F(BatchRun, AnErrorStillRestoresAndRefills)
     EXPECT_EQ(controls::installed, &rec.rec);
 }
 
+void loading_before_the_run(int16_t) {}
+
+// A window side that fails to hold its window ends the run with its error;
+// the loader's hook is the one of before, not the finished run's.
+TEST_F(BatchRun, AFailureBeforeTheLinesPutsTheLoadersHookBack)
+{
+    batch::line_loading = loading_before_the_run;
+    batch_run::hold_window = [](bool holding) {
+        if (holding)
+            num::raise(num::err_invalid_call, "no window");
+    };
+    EXPECT_THROW(batch_run::run([] {}), num::RuntimeError);
+    batch_run::hold_window = nullptr;
+    auto* hook = batch::line_loading.target<void (*)(int16_t)>();
+    EXPECT_TRUE(hook && *hook == loading_before_the_run);
+    batch::line_loading = nullptr;
+}
+
 TEST(ResultPath, FromTheBatchSource)
 {
     const std::pair<const char*, const char*> cases[] = {
