@@ -53,12 +53,7 @@ QString ask_for_input_file(QWidget* parent, const QString& start)
     dialog->setDefaultSuffix("korvi");
     dialog->setDirectory(start);
     dialog->selectFile("*.korvi");
-    QString chosen;
-    modal::exec(dialog, [&](int result) {
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            chosen = dialog->selectedFiles().first();
-    });
-    return chosen;
+    return modal::chosen_file(dialog);
 }
 
 class Database : public OwnedWindow {

@@ -171,13 +171,10 @@ void open_project(const std::string& path, int entry)
 
 std::optional<std::string> ask_for_name(bool save, const std::string& folder)
 {
-    auto* dialog = new ProjectFileDialog(modal::parent(), save, folder);
-    std::optional<std::string> chosen;
-    modal::exec(dialog, [&](int result) {
-        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-            chosen = text::utf8(dialog->selectedFiles().first());
-    });
-    return chosen;
+    const QString chosen = modal::chosen_file(new ProjectFileDialog(modal::parent(), save, folder));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return text::utf8(chosen);
 }
 
 }  // namespace

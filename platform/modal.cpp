@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -148,6 +149,22 @@ struct Ending {
     }
 };
 
+// Runs the dialog; read gets exec's result while the dialog still exists,
+// and runs not at all when the dialog was deleted with its parent.
+template <class Read>
+int run(QDialog* dialog, Read&& read)
+{
+    install_holder();
+    QPointer<QDialog> d = dialog;
+    running().push_back(d);
+    Ending ending{d};
+    const int result = dialog->exec();
+    if (!d)
+        return QDialog::Rejected;
+    read(result);
+    return result;
+}
+
 }  // namespace
 
 QWidget* parent()
@@ -158,18 +175,19 @@ QWidget* parent()
     return owned::owner();
 }
 
-int exec(QDialog* dialog, const std::function<void(int result)>& read)
+int exec(QDialog* dialog)
 {
-    install_holder();
-    QPointer<QDialog> d = dialog;
-    running().push_back(d);
-    Ending ending{d};
-    const int result = dialog->exec();
-    if (!d)
-        return QDialog::Rejected;
-    if (read)
-        read(result);
-    return result;
+    return run(dialog, [](int) {});
+}
+
+QString chosen_file(QFileDialog* dialog)
+{
+    QString chosen;
+    run(dialog, [&](int result) {
+        if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+            chosen = dialog->selectedFiles().first();
+    });
+    return chosen;
 }
 
 }  // namespace modal

@@ -17,9 +17,10 @@
 // returns, and a message box is never deleted under its own event loop.
 #pragma once
 
-#include <functional>
+#include <QString>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 namespace modal {
@@ -30,9 +31,11 @@ namespace modal {
 QWidget* parent();
 
 // Shows the dialog (made with new, not shown yet) modally, then deletes it.
-// read gets exec's result while the dialog still exists, and runs not at all
-// when the dialog was deleted with its parent. Returns exec's result, or
-// QDialog::Rejected for a dialog deleted meanwhile.
-int exec(QDialog* dialog, const std::function<void(int result)>& read = {});
+// Returns exec's result, or QDialog::Rejected for a dialog deleted meanwhile.
+int exec(QDialog* dialog);
+
+// exec for a file dialog: the first file chosen, or empty when it was
+// cancelled or went with its parent.
+QString chosen_file(QFileDialog* dialog);
 
 }  // namespace modal
