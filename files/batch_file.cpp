@@ -650,6 +650,12 @@ std::string failed_row(const BatchLine& b, const std::string& reason)
 
 void write_batch_results(const std::string& path)
 {
+    bool written = false;
+    write_batch_results(path, written);
+}
+
+void write_batch_results(const std::string& path, bool& written)
+{
     batch_table.batch_selected = 0;
     std::string text = result_header() + "\r\n";
     bool failed = false;
@@ -679,6 +685,7 @@ void write_batch_results(const std::string& path)
         }
     }
     whole_file::save(path, text_file::utf8_to_latin1(text));
+    written = true;
     if (failed)
         throw num::RuntimeError(first_number, first_what);
 }

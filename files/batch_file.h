@@ -86,6 +86,8 @@ void load_batch_girder(int16_t index);
 // file that cannot be written raises err_path_access and leaves the old file
 // as it was.
 void write_batch_results(const std::string& path);
+// The same, saying whether the file was written whole (also when a line failed).
+void write_batch_results(const std::string& path, bool& written);
 // Called before each line the writer handles, with the line (from 1) and the
 // number of lines; the windows show progress through it.
 inline std::function<void(int line, int count)> line_progress;

@@ -192,7 +192,7 @@ void start_up_lines(const std::string& input, const std::string& output, StartUp
     } catch (const std::exception& e) {
         got.first_line_failure = e.what();
     }
-    batch::write_batch_results(output);
+    batch::write_batch_results(output, got.written);
 }
 
 std::string result_path(const std::string& input)

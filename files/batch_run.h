@@ -54,6 +54,7 @@ std::string line_numbers(const std::set<int>& lines);
 // its reason is kept. Errors of the reader and the writer go to the caller.
 struct StartUpLines {
     bool read = false;                              // the input file was read whole
+    bool written = false;                           // the output file was written whole
     std::optional<std::string> first_line_failure;  // why the first line's load failed
 };
 void start_up_lines(const std::string& input, const std::string& output, StartUpLines& got);

@@ -65,25 +65,19 @@ BatchOutcome run_startup_batch(KorvaG& window)
     std::string output = app_settings.data_folder + "dummy.korvo";
     batch_run::StartUpLines lines;
     batch_run::Outcome out = batch_run::run([&] { batch_run::start_up_lines(input, output, lines); });
-    const bool read = lines.read;
     std::string line_failure = lines.first_line_failure.value_or("");
     std::vector<batch_run::Message> messages = std::move(out.messages);
-    bool written = read;
     if (out.error) {
         try {
             std::rethrow_exception(out.error);
-        } catch (const num::RuntimeError& e) {
-            if (read && e.number() == num::err_path_access)
-                written = false;
-            line_failure = e.what();
         } catch (const std::exception& e) {
             line_failure = e.what();
         }
     }
     // Once the input was read the result file is written, failed lines and
     // all; only its save can fail then.
-    BatchOutcome outcome{output, written, {}};
-    if (read && !written) {
+    BatchOutcome outcome{output, lines.written, {}};
+    if (lines.read && !lines.written) {
         outcome.message = "can't save file - " + output;
         messages.push_back({outcome.message, controls::Icon::warning});
     } else if (!line_failure.empty()) {
@@ -161,10 +155,14 @@ std::string result_note(const BatchOutcome& batch)
 {
     if (batch.written)
         return "Results of the start-up batch: " + batch.result_file;
-    std::string why = batch.message;
-    for (size_t at = why.find('\n'); at != std::string::npos; at = why.find('\n', at))
-        why.replace(at, 1, ": ");
-    return "The start-up batch wrote no result file (" + why + ")";
+    return "The start-up batch wrote no result file (" + one_line(batch.message) + ")";
+}
+
+std::string one_line(std::string message)
+{
+    for (size_t at = message.find('\n'); at != std::string::npos; at = message.find('\n', at))
+        message.replace(at, 1, ": ");
+    return message;
 }
 
 }  // namespace startup

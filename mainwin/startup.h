@@ -37,6 +37,10 @@ BatchOutcome run(KorvaG& window, const QString& delivered_from);
 // old file of an earlier start is not this start's result).
 std::string result_note(const BatchOutcome& batch);
 
+// A message on one line, for the run script's output: each line break
+// becomes ": ".
+std::string one_line(std::string message);
+
 // The Print items' command, with the window as the printer dialog's owner:
 // what is typed but not yet left is committed first, as leaving its box would.
 void install_print_command(KorvaG& window);
