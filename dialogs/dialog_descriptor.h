@@ -56,11 +56,18 @@ enum class Fill {
     properties,  // the property listing, the classes with it
 };
 
+// The profiles whose dimensions the labels show: the case's own, or copies
+// of them (see dimension_texts).
+struct ShownProfiles {
+    const GirderProfile& girder;
+    const StiffenerProfile& stiffener;
+};
+
 // A value label: its number through a display pattern between a prefix and
 // a unit text.
 struct ValueDesc {
     std::string control;
-    num::Variant (*value)();
+    num::Variant (*value)(const ShownProfiles& p);
     const char* pattern;  // null: the number as plain text (its general form)
     const char* prefix;
     const char* unit;

@@ -1,5 +1,7 @@
 #include "dialogs/dialog_fill.h"
 
+#include <optional>
+
 #include "engine/number_format.h"
 #include "engine/state.h"
 
@@ -7,9 +9,9 @@ namespace dialogs {
 
 namespace {
 
-std::string value_text(const ValueDesc& v)
+std::string value_text(const ValueDesc& v, const ShownProfiles& shown)
 {
-    const num::Variant x = v.value();
+    const num::Variant x = v.value(shown);
     return v.prefix + (v.pattern ? num::format(x, v.pattern) : num::general(x)) + v.unit;
 }
 
@@ -37,13 +39,40 @@ ListFill list_items(const DialogDescriptor& dialog)
     return fill;
 }
 
-Texts value_texts(const DialogDescriptor& dialog, Fill fill)
+Texts value_texts(const DialogDescriptor& dialog, Fill fill, const ShownProfiles& shown)
 {
     Texts out;
     for (const ValueDesc& v : dialog.values)
         if (v.fill == fill)
-            out.push_back({v.control, value_text(v)});
+            out.push_back({v.control, value_text(v, shown)});
     return out;
+}
+
+Texts value_texts(const DialogDescriptor& dialog, Fill fill)
+{
+    return value_texts(dialog, fill, {girder_profile, stiffener_profile});
+}
+
+Texts dimension_texts(const DialogDescriptor& dialog)
+{
+    if (!calc_failed)
+        return value_texts(dialog, Fill::dimensions);
+    const int16_t type =
+        dialog.family == Family::girder ? girder_profile.girder_type : stiffener_profile.stiff_type;
+    if (type != dialog.code)
+        return blank_values(dialog, Fill::dimensions);
+    if (dialog.family == Family::girder) {
+        const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(dialog.code);
+        const std::optional<GirderProfile> own =
+            kind ? profile_kinds::with_own_dimensions(*kind, girder_profile) : std::nullopt;
+        return own ? value_texts(dialog, Fill::dimensions, {*own, stiffener_profile})
+                   : blank_values(dialog, Fill::dimensions);
+    }
+    const profile_kinds::StiffenerKind* kind = profile_kinds::stiffener_kind(dialog.code);
+    const std::optional<StiffenerProfile> own =
+        kind ? profile_kinds::with_own_dimensions(*kind, stiffener_profile) : std::nullopt;
+    return own ? value_texts(dialog, Fill::dimensions, {girder_profile, *own})
+               : blank_values(dialog, Fill::dimensions);
 }
 
 Texts blank_values(const DialogDescriptor& dialog, Fill fill)

@@ -26,8 +26,18 @@ struct ListFill {
 // selected by its position.
 ListFill list_items(const DialogDescriptor& dialog);
 
-// The value labels written by one fill, in the descriptor's order.
+// The value labels written by one fill, in the descriptor's order, with the
+// dimensions of the profiles shown (by default the case's).
+Texts value_texts(const DialogDescriptor& dialog, Fill fill, const ShownProfiles& shown);
 Texts value_texts(const DialogDescriptor& dialog, Fill fill);
+
+// The labels of a table row's dimensions: the case's working dimensions. A
+// case that failed before its sections were calculated still holds an
+// earlier profile's; for the dialog of the case's own kind they are worked
+// out again on a copy from its row, as the recalculation would have, and the
+// case is left as it is. Blank when they cannot be (a row beyond its table)
+// or when the failed case's profile is of another kind.
+Texts dimension_texts(const DialogDescriptor& dialog);
 
 // The value labels of one fill, empty: a failed calculation blanks what was
 // to be computed (the properties), and the dimensions of a table row only

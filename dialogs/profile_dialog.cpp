@@ -57,22 +57,6 @@ int16_t& type_field(const DialogDescriptor& dialog)
     return dialog.family == Family::girder ? girder_profile.girder_type : stiffener_profile.stiff_type;
 }
 
-// The labels of a table row's dimensions show the working dimensions. A
-// failure before the section calculation leaves an earlier profile's there:
-// they are copied again from this one's row, as the recalculation would
-// have, when it is the case's profile. False when they cannot be.
-bool profile_dimensions_known(const DialogDescriptor& dialog)
-{
-    if (type_field(dialog) != dialog.code)
-        return false;
-    if (dialog.family == Family::girder) {
-        const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(dialog.code);
-        return kind && profile_kinds::dimensions_of_this_case(*kind, girder_profile);
-    }
-    const profile_kinds::StiffenerKind* kind = profile_kinds::stiffener_kind(dialog.code);
-    return kind && profile_kinds::dimensions_of_this_case(*kind, stiffener_profile);
-}
-
 }  // namespace
 
 ProfileDialog::ProfileDialog(const DialogDescriptor& dialog, QWidget* owner)
@@ -284,8 +268,7 @@ void ProfileDialog::show_case(int parts)
     if (parts & int(Refresh::list))
         fill_list(list_items(descriptor_));
     if (parts & int(Refresh::dimensions)) {
-        const bool known = !failed || profile_dimensions_known(descriptor_);
-        write(known ? value_texts(descriptor_, Fill::dimensions) : blank_values(descriptor_, Fill::dimensions));
+        write(dimension_texts(descriptor_));
         for (const ControlText& t : box_texts(descriptor_))
             input_box::show_text(qobject_cast<QLineEdit*>(control(t.control)), qs(t.text));
         if (descriptor_.class4_option) {

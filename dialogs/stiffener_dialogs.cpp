@@ -18,14 +18,19 @@ using num::Variant;
 const std::vector<ValueDesc>& stiffener_values()
 {
     static const std::vector<ValueDesc> values = {
-        {"sth", [] { return stiffener_profile.stiff_h; }, "##0", "", " mm", Fill::dimensions},
-        {"stb", [] { return stiffener_profile.stiff_b; }, "##0", "", " mm", Fill::dimensions},
-        {"sttw", [] { return stiffener_profile.stiff_tw; }, "##0.0", "", " mm", Fill::dimensions},
-        {"sttf", [] { return stiffener_profile.stiff_tf; }, "##0.0", "", " mm", Fill::dimensions},
-        {"stc", [] { return stiffener_profile.stiff_c; }, "##0.0", "", " mm", Fill::dimensions},
-        {"strr", [] { return Variant(stiffener_profile.stiff_r); }, "##0.0", "", " mm", Fill::dimensions},
-        {"sta", [] { return Variant(stiffener_section.stiff_as); }, "##0", "", " mm2", Fill::properties},
-        {"stiy", [] { return stiffener_section.stiff_is; }, "0.000E+0", "", " mm4", Fill::properties},
+        {"sth", [](const ShownProfiles& p) { return p.stiffener.stiff_h; }, "##0", "", " mm", Fill::dimensions},
+        {"stb", [](const ShownProfiles& p) { return p.stiffener.stiff_b; }, "##0", "", " mm", Fill::dimensions},
+        {"sttw", [](const ShownProfiles& p) { return p.stiffener.stiff_tw; }, "##0.0", "", " mm",
+         Fill::dimensions},
+        {"sttf", [](const ShownProfiles& p) { return p.stiffener.stiff_tf; }, "##0.0", "", " mm",
+         Fill::dimensions},
+        {"stc", [](const ShownProfiles& p) { return p.stiffener.stiff_c; }, "##0.0", "", " mm", Fill::dimensions},
+        {"strr", [](const ShownProfiles& p) { return Variant(p.stiffener.stiff_r); }, "##0.0", "", " mm",
+         Fill::dimensions},
+        {"sta", [](const ShownProfiles&) { return Variant(stiffener_section.stiff_as); }, "##0", "", " mm2",
+         Fill::properties},
+        {"stiy", [](const ShownProfiles&) { return stiffener_section.stiff_is; }, "0.000E+0", "", " mm4",
+         Fill::properties},
     };
     return values;
 }

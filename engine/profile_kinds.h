@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/numeric.h"
@@ -372,20 +373,21 @@ float table_cell(Table t, int row, int column);
 num::Variant copy_working_dimensions(const GirderKind& kind, GirderProfile& g);
 num::Variant copy_working_dimensions(const StiffenerKind& kind, StiffenerProfile& s);
 
-// The working dimensions of the profile p of this case, worked out again from
-// its inputs and table row after a failed recalculation, which may have
-// stopped before it copied them and left an earlier profile's. False when
-// they cannot be (a row beyond its table): the profile then has its kind only.
+// A copy of the profile p of this case with this case's working dimensions:
+// a failed recalculation may have stopped before it copied them from the
+// inputs and table row and left an earlier profile's, so they are worked out
+// again on the copy; the case itself is left as it is. Empty when they cannot
+// be (a row beyond its table): the profile then has its kind only.
 template <class Profile>
-bool dimensions_of_this_case(const Kind<Profile>& kind, Profile& p)
+std::optional<Profile> with_own_dimensions(const Kind<Profile>& kind, Profile p)
 {
     if (!calc_failed)
-        return true;
+        return p;
     try {
         copy_working_dimensions(kind, p);
-        return true;
+        return p;
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -2,6 +2,7 @@
 // girder with its effective plate and its classes, the web note, the closing
 // rule and the result blocks of the report kind.
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/number_format.h"
@@ -36,9 +37,11 @@ void print_row(surface::Surface& s, double y, double label_x, double equals_x, d
 void print_property_rows(surface::Surface& s, std::initializer_list<PropertyRow> rows, double line,
                          double label_x, double equals_x, double value_edge)
 {
-    GirderProfile p = girder_profile;
-    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(p.girder_type);
-    const bool dimensions = kind && profile_kinds::dimensions_of_this_case(*kind, p);
+    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
+    const std::optional<GirderProfile> own =
+        kind ? profile_kinds::with_own_dimensions(*kind, girder_profile) : std::nullopt;
+    const bool dimensions = own.has_value();
+    const GirderProfile& p = dimensions ? *own : girder_profile;
     for (const PropertyRow& r : rows) {
         ++line;
         if (calc_failed && (r.computed || !dimensions)) {

@@ -1,4 +1,5 @@
 // The input echo: the case's inputs in two columns under the header.
+#include <optional>
 #include <string>
 
 #include "engine/girder_check.h"
@@ -61,11 +62,14 @@ std::string caption_text(const profile_kinds::Kind<Profile>* kind, const Profile
 // The echo's text of a profile, its dimensions left out where they are not
 // this case's.
 template <class Profile>
-std::string echo_text(const profile_kinds::Kind<Profile>* kind, Profile p)
+std::string echo_text(const profile_kinds::Kind<Profile>* kind, const Profile& p)
 {
-    if (kind && !profile_kinds::dimensions_of_this_case(*kind, p))
+    if (!kind)
+        return std::string();
+    std::optional<Profile> own = profile_kinds::with_own_dimensions(*kind, p);
+    if (!own)
         return std::string("  ") + kind->caption_prefix;
-    return caption_text(kind, p);
+    return caption_text(kind, *own);
 }
 
 std::string stiffener_text()

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "dialogs/girder_dialogs.h"
-#include "dialogs/profile_windows.h"
 #include "dialogs/profile_dialog.h"
+#include "dialogs/profile_windows.h"
 #include "dialogs/stiffener_dialogs.h"
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
@@ -37,6 +37,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/common/state_snapshot.h"
 #include "tests/dialogs/dialog_windows.h"
 
 using namespace dialogs;
@@ -577,4 +578,44 @@ TEST_F(DialogWindows, AFailedCaseShowsItsProfile)
                 EXPECT_EQ(text(d, control).toStdString(), value) << control;
         }
     }
+}
+
+// The working dimensions a dialog shows for a case that failed before its
+// sections are worked out on copies: showing the case writes nothing of it.
+// The plate material beyond its table fails before the sections, with the
+// working dimensions still those of the built-up profiles of the defaults.
+TEST_F(DialogWindows, ShowingAFailedCaseWritesNoCaseState)
+{
+    struct Case {
+        const char* name;
+        const DialogDescriptor* dialog;
+        void (*prepare)();
+        const char* h;  // sth as shown
+    };
+    const Case cases[] = {
+        {"L row 3: 300x90x11x16", girder_dialog(0), [] { girder_profile.girder_l_row = 3; }, "300 mm"},
+        {"L row beyond its table", girder_dialog(0), [] { girder_profile.girder_l_row = 999; }, ""},
+        {"T row 3: 100x100x11x11", stiffener_dialog(2), [] { stiffener_profile.stiff_t_row = 3; }, "100 mm"},
+        {"T row beyond its table", stiffener_dialog(2), [] { stiffener_profile.stiff_t_row = 999; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        profile_windows::close_profile_dialogs();
+        QApplication::processEvents();
+        reset_project_defaults();
+        recalc::recalculate_all();
+        c.prepare();
+        (c.dialog->family == Family::girder ? girder_profile.girder_type : stiffener_profile.stiff_type) =
+            c.dialog->code;
+        case_input.plate_material = -1;
+        EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+        const std::string before = snapshot::case_state();
+
+        ProfileDialog* d = show_profile_dialog(*c.dialog);  // its activation fails as the case did
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(text(d, "sth").toStdString(), c.h);
+        EXPECT_EQ(snapshot::case_state(), before);
+    }
+    profile_windows::close_profile_dialogs();
+    QApplication::processEvents();
 }
