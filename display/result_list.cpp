@@ -59,6 +59,10 @@ void add_if_applies(Display& d, const ResultRow& r)
         d.lines.push_back(result(r));
 }
 
+// The web area is checked at the support, so not with "Only point 2"; a
+// failed case has no row but keeps the heading its inputs give.
+bool web_area_checked() { return calc_failed ? case_options.only_point2 == 0 : !row_ufaw.text1.empty(); }
+
 Display start(const std::array<double, 3>& widths)
 {
     Display d;
@@ -201,10 +205,10 @@ Display yield_lines()
         add_if_applies(d, row_ufzg);
     }
 
-    if (!row_ufaw.text1.empty()) {
+    if (web_area_checked()) {
         d.lines.push_back(heading(wsd ? "GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:"
                                       : "GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:"));
-        d.lines.push_back(result(row_ufaw));
+        add_if_applies(d, row_ufaw);
     }
     return d;
 }
@@ -239,10 +243,10 @@ Display buckling_yield_lines()
         add_if_applies(d, larger(row_ufzp, c.ufzp, row_ufzg, c.ufzg));
     }
 
-    if (!row_ufaw.text1.empty()) {
+    if (web_area_checked()) {
         d.lines.push_back(heading(wsd ? "GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:"
                                       : "GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]):"));
-        d.lines.push_back(result(row_ufaw));
+        add_if_applies(d, row_ufaw);
     }
     return d;
 }

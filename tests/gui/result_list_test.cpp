@@ -121,30 +121,36 @@ Display build(Mode m)
 const std::vector<ListCase>& list_cases()
 {
     static const std::vector<ListCase> cases = {
-        {"buckling continuous", Mode::buckling, [] {},
+        {"buckling continuous",
+         Mode::buckling,
+         [] {},
          {heading_cont, expl_default, "R:UF1g=f|0.50", "R:UF1p=f|0.60", "R:UF2g=f|0.70", "R:UF2p=f|0.40",
           "R:UFlv=f|0.30", lgt0}},
-        {"buckling sniped: no point-1 rows", Mode::buckling,
+        {"buckling sniped: no point-1 rows",
+         Mode::buckling,
          [] {
              case_options.girder_sniped = 1;
              row_uf1g.text1.clear();
              row_uf1p.text1.clear();
          },
          {heading_sniped, expl_default, "R:UF2g=f|0.70", "R:UF2p=f|0.40", "R:UFlv=f|0.30", lgt0}},
-        {"buckling Method 1 with a smaller bending width", Mode::buckling,
+        {"buckling Method 1 with a smaller bending width",
+         Mode::buckling,
          [] { check_results.le_bending = 450.0; },
          {heading_cont,
           "E:Le = 500.0 / 450.0 mm (buckling/bending, ref ch 8.4.2)    Sigxsd = -100.0 MPa    p0 = 0.013 MPa"
           "    z* = 123.4 mm",
           "R:UF1g=f|0.50", "R:UF1p=f|0.60", "R:UF2g=f|0.70", "R:UF2p=f|0.40", "R:UFlv=f|0.30", lgt0}},
-        {"buckling Method 2 whatever the bending width", Mode::buckling,
+        {"buckling Method 2 whatever the bending width",
+         Mode::buckling,
          [] {
              case_options.effwidth_method = 1;
              check_results.le_bending = 450.0;
          },
          {heading_cont, expl_default, "R:UF1g=f|0.50", "R:UF1p=f|0.60", "R:UF2g=f|0.70", "R:UF2p=f|0.40",
           "R:UFlv=f|0.30", lgt0}},
-        {"buckling only point 2: no point-1 and no shear rows", Mode::buckling,
+        {"buckling only point 2: no point-1 and no shear rows",
+         Mode::buckling,
          [] {
              case_options.only_point2 = 1;
              row_uf1g.text1.clear();
@@ -152,59 +158,70 @@ const std::vector<ListCase>& list_cases()
              row_uflv.text1.clear();
          },
          {heading_cont, expl_default, "R:UF2g=f|0.70", "R:UF2p=f|0.40", lgt0}},
-        {"buckling web reduction with an empty note: five blanks", Mode::buckling,
+        {"buckling web reduction with an empty note: five blanks",
+         Mode::buckling,
          [] { case_options.web_reduction = 1; },
          {heading_cont, expl_default, "R:UF1g=f|0.50", "R:UF1p=f|0.60", "R:UF2g=f|0.70", "R:UF2p=f|0.40",
           "R:UFlv=f     |0.30", lgt0}},
-        {"yield LRFD continuous", Mode::yield, [] {},
+        {"yield LRFD continuous",
+         Mode::yield,
+         [] {},
          {"H:GIRDER YIELD CHECK:",
-          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, G400",
-          "R:UFyp=f|0.80", "R:UFyg=f|0.90",
-          "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:",
+          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, "
+          "G400",
+          "R:UFyp=f|0.80", "R:UFyg=f|0.90", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:",
           "E: (check at points 1-3, plate(p) and girder(g)) Effective width Le = 612.3 mm calculated according to "
           "KOR OS C101, sec 5, G400, Np>5",
-          "R:UFzp=f|0.20", "R:UFzg=f|0.10", "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:",
-          "R:UFaw=f|0.25"}},
-        {"yield WSD sniped", Mode::yield,
+          "R:UFzp=f|0.20", "R:UFzg=f|0.10",
+          "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:", "R:UFaw=f|0.25"}},
+        {"yield WSD sniped",
+         Mode::yield,
          [] {
              case_options.wsd = 1;
              case_options.girder_sniped = 1;
          },
          {"H:GIRDER YIELD CHECK:",
-          "E:(check at point 2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C201, sec 6, C400",
-          "R:UFyp=f|0.80", "R:UFyg=f|0.90",
-          "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:",
+          "E:(check at point 2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C201, sec 6, "
+          "C400",
+          "R:UFyp=f|0.80", "R:UFyg=f|0.90", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:",
           "E: (check at point 2, plate(p) and girder(g)) Effective width Le = 612.3 mm calculated according to "
           "KOR OS C201, sec 6, C400, Np>5",
-          "R:UFzp=f|0.20", "R:UFzg=f|0.10", "H:GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:",
-          "R:UFaw=f|0.25"}},
-        {"yield psd = 0: no section-modulus block, web area stays", Mode::yield,
+          "R:UFzp=f|0.20", "R:UFzg=f|0.10",
+          "H:GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:", "R:UFaw=f|0.25"}},
+        {"yield psd = 0: no section-modulus block, web area stays",
+         Mode::yield,
          [] { case_input.p1 = 0.0; },
          {"H:GIRDER YIELD CHECK:",
-          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, G400",
-          "R:UFyp=f|0.80", "R:UFyg=f|0.90", "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:",
-          "R:UFaw=f|0.25"}},
-        {"yield only point 2: no web area", Mode::yield,
+          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, "
+          "G400",
+          "R:UFyp=f|0.80", "R:UFyg=f|0.90",
+          "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:", "R:UFaw=f|0.25"}},
+        {"yield only point 2: no web area",
+         Mode::yield,
          [] {
              case_options.only_point2 = 1;
              row_ufaw.text1.clear();
          },
          {"H:GIRDER YIELD CHECK:",
-          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, G400",
-          "R:UFyp=f|0.80", "R:UFyg=f|0.90",
-          "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:",
+          "E:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS C101, sec 5, "
+          "G400",
+          "R:UFyp=f|0.80", "R:UFyg=f|0.90", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:",
           "E: (check at points 1-3, plate(p) and girder(g)) Effective width Le = 612.3 mm calculated according to "
           "KOR OS C101, sec 5, G400, Np>5",
           "R:UFzp=f|0.20", "R:UFzg=f|0.10"}},
-        {"both LRFD continuous: governing rows", Mode::both, [] {},
+        {"both LRFD continuous: governing rows",
+         Mode::both,
+         [] {},
          {heading_cont, "R:UF2g=f|0.70", "R:UFlv=f|0.30",
-          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
+          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref "
+          "KOR "
           "OS C101, sec 5, G400",
           "R:UFyg=f|0.90",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]: (check at points 1-3, plate(p) and "
           "girder(g))",
           "R:UFzp=f|0.20", "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]):", "R:UFaw=f|0.25"}},
-        {"both WSD sniped", Mode::both,
+        {"both WSD sniped",
+         Mode::both,
          [] {
              case_options.wsd = 1;
              case_options.girder_sniped = 1;
@@ -214,13 +231,15 @@ const std::vector<ListCase>& list_cases()
              check_results.uf1p = 0;
          },
          {heading_sniped, "R:UF2g=f|0.70", "R:UFlv=f|0.30",
-          "H:GIRDER YIELD CHECK:(check at point 2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR OS "
+          "H:GIRDER YIELD CHECK:(check at point 2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
+          "OS "
           "C201, sec 6, C400",
           "R:UFyg=f|0.90",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [5.6]: (check at point 2, plate(p) and "
           "girder(g))",
           "R:UFzp=f|0.20", "H:GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:", "R:UFaw=f|0.25"}},
-        {"both psd = 0 and only point 2: the point-2 pair, no modulus or web area", Mode::both,
+        {"both psd = 0 and only point 2: the point-2 pair, no modulus or web area",
+         Mode::both,
          [] {
              case_input.p1 = 0.0;
              case_options.only_point2 = 1;
@@ -231,24 +250,40 @@ const std::vector<ListCase>& list_cases()
              check_results.uf1g = 5.0;  // still computed, never governing here
          },
          {heading_cont, "R:UF2g=f|0.70",
-          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
+          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref "
+          "KOR "
           "OS C101, sec 5, G400",
           "R:UFyg=f|0.90"}},
         // A failed case: each mode's headings, no line without its value.
         {"buckling failed", Mode::buckling, fail_case, {heading_cont}},
-        {"yield failed", Mode::yield, fail_case,
-         {"H:GIRDER YIELD CHECK:", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:"}},
-        {"yield failed, psd = 0", Mode::yield,
+        {"yield failed",
+         Mode::yield,
+         fail_case,
+         {"H:GIRDER YIELD CHECK:", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:",
+          "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:"}},
+        {"yield failed, psd = 0",
+         Mode::yield,
          [] {
              fail_case();
              case_input.p1 = 0.0;
          },
-         {"H:GIRDER YIELD CHECK:"}},
-        {"both failed", Mode::both, fail_case,
+         {"H:GIRDER YIELD CHECK:", "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:"}},
+        {"yield failed, only point 2: no web area",
+         Mode::yield,
+         [] {
+             fail_case();
+             case_options.only_point2 = 1;
+         },
+         {"H:GIRDER YIELD CHECK:", "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:"}},
+        {"both failed",
+         Mode::both,
+         fail_case,
          {heading_cont, "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). ",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]: (check at points 1-3, plate(p) and "
-          "girder(g))"}},
-        {"both failed, WSD sniped", Mode::both,
+          "girder(g))",
+          "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]):"}},
+        {"both failed, WSD sniped",
+         Mode::both,
          [] {
              fail_case();
              case_options.wsd = 1;
@@ -256,27 +291,32 @@ const std::vector<ListCase>& list_cases()
          },
          {heading_sniped, "H:GIRDER YIELD CHECK:(check at point 2, plate(p) and girder(g)). ",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [5.6]: (check at point 2, plate(p) and "
-          "girder(g))"}},
-        {"both: a tie of the largest keeps the first tied row", Mode::both,
+          "girder(g))",
+          "H:GIRDER WEB AREA: (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:"}},
+        {"both: a tie of the largest keeps the first tied row",
+         Mode::both,
          [] {
              // uf2g is single: the tie is with its value 0.7f.
              check_results.uf2g = 0.7f;
              check_results.uf1p = static_cast<double>(0.7f);
          },
          {heading_cont, "R:UF1p=f|0.60", "R:UFlv=f|0.30",
-          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
+          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref "
+          "KOR "
           "OS C101, sec 5, G400",
           "R:UFyg=f|0.90",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]: (check at points 1-3, plate(p) and "
           "girder(g))",
           "R:UFzp=f|0.20", "H:GIRDER WEB AREA: (KORVA-OS-C101, Ch.2, Sec.4, [7.6]):", "R:UFaw=f|0.25"}},
-        {"both: equal yield and modulus factors show the girder side", Mode::both,
+        {"both: equal yield and modulus factors show the girder side",
+         Mode::both,
          [] {
              check_results.ufyp = 0.9;
              check_results.ufzp = 0.1;
          },
          {heading_cont, "R:UF2g=f|0.70", "R:UFlv=f|0.30",
-          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref KOR "
+          "H:GIRDER YIELD CHECK:(check at points 1-2, plate(p) and girder(g)). Effective width Le = 612.3 , ref "
+          "KOR "
           "OS C101, sec 5, G400",
           "R:UFyg=f|0.90",
           "H:GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]: (check at points 1-3, plate(p) and "
