@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/section_figure.h"
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
@@ -95,9 +96,6 @@ PanelFrame panel_frame(const Body& body);
 // girder_heading_line + 0.5 (the "Girder:" line itself), eleven lines high
 // and 1.1 times as wide. The picture and the frame leave its first line to
 // the heading.
-struct Box {
-    double left = 0, top = 0, width = 0, height = 0;
-};
-Box section_box(const Body& body, double w, double h);
+figures::Frame section_box(const Body& body, double w, double h);
 
 }  // namespace report

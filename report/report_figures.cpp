@@ -21,7 +21,7 @@ void draw_section_figure(surface::Surface& s, const Body& b)
 {
     s.set_scale_millimetres();
     const double w = s.scale_width(), h = s.scale_height();
-    const Box box = section_box(b, w, h);
+    const figures::Frame box = section_box(b, w, h);
     const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
     // The panel sketch leaves a solid white fill, which would blank the heading.
     s.set_fill_style(surface::FillStyle::transparent);
@@ -68,10 +68,10 @@ PanelFrame panel_frame(const Body& b)
     return f;
 }
 
-Box section_box(const Body& b, double w, double h)
+figures::Frame section_box(const Body& b, double w, double h)
 {
     const double lines = b.grid.lines(10);
-    Box box;
+    figures::Frame box;
     box.left = w * b.report_margin / b.grid.columns(10);
     box.top = h * (b.girder_heading_line + 0.5) / lines;
     box.height = h * 11 / lines;
