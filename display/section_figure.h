@@ -36,14 +36,14 @@ struct Frame {
     double left = 0, top = 0, width = 0, height = 0;
 };
 
-// The section of the figure data to scale in a frame, drawn by draw, with one
-// scale across and down: the coordinate system (0, 0)-(x2, y2) of the target
-// that leaves the frame, given in the system (0, 0)-(w, h), where it is, and
-// the plate's top-left corner (x0, y0). The section with every mark the drawer
-// adds (axes, arrows, labels, dimensions) takes as much of the frame as fits
-// inside a margin of 0.05 of its height, centred in it. The texts keep their
-// size in points, so the drawing is measured on the target s, whose
-// coordinate system this leaves changed.
+// The section of the figure data to scale in a frame, with one scale across
+// and down. The frame is given in the target's coordinate system (0, 0)-(w, h);
+// the result is the coordinate system (0, 0)-(x2, y2) that draws the section
+// at that scale, and the plate's top-left corner (x0, y0) in it. The section
+// with every mark that draw adds (axes, arrows, labels, dimensions) takes as
+// much of the frame as fits inside a margin of 0.05 of the frame's height,
+// centred in it. The texts keep their size in points, so the marks are
+// measured on s itself, which is left in the coordinate system returned.
 struct SectionScale {
     double x2 = 0, y2 = 0;  // the system (0, 0)-(x2, y2)
     double x0 = 0, y0 = 0;

@@ -48,8 +48,10 @@ BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed)
         c.value = parse_number(text);
     } catch (const num::RuntimeError& e) {
         // The field keeps its value and the box its text and highlight. A
-        // number beyond a single is refused as a text that is no number: the
-        // field could not hold it.
+        // number beyond a single is refused with "Overflow" rather than its
+        // box's range message: the field could not hold it, and a range such
+        // as " 1000 <= E-modulus " would mislead. Any other reading error ends
+        // the commit silently.
         if (e.number() == num::err_type_mismatch) {
             c.message = "Input string mismatch ";
             c.focus_back = true;

@@ -69,7 +69,8 @@ struct BoxCommit {
 // A value kept out by the test leaves the box changed, so leaving it again
 // reads it again; a reset shows the value in use. A text that is no number
 // gives "Input string mismatch ", a number beyond a single "Overflow"; either
-// touches nothing and gives the box the focus back with its text.
+// touches nothing and gives the box the focus back with its text. Any other
+// reading error touches nothing either and ends the commit without a message.
 BoxCommit commit_box(const BoxRule& box, const std::string& typed, bool changed);
 
 // Lp >= L1 + L2, then Lg >= 2 s: corrects both in one call, each with its
