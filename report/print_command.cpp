@@ -8,6 +8,7 @@
 
 #include "engine/controls.h"
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "files/whole_file.h"
 #include "platform/modal.h"
 #include "platform/printer_surface.h"
@@ -132,7 +133,8 @@ std::optional<int> run_print_dialog(QPrinter& printer, QWidget* owner)
 
 void print_report_copies(QWidget* owner)
 {
-    try {
+    // A failure without a message of its own ends the command without one.
+    quietly::run([owner] {
         QPrinter printer(QPrinter::HighResolution);
         printer.setDocName(document_name);
         std::optional<int> chosen = seams.dialog ? seams.dialog(printer, owner) : std::nullopt;
@@ -143,9 +145,7 @@ void print_report_copies(QWidget* owner)
             print_to_file(printer, copies);
         else
             print_to_printer(printer, copies);
-    } catch (...) {
-        // Any other failure ends the command without a message.
-    }
+    });
 }
 
 Page page_of(const surface::PrinterSurface& s)
