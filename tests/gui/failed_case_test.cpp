@@ -156,10 +156,9 @@ void expect_failure_in_every_mode(KorvaG& w)
 
 TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
 {
-    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    ShownProgram p;
+    ASSERT_TRUE(p.exposed);
     KorvaG& w = *p.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     type_and_leave(w, "itau1", "40");  // the default case, calculated
     ASSERT_FALSE(calc_failed);
     check(w, "z_chbox")->click();  // optimised, so the chart has a scan to show
@@ -254,10 +253,9 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
 // flange side at 92 to 96.
 TEST_F(FailedCase, TheSketchShowsTheLoadingOfTheFailedCase)
 {
-    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    ShownProgram p;
+    ASSERT_TRUE(p.exposed);
     KorvaG& w = *p.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     option(w, "optbuckling")->click();
     type_and_leave(w, "ip1", "0.050");
     ASSERT_FALSE(calc_failed);
@@ -280,10 +278,9 @@ TEST_F(FailedCase, TheSketchShowsTheLoadingOfTheFailedCase)
 // that calculates shows its rows again.
 TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
 {
-    Program p(dummy_with_negative_gm());
+    ShownProgram p(dummy_with_negative_gm());
+    ASSERT_TRUE(p.exposed);
     KorvaG& w = *p.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_EQ(box(w, "igm")->text(), "-1.15");
     expect_failure_in_every_mode(w);
 
@@ -321,10 +318,9 @@ TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
 // a failed case, and the values again once the case calculates.
 TEST_F(FailedCase, AnOpenMoreResultsFollowsEveryRecalculation)
 {
-    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    ShownProgram p;
+    ASSERT_TRUE(p.exposed);
     KorvaG& w = *p.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     more_results::show();
     QApplication::processEvents();
     w.activateWindow();

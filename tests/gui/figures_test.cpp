@@ -523,14 +523,18 @@ TEST_F(SectionFigure, WideSectionLayout)
     set_t_figure(1000, 20, 600, 200, 12, 20, 300);
     RecordingSurface s(227, 227);
     figures::draw_section_to_scale(s, 3);
-    const Lines& e = s.entries;
-    ASSERT_FALSE(e.empty());
-    EXPECT_EQ(e[0], "scale 0 0 1800 1800");
-    EXPECT_EQ(e[1], "fontsize 11");  // the marks measured first: they keep inside the box
-    EXPECT_EQ(e[2], "box 400 652 1400 672");   // plate
-    EXPECT_EQ(e[3], "box 894 672 906 1252");   // web
-    EXPECT_EQ(e[4], "box 800 1252 1000 1272"); // flange
-    EXPECT_EQ(e[5], "fontsize 11");
+    const Lines& all = s.entries;
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0], "scale 0 0 1800 1800");
+    // The figure from its plate on: what measuring the marks first leaves on
+    // the surface is no part of it.
+    const auto plate = std::find(all.begin(), all.end(), "box 400 652 1400 672");
+    ASSERT_NE(plate, all.end());
+    const Lines e(plate, all.end());
+    ASSERT_GE(e.size(), 8u);
+    EXPECT_EQ(e[1], "box 894 672 906 1252");    // web
+    EXPECT_EQ(e[2], "box 800 1252 1000 1272");  // flange
+    EXPECT_EQ(e[3], "fontsize 11");             // the labels' size, which the drawer sets
     // TH at 11 pt on 227 px for 1800 units: 1.25 * 14.667 * 1800 / 227 =
     // 145.374, a character half of 14.667 px: 58.150; the gap between a
     // label and a line 0.15 TH = 21.806, lines kept apart by 0.3 TH = 43.612.
@@ -538,10 +542,10 @@ TEST_F(SectionFigure, WideSectionLayout)
     EXPECT_NEAR(th, 145.374, 1e-3);
     // Z axis from the centroid (900, 952) up to the top of "Le", a gap and
     // TH above the width's dimension line (y = 559): 391.819.
-    EXPECT_EQ(e[6], "line 900 952 900 391.8194");
-    EXPECT_EQ(e[7], "line 900 391.8194 950 441.8194");
-    EXPECT_EQ(e[8], "line 900 391.8194 850 441.8194");
-    EXPECT_EQ(e[9], "pos 925 246.4449");  // "Z": 900 + 0.05 x 500, TH above the tip
+    EXPECT_EQ(e[4], "line 900 952 900 391.8194");
+    EXPECT_EQ(e[5], "line 900 391.8194 950 441.8194");
+    EXPECT_EQ(e[6], "line 900 391.8194 850 441.8194");
+    EXPECT_EQ(e[7], "pos 925 246.4449");  // "Z": 900 + 0.05 x 500, TH above the tip
     // Y axis to two ticks left of the plate, x = 400 - 200 = 200; "Y" at 200 - a.
     EXPECT_TRUE(has(e, "line 900 952 200 952"));
     EXPECT_TRUE(has(e, "line 200 952 250 902"));

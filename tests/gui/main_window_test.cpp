@@ -1182,10 +1182,9 @@ TEST_F(MaterialLists, TableRowsAndTheUserDefinedRow)
 
 TEST_F(ResultListOnScreen, ALineItsColumnCutsShortShowsItsWholeTextAsTooltip)
 {
-    Program p(read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"));
+    ShownProgram p;
+    ASSERT_TRUE(p.exposed);
     KorvaG& w = *p.window;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     ASSERT_EQ(case_options.check_mode, 0);  // Buckling
     auto* list = qobject_cast<QTreeWidget*>(w.control("ListView1"));
     ASSERT_NE(list, nullptr);

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -138,5 +139,17 @@ struct Program {
             if (!lines[i].isEmpty())
                 out << lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
         return out;
+    }
+};
+
+inline QByteArray delivered_dummy() { return read_bytes(QString(KORVA_DELIVERED_DATA) + "dummy.korvi"); }
+
+// The program started and its main window shown, as a user finds it.
+struct ShownProgram : Program {
+    bool exposed = false;  // the window reached the screen
+    explicit ShownProgram(const QByteArray& dummy = delivered_dummy()) : Program(dummy)
+    {
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
     }
 };
