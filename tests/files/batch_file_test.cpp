@@ -95,6 +95,17 @@ protected:
             t += l + "\r\n";
         return write("in.korvi", t);
     }
+    // The result row of a girder line calculated alone, written to alone.korvo
+    // and read back: a line after a failed one must be written as this.
+    std::string row_alone(const std::string& line)
+    {
+        batch::read_batch_file(file({line, "End"}));
+        const std::string path = (dir / "alone.korvo").string();
+        batch::write_batch_results(path);
+        const std::string row = file_lines(path).at(1);
+        EXPECT_EQ(split_tabs(row).at(66), "Calc OK");
+        return row;
+    }
 };
 
 }  // namespace
@@ -509,11 +520,7 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         {"sniped gm < 0", {{7, "-1.15"}, {10, "1"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
     };
     const std::string good = join(girder_fields());
-    batch::read_batch_file(file({good, "End"}));
-    const std::string alone_path = (dir / "alone.korvo").string();
-    batch::write_batch_results(alone_path);
-    const std::string alone = file_lines(alone_path).at(1);
-    ASSERT_EQ(split_tabs(alone)[66], "Calc OK");
+    const std::string alone = row_alone(good);
 
     for (const Case& c : cases) {
         auto f = girder_fields();
@@ -542,10 +549,7 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
 TEST_F(Batch, ATinyButPositiveResistanceIsAResult)
 {
     const std::string good = join(girder_fields());
-    batch::read_batch_file(file({good, "End"}));
-    const std::string alone_path = (dir / "alone.korvo").string();
-    batch::write_batch_results(alone_path);
-    const std::string alone = file_lines(alone_path).at(1);
+    const std::string alone = row_alone(good);
 
     auto flat = girder_fields();
     flat[0] = "Flat";
