@@ -67,6 +67,19 @@ bool equals_no_case(const std::string& a, const char* b)
     return true;
 }
 
+// Runs what reads one line of the file (from 1, comment lines counted): a
+// refusal from it names the line first, as a batch run names a line that
+// fails, and keeps its error number, by which the callers tell errors apart.
+template <class Read>
+auto in_line(size_t line, const Read& read)
+{
+    try {
+        return read();
+    } catch (const num::RuntimeError& e) {
+        throw num::RuntimeError(e.number(), "line " + std::to_string(line) + ": " + e.what());
+    }
+}
+
 // The lines of a text file; CR LF, LF and CR all end a line. Only a regular
 // file is read (a folder, FIFO or device would block or mean nothing), at
 // most as many lines as the table can hold, none longer than a line may be.
@@ -98,8 +111,10 @@ std::vector<std::string> read_lines(const std::string& path)
             open = false;
         } else {
             if (cur.size() == max_line)
-                num::raise(num::err_subscript, "line " + std::to_string(lines.size() + 1) + " is longer than " +
-                                                   std::to_string(max_line) + " characters");
+                in_line(lines.size() + 1, [&] {
+                    num::raise(num::err_subscript,
+                               "the line is longer than " + std::to_string(max_line) + " characters");
+                });
             cur += c;
             open = true;
         }
@@ -278,6 +293,28 @@ void read_girder_line(BatchLine& line, const std::vector<std::string>& f)
     line.batch_sigy1 = number(f[32]);
     line.batch_tau1 = number(f[33]);
     line.batch_p1 = number(f[34]);
+}
+
+// Reads line g (from 0) of the file into the table; whether it is the "End"
+// line, which the table holds too.
+bool read_line(BatchTable& table, const std::string& text, size_t g)
+{
+    std::vector<std::string> f = split(trim_blanks(text), '\t');
+    if (f.empty())
+        num::raise(num::err_subscript, "the line is empty");
+    BatchLine& line = table.lines.emplace_back();
+    line.batch_text = f[0];
+    if (equals_no_case(f[0], "End"))
+        return true;
+    // The table's last line, max_index, may only be "End": at most 10000
+    // lines stand before it.
+    if (g == static_cast<size_t>(BatchTable::max_index))
+        num::raise(num::err_subscript, "more than 10000 lines before \"End\"");
+    if (!f[0].empty() && f[0][0] == '%')
+        line.batch_is_comment = true;
+    else
+        read_girder_line(line, f);
+    return false;
 }
 
 // The profile of a line into the case: the table row of a table kind, the
@@ -506,25 +543,14 @@ void read_batch_file(const std::string& path)
     BatchTable fresh;
     fresh.batch_selected = batch_table.batch_selected;
     for (size_t g = 0;; ++g) {
-        if (g > static_cast<size_t>(BatchTable::max_index))
-            num::raise(num::err_subscript, "more than 10000 lines before \"End\"");
         if (g >= lines.size())
             num::raise(num::err_input_past_end, "the file ends before its \"End\" line");
-        std::vector<std::string> f = split(trim_blanks(lines[g]), '\t');
-        if (f.empty())
-            num::raise(num::err_subscript, "line " + std::to_string(g + 1) + " is empty");
-        BatchLine& line = fresh.lines.emplace_back();
-        line.batch_text = f[0];
-        if (equals_no_case(f[0], "End")) {
+        if (in_line(g + 1, [&] { return read_line(fresh, lines[g], g); })) {
             fresh.batch_line_count = static_cast<int16_t>(g);
             fresh.batch_source = path;
             batch_table = std::move(fresh);
             return;
         }
-        if (!f[0].empty() && f[0][0] == '%')
-            line.batch_is_comment = true;
-        else
-            read_girder_line(line, f);
     }
 }
 

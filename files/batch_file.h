@@ -71,7 +71,9 @@ extern BatchTable batch_table;
 namespace batch {
 
 // Reads a batch input file into the batch table. The table changes only when
-// the whole file up to its "End" line has been read; errors go to the caller.
+// the whole file up to its "End" line has been read; errors go to the caller,
+// the text of one that belongs to a line beginning "line n: " (n from 1,
+// comment lines counted).
 void read_batch_file(const std::string& path);
 // Copies one girder line into the case, names its batch file current_file,
 // not as a project, fills the main window from it and recalculates once. A

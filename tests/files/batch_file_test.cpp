@@ -95,10 +95,23 @@ protected:
             t += l + "\r\n";
         return write("in.korvi", t);
     }
+    // The result row of a girder line calculated alone, written to alone.korvo
+    // and read back: a line after a failed one must be written as this.
+    std::string row_alone(const std::string& line)
+    {
+        batch::read_batch_file(file({line, "End"}));
+        const std::string path = (dir / "alone.korvo").string();
+        batch::write_batch_results(path);
+        const std::string row = file_lines(path).at(1);
+        EXPECT_EQ(split_tabs(row).at(66), "Calc OK");
+        return row;
+    }
 };
 
 }  // namespace
 
+// Every file the reader refuses gives its whole message: one that belongs
+// to a line names that line of the file, comment lines counted.
 TEST_F(Batch, ReaderTable)
 {
     auto with = [](std::initializer_list<std::pair<int, const char*>> changes) {
@@ -108,48 +121,70 @@ TEST_F(Batch, ReaderTable)
         return join(f);
     };
     auto g = join(girder_fields());
-    auto f34 = girder_fields();
-    f34.pop_back();
     auto f40 = girder_fields();
     for (int i = 0; i < 5; ++i)
         f40.push_back("junk");
+    std::vector<std::string> many(10001, "%c");
+    many.push_back("End");
+    auto fixture = [](const char* name) { return std::string(KORVA_TEST_DATA) + name; };
+    const std::string missing = (dir / "missing.korvi").string();
 
     struct Case {
         const char* name;
-        std::vector<std::string> lines;
-        int error;       // 0: the read succeeds
-        int line_count;  // batch_line_count after a successful read
+        std::vector<std::string> lines;  // the file, or none for the file at path
+        std::string path;
+        int error;            // 0: the read succeeds
+        int line_count;       // batch_line_count after a successful read
+        std::string message;  // the whole text of a refusal
     };
     const Case cases[] = {
-        {"End first", {"End"}, 0, 0},
-        {"END in capitals", {g, "END"}, 0, 1},
-        {"end after blanks", {g, "   end"}, 0, 1},
-        {"End with more fields", {g, "End\tx\ty"}, 0, 1},
-        {"nothing after End is read", {"End", "garbage"}, 0, 0},
-        {"a girder line after End is not read", {g, "End", g}, 0, 1},
-        {"comment of one word", {"%note", g, "End"}, 0, 2},
-        {"percent inside a field is a girder line", {with({{0, "A%b"}}), "End"}, 0, 1},
-        {"empty line between girders", {g, "", g, "End"}, num::err_subscript, 0},
-        {"blank line", {g, "   ", "End"}, num::err_subscript, 0},
-        {"34 fields", {join(f34), "End"}, num::err_subscript, 0},
-        {"40 fields", {join(f40), "End"}, 0, 1},
-        {"dimension field with capital X", {with({{18, "LR"}, {19, "200X90X9X14"}}), "End"}, num::err_subscript, 0},
-        {"no End line", {g}, num::err_input_past_end, 0},
-        {"flag beyond 16 bits", {with({{2, "40000"}}), "End"}, num::err_overflow, 0},
+        {"End first", {"End"}, "", 0, 0, ""},
+        {"END in capitals", {g, "END"}, "", 0, 1, ""},
+        {"end after blanks", {g, "   end"}, "", 0, 1, ""},
+        {"End with more fields", {g, "End\tx\ty"}, "", 0, 1, ""},
+        {"nothing after End is read", {"End", "garbage"}, "", 0, 0, ""},
+        {"a girder line after End is not read", {g, "End", g}, "", 0, 1, ""},
+        {"comment of one word", {"%note", g, "End"}, "", 0, 2, ""},
+        {"percent inside a field is a girder line", {with({{0, "A%b"}}), "End"}, "", 0, 1, ""},
+        {"40 fields", {join(f40), "End"}, "", 0, 1, ""},
+        {"empty line between girders", {g, "", g, "End"}, "", num::err_subscript, 0,
+         "line 2: Subscript out of range: the line is empty"},
+        {"blank line", {"%c", g, "   ", "End"}, "", num::err_subscript, 0,
+         "line 3: Subscript out of range: the line is empty"},
+        {"34 fields", {}, fixture("line_3_of_34_fields.korvi"), num::err_subscript, 0,
+         "line 3: Subscript out of range: a girder line has 34 fields, 35 are needed"},
+        {"dimension field with capital X", {}, fixture("line_4_capital_x.korvi"), num::err_subscript, 0,
+         "line 4: Subscript out of range: the dimensions '600X200x12x20' have fewer than 4 numbers"},
+        {"table dimensions all in capital X", {with({{18, "LR"}, {19, "200X90X9X14"}}), "End"}, "",
+         num::err_subscript, 0,
+         "line 1: Subscript out of range: the dimensions '200X90X9X14' have fewer than 4 numbers"},
+        {"flag beyond 16 bits", {}, fixture("line_2_flag_40000.korvi"), num::err_overflow, 0, "line 2: Overflow"},
+        {"10,001 lines before End", many, "", num::err_subscript, 0,
+         "line 10001: Subscript out of range: more than 10000 lines before \"End\""},
+        {"no End line", {g}, "", num::err_input_past_end, 0,
+         "Input past end of file: the file ends before its \"End\" line"},
+        {"missing file", {}, missing, num::err_file_not_found, 0, "File not found: " + missing},
     };
     for (const Case& c : cases) {
         batch_table = BatchTable();
         batch_table.batch_line_count = 77;
-        std::string p = file(c.lines);
-        EXPECT_EQ(error_of([&] { batch::read_batch_file(p); }), c.error) << c.name;
+        std::string p = c.lines.empty() ? c.path : file(c.lines);
+        int error = 0;
+        std::string message;
+        try {
+            batch::read_batch_file(p);
+        } catch (const num::RuntimeError& e) {
+            error = e.number();
+            message = e.what();
+        }
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(message, c.message) << c.name;
         EXPECT_EQ(batch_table.batch_line_count, c.error ? 77 : c.line_count) << c.name;
         // The lines up to End and End itself, nothing after it.
         if (!c.error) {
             EXPECT_EQ(batch_table.lines.size(), static_cast<size_t>(c.line_count) + 1) << c.name;
         }
     }
-    EXPECT_EQ(error_of([&] { batch::read_batch_file((dir / "missing.korvi").string()); }),
-              num::err_file_not_found);
 }
 
 TEST_F(Batch, CommentAndGirderLinesAreStoredAsRead)
@@ -485,11 +520,7 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
         {"sniped gm < 0", {{7, "-1.15"}, {10, "1"}}, "Girder check: NRd1 <= 0", "TG600x200x12.0x20.0"},
     };
     const std::string good = join(girder_fields());
-    batch::read_batch_file(file({good, "End"}));
-    const std::string alone_path = (dir / "alone.korvo").string();
-    batch::write_batch_results(alone_path);
-    const std::string alone = file_lines(alone_path).at(1);
-    ASSERT_EQ(split_tabs(alone)[66], "Calc OK");
+    const std::string alone = row_alone(good);
 
     for (const Case& c : cases) {
         auto f = girder_fields();
@@ -518,10 +549,7 @@ TEST_F(Batch, SectionsWithoutWebAreaOrStiffnessFail)
 TEST_F(Batch, ATinyButPositiveResistanceIsAResult)
 {
     const std::string good = join(girder_fields());
-    batch::read_batch_file(file({good, "End"}));
-    const std::string alone_path = (dir / "alone.korvo").string();
-    batch::write_batch_results(alone_path);
-    const std::string alone = file_lines(alone_path).at(1);
+    const std::string alone = row_alone(good);
 
     auto flat = girder_fields();
     flat[0] = "Flat";

@@ -204,7 +204,13 @@ TEST_F(BatchRun, ReaderTakesOnlyARegularFileOfBoundedLines)
     longest[0] = '%';
     batch::read_batch_file(file({longest, "End"}));
     EXPECT_EQ(batch_table.lines[0].batch_text.size(), 65536u);
-    EXPECT_EQ(error_of([&] { batch::read_batch_file(file({longest + "x", "End"})); }), num::err_subscript);
+    try {
+        batch::read_batch_file(file({"%c", longest + "x", "End"}));
+        ADD_FAILURE() << "read";
+    } catch (const num::RuntimeError& e) {
+        EXPECT_EQ(e.number(), num::err_subscript);
+        EXPECT_STREQ(e.what(), "line 2: Subscript out of range: the line is longer than 65536 characters");
+    }
 
     // 10,001 lines without "End", then a huge tail that is never read.
     std::vector<std::string> many(10001, "%c");
@@ -213,7 +219,7 @@ TEST_F(BatchRun, ReaderTakesOnlyARegularFileOfBoundedLines)
         batch::read_batch_file(file(many));
         ADD_FAILURE() << "read";
     } catch (const num::RuntimeError& e) {
-        EXPECT_STREQ(e.what(), "Subscript out of range: more than 10000 lines before \"End\"");
+        EXPECT_STREQ(e.what(), "line 10001: Subscript out of range: more than 10000 lines before \"End\"");
     }
     EXPECT_EQ(batch_table.lines[0].batch_text.size(), 65536u);  // the last complete file stands
 }

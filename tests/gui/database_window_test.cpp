@@ -265,7 +265,7 @@ TEST_F(DatabaseWindow, FailuresSayWhatAndLeaveWhatStands)
     const Case cases[] = {
         {"missing", (dir / "none.korvi").string(), "can't find file - " + (dir / "none.korvi").string(),
          {"%c", "OK"}, 1, false},
-        {"10,001 lines", write("many.korvi", many), "Error in Database File\nSubscript out of range: more than 10000 lines before \"End\"",
+        {"10,001 lines", write("many.korvi", many), "Error in Database File\nline 10001: Subscript out of range: more than 10000 lines before \"End\"",
          {"%c", "OK"}, 1, false},
         {"no End", write("noend.korvi", {girder_line("N")}),
          "Error in Database File\nInput past end of file: the file ends before its \"End\" line", {"%c", "OK"}, 1, false},

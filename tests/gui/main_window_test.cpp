@@ -245,7 +245,7 @@ TEST_F(StartUp, ABadStartUpFileIsReportedAfterTheWindowShowsAndTheProgramGoesOn)
                  f << "%c\r\n";
              f << "End\r\n";
          },
-         "Subscript out of range: more than 10000 lines before \"End\""},
+         "line 10001: Subscript out of range: more than 10000 lines before \"End\""},
     };
     for (const Case& c : cases) {
         TempHome home;
