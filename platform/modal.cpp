@@ -34,14 +34,6 @@ std::vector<Waiting>& waiting()
     return w;
 }
 
-bool waits(const QWidget* window)
-{
-    for (const Waiting& w : waiting())
-        if (w.window == window)
-            return true;
-    return false;
-}
-
 bool inside_running(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
@@ -166,6 +158,30 @@ int run(QDialog* dialog, Read&& read)
 }
 
 }  // namespace
+
+bool waits(const QWidget* window)
+{
+    for (const Waiting& w : waiting())
+        if (w.window == window)
+            return true;
+    return false;
+}
+
+bool deletion_waits(const QWidget* window)
+{
+    for (const Waiting& w : waiting())
+        if (w.window == window && w.type == QEvent::DeferredDelete)
+            return true;
+    return false;
+}
+
+bool keep(QWidget* window)
+{
+    if (deletion_waits(window))
+        return false;
+    std::erase_if(waiting(), [window](const Waiting& w) { return w.window == window; });
+    return true;
+}
 
 QWidget* parent()
 {

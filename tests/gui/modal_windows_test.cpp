@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,10 +26,14 @@
 
 #include "dialogs/profile_dialog.h"
 #include "dialogs/profile_windows.h"
+#include "display/chart.h"
+#include "display/more_results.h"
 #include "engine/controls.h"
 #include "engine/state.h"
 #include "files/database_window.h"
 #include "files/file_commands.h"
+#include "mainwin/about.h"
+#include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 #include "platform/controls_qt.h"
 #include "platform/owned_window.h"
@@ -293,6 +298,132 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
             EXPECT_EQ(inputs(), before);
         }
     }
+}
+
+// The program closes a window, or deletes it later, while a message is open,
+// and then asks for it again: once the message is answered, that window is
+// open, the same one when only its close waited, a new one in place of one
+// whose deletion waited (that one cannot be taken back).
+TEST_F(ModalWindows, AWindowAskedForAgainUnderAMessageStays)
+{
+    struct Path {
+        const char* name;
+        Ending close;                      // how the program closes it
+        std::function<QWidget*()> show;    // asks for it
+        std::function<QWidget*()> lookup;  // how the program finds the open one; null: not by name
+    };
+    const auto girder_dialog = [] { return static_cast<QWidget*>(owned::find("girdertb")); };
+    const Path paths[] = {
+        {"girdertb", Ending::closed_quietly,
+         [&] {
+             menus::show_girder_dialog();
+             return girder_dialog();
+         },
+         girder_dialog},
+        {"database", Ending::closed_quietly,
+         [] {
+             menus::show_database();
+             return database_window::window();
+         },
+         database_window::window},
+        {"about", Ending::closed_as_by_user, [this] { return about::show_about(main); }, nullptr},
+        {"InfoSTRESS", Ending::closed_as_by_user,
+         [this] { return info_popups::show(main, info_popups::Popup::stress); }, nullptr},
+        {"detailedresult", Ending::closed_as_by_user,
+         [] {
+             more_results::show();
+             return more_results::window();
+         },
+         more_results::window},
+        {"chart", Ending::closed_as_by_user,
+         [] {
+             usage_chart::show();
+             return usage_chart::window();
+         },
+         usage_chart::window},
+    };
+    for (const Path& path : paths) {
+        for (Ending e : {path.close, Ending::deleted_later}) {
+            SCOPED_TRACE(std::string(path.name) + ", " + name_of(e));
+            reset_project_defaults();
+            girder_profile.girder_type = 3;
+            QPointer<QWidget> first = found(path.show(), path.name);
+            QPointer<QWidget> again;
+            QWidget* waiting = nullptr;  // found while its close or deletion waits
+            QWidget* by_name = nullptr;  // the window the controls are found in meanwhile
+
+            WhileModal script(
+                [&](QWidget*) {
+                    end_window(first, e);
+                    // Asked for once the message's loop has taken what was asked.
+                    QTimer::singleShot(0, [&] {
+                        waiting = path.lookup ? path.lookup() : nullptr;
+                        again = path.show();
+                        by_name = controls::find_widget(std::string(path.name) + ".");
+                    });
+                },
+                nullptr);
+            bool returned = false;
+            QTimer::singleShot(0, [&] {
+                controls::message("Asked for again", controls::Icon::none);
+                returned = true;
+            });
+            EXPECT_TRUE(settle([&] { return returned; }));
+
+            if (!again) {
+                ADD_FAILURE() << "no window open";
+                continue;
+            }
+            EXPECT_EQ(waiting, nullptr);  // gone for the program until asked for again
+            EXPECT_EQ(by_name, again.data());
+            if (e == Ending::deleted_later) {
+                EXPECT_FALSE(first);
+            } else {
+                EXPECT_EQ(first.data(), again.data());
+            }
+            std::vector<QWidget*> shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == path.name && top->isVisible())
+                    shown.push_back(top);
+            EXPECT_EQ(shown, std::vector<QWidget*>{again.data()});
+            if (path.lookup) {
+                EXPECT_EQ(path.lookup(), again.data());
+            }
+
+            again->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// A profile dialog closed quietly under a message and shown again is as
+// open as any: closed by the user later, it commits what was typed.
+TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
+{
+    girder_profile.girder_type = 3;
+    menus::show_girder_dialog();
+    QPointer<dialogs::ProfileDialog> d = found(dialogs::open_dialog("girdertb"), "girdertb");
+    WhileModal script(
+        [&](QWidget*) {
+            d->close_quietly();
+            menus::show_girder_dialog();
+        },
+        nullptr);
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Asked for again", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned; }));
+    ASSERT_TRUE(d);
+    ASSERT_EQ(dialogs::open_dialog("girdertb"), d.data());
+
+    auto* h = found(qobject_cast<QLineEdit*>(d->control("isth")), "isth");
+    h->setText("700");
+    h->setModified(true);
+    d->close();
+    EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 700);
+    EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
 }
 
 // The Open dialog of the File menu over a main window that the program
