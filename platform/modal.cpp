@@ -14,10 +14,10 @@ namespace modal {
 
 namespace {
 
-// The dialogs exec runs, the innermost last.
-std::vector<QPointer<QDialog>>& running()
+// The dialogs exec runs and the modals shown without it, the innermost last.
+std::vector<QPointer<QWidget>>& running()
 {
-    static std::vector<QPointer<QDialog>> r;
+    static std::vector<QPointer<QWidget>> r;
     return r;
 }
 
@@ -37,7 +37,7 @@ std::vector<Waiting>& waiting()
 bool inside_running(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
-        for (const QPointer<QDialog>& d : running())
+        for (const QPointer<QWidget>& d : running())
             if (d == w)
                 return true;
     return false;
@@ -128,16 +128,30 @@ void install_holder()
     }
 }
 
+// A modal leaves the running ones; once the last one is answered, what
+// waited follows.
+void leave(const QWidget* modal)
+{
+    // The innermost entry of it; those of windows gone (null) are alike.
+    auto& r = running();
+    for (auto it = r.end(); it != r.begin();) {
+        if (*--it == modal) {
+            r.erase(it);
+            break;
+        }
+    }
+    if (r.empty() && !waiting().empty())
+        replay_later();
+}
+
 // Ends one exec, however it ends: the dialog leaves the running ones and is
-// deleted; once the last one is answered, what waited follows.
+// deleted.
 struct Ending {
     QPointer<QDialog>& dialog;
     ~Ending()
     {
-        running().pop_back();  // nested loops end innermost first
+        leave(dialog);
         delete dialog.data();
-        if (running().empty() && !waiting().empty())
-            replay_later();
     }
 };
 
@@ -148,7 +162,7 @@ int run(QDialog* dialog, Read&& read)
 {
     install_holder();
     QPointer<QDialog> d = dialog;
-    running().push_back(d);
+    running().push_back(dialog);
     Ending ending{d};
     const int result = dialog->exec();
     if (!d)
@@ -182,6 +196,14 @@ bool keep(QWidget* window)
     std::erase_if(waiting(), [window](const Waiting& w) { return w.window == window; });
     return true;
 }
+
+Showing::Showing(QWidget* window) : window_(window)
+{
+    install_holder();
+    running().push_back(window);
+}
+
+Showing::~Showing() { leave(window_); }
 
 QWidget* parent()
 {

@@ -20,6 +20,7 @@
 // finds its windows passes over it, and what shows one asks keep() first.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QDialog;
@@ -52,5 +53,19 @@ bool deletion_waits(const QWidget* window);
 // deferred deletion waits: Qt takes only one deferred deletion of an object,
 // so that one cannot be taken back, and the program needs a new window.
 bool keep(QWidget* window);
+
+// A modal window that the program shows without exec (a progress box) counts
+// as open while this lives: closes and deletions wait under it as under
+// exec, and what waited follows when the last modal ends.
+class Showing {
+public:
+    explicit Showing(QWidget* window);
+    ~Showing();
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 }  // namespace modal

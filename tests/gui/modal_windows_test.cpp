@@ -30,6 +30,8 @@
 #include "display/more_results.h"
 #include "engine/controls.h"
 #include "engine/state.h"
+#include "files/batch_file.h"
+#include "files/batch_run.h"
 #include "files/database_window.h"
 #include "files/file_commands.h"
 #include "mainwin/about.h"
@@ -166,6 +168,7 @@ protected:
     {
         OpenedFromMain::TearDown();
         database_window::choose_input_file = nullptr;
+        batch_run::hold_window = nullptr;
     }
 
     // The built-up T girder dialog, opened and left for the main window,
@@ -424,6 +427,56 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
     d->close();
     EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 700);
     EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
+}
+
+// The batch run's progress box is modal without exec: a window that the
+// program closes, or deletes later, while the box is up (by a timer that its
+// event processing runs) goes only after the run.
+TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
+{
+    database_window::install_batch_display(&main);
+    girder_profile.girder_type = 3;
+    menus::show_girder_dialog();
+    QPointer<OwnedWindow> d = found(owned::find("girdertb"), "girdertb");
+    more_results::show();
+    QPointer<QWidget> more = found(more_results::window(), "detailedresult");
+
+    bool box_up = false;
+    bool asked = false;
+    bool stayed = false;
+    batch_run::run([&] {
+        QElapsedTimer clock;
+        clock.start();
+        int line = 0;
+        // Lines until the box shows, past half a second.
+        while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        box_up = QApplication::activeModalWidget() != nullptr;
+        QTimer::singleShot(0, [&] {
+            d->close_quietly();
+            more->deleteLater();
+            asked = true;
+        });
+        // The box's updates run the events: until the timer has run, and a
+        // few times after it.
+        while (!asked && clock.elapsed() < 5000) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        for (const qint64 then = clock.elapsed(); clock.elapsed() - then < 400;) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        stayed = d && d->isVisible() && more && more->isVisible();
+    });
+
+    EXPECT_TRUE(box_up);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(settle([&] { return !d && !more; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The Open dialog of the File menu over a main window that the program
