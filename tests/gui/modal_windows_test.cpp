@@ -56,6 +56,7 @@ public:
     struct Seen {
         QString text;        // a message box's text, or the dialog's caption
         bool watched_shown;  // the watched window was still on screen
+        QWidget* parent;     // the window it stood over
     };
 
     WhileModal(std::function<void(QWidget* modal)> act, QWidget* watched) : act_(std::move(act)), watched_(watched)
@@ -67,6 +68,7 @@ public:
     bool acted() const { return acted_; }
     QWidget* first_parent() const { return first_parent_; }
     const std::vector<Seen>& seen() const { return seen_; }
+    void watch(QWidget* w) { watched_ = w; }
 
 private:
     void tick()
@@ -82,7 +84,8 @@ private:
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
-        seen_.push_back({box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible()});
+        seen_.push_back(
+            {box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible(), modal->parentWidget()});
         if (box && !box->buttons().isEmpty())
             box->buttons().first()->click();
         else if (auto* d = qobject_cast<QDialog*>(modal);
@@ -427,6 +430,82 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
     d->close();
     EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 700);
     EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
+}
+
+// Two messages in a row from one handler, over a profile dialog that the
+// program closes under the first and that is active again when the second
+// comes: the second stands over the main window, not over the dialog that
+// is about to go.
+TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
+{
+    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+    if (!d || !make_active(d))
+        GTEST_SKIP() << "this platform does not activate windows";
+    QWidget* const dialog = d;
+
+    WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
+    bool active_again = false;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("First", controls::Icon::none);
+        // The window system gives the dialog back its activation before the
+        // handler returns to the event loop, where the close waits.
+        d->activateWindow();
+        QElapsedTimer clock;
+        clock.start();
+        while (d && QApplication::activeWindow() != d && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        active_again = d && QApplication::activeWindow() == d;
+        controls::message("Second", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned && !d; }));
+    if (!active_again)
+        GTEST_SKIP() << "this platform does not activate windows";
+
+    EXPECT_EQ(script.first_parent(), dialog);
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].text, "Second");
+    EXPECT_EQ(script.seen()[1].parent, &main);
+    EXPECT_FALSE(d);
+}
+
+// A window of the running message (a question of its own) closes at once,
+// and one deleted later goes before the message is answered: only the
+// program's other windows wait.
+TEST_F(ModalWindows, AWindowOfTheRunningModalClosesAtOnce)
+{
+    QPointer<QWidget> closed;
+    QPointer<QWidget> deleted;
+    bool closed_at_once = false;
+    WhileModal* watching = nullptr;
+    WhileModal script(
+        [&](QWidget* modal) {
+            auto* question = new QDialog(modal);
+            question->setAttribute(Qt::WA_DeleteOnClose);
+            question->show();
+            closed = question;
+            closed_at_once = question->close() && !question->isVisible();
+            auto* other = new QDialog(modal);
+            other->show();
+            deleted = other;
+            watching->watch(other);
+            other->deleteLater();
+        },
+        nullptr);
+    watching = &script;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Asked", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned; }));
+
+    EXPECT_TRUE(closed_at_once);
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_FALSE(script.seen().front().watched_shown);  // gone while the message was open
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(deleted);
 }
 
 // The batch run's progress box is modal without exec: a window that the
