@@ -15,6 +15,7 @@
 #include "engine/state.h"
 #include "platform/controls_qt.h"
 #include "platform/guard.h"
+#include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -208,6 +209,9 @@ Placement chart_placement(int main_width, int main_height, int chart_width)
 
 void show()
 {
+    // One whose close waits for a modal stays; one whose deletion waits is gone.
+    if (g_window && !modal::keep(g_window))
+        g_window = nullptr;
     if (!g_window) {
         QWidget* owner = controls::find_widget("korva_g.");
         g_window = new ChartWindow(owner);
@@ -233,7 +237,7 @@ void close()
 
 bool is_shown() { return g_window && g_window->isVisible(); }
 
-QWidget* window() { return g_window; }
+QWidget* window() { return g_window && !modal::waits(g_window) ? g_window : nullptr; }
 
 void refresh(bool refill)
 {

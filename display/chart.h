@@ -53,7 +53,7 @@ void show();
 void close();
 // Loaded and visible.
 bool is_shown();
-// The loaded window, or null.
+// The loaded window, or null (also while its close waits for a modal).
 QWidget* window();
 
 // When shown: refills (refill) and redraws the chart.

@@ -17,6 +17,7 @@
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/guard.h"
+#include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -84,8 +85,9 @@ DetailedResult::DetailedResult(QWidget* owner)
 
 DetailedResult::~DetailedResult()
 {
-    // Never leave the hook on a window that is gone.
-    if (flexgrid::is_hooked())
+    // Never leave the hook on a window that is gone, nor take it from a
+    // newer window of this name.
+    if (flexgrid::hooks(this))
         flexgrid::unhook_mouse_wheel();
 }
 
@@ -231,6 +233,9 @@ std::array<int, grid_columns> column_widths(int grid_width)
 
 void show()
 {
+    // One whose close waits for a modal stays; one whose deletion waits is gone.
+    if (g_window && !modal::keep(g_window))
+        g_window = nullptr;
     if (!g_window) {
         g_window = new DetailedResult(controls::find_widget("korva_g."));
         // Created in the middle of the screen.
@@ -251,7 +256,7 @@ void close()
         w->close();
 }
 
-QWidget* window() { return g_window; }
+QWidget* window() { return g_window && !modal::waits(g_window) ? g_window : nullptr; }
 
 void fill_grid()
 {
@@ -313,6 +318,8 @@ void unhook_mouse_wheel()
 }
 
 bool is_hooked() { return g_hook != nullptr; }
+
+bool hooks(const QWidget* form) { return g_hook && g_hook->form == form; }
 
 int top_row(const QTableWidget* grid) { return grid->verticalScrollBar()->value() + 1; }
 

@@ -34,7 +34,7 @@ std::array<int, grid_columns> column_widths(int grid_width);
 void show();
 // Unloads the window when it is loaded.
 void close();
-// The loaded window, or null.
+// The loaded window, or null (also while its close waits for a modal).
 QWidget* window();
 // Fills the loaded window's grid from the state.
 void fill_grid();
@@ -48,6 +48,8 @@ namespace flexgrid {
 void hook_mouse_wheel(QWidget* form, QTableWidget* grid);
 void unhook_mouse_wheel();
 bool is_hooked();
+// Hooked for that window.
+bool hooks(const QWidget* form);
 
 // The first visible row under the header, 1 to row count - 1.
 int top_row(const QTableWidget* grid);

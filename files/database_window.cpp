@@ -287,7 +287,8 @@ void install_batch_display(QWidget* main_window)
 {
     struct Progress {
         QElapsedTimer clock;
-        std::unique_ptr<QDialog> dialog;
+        QPointer<QDialog> dialog;  // a child of the main window
+        std::unique_ptr<modal::Showing> showing;
         QLabel* text = nullptr;
         QProgressBar* bar = nullptr;
         qint64 shown_at = 0;  // ms of the last update
@@ -296,6 +297,13 @@ void install_batch_display(QWidget* main_window)
     // The hook may outlive the window it was installed for.
     QPointer<QWidget> main = main_window;
     batch_run::hold_window = [main, progress](bool holding) {
+        if (!holding) {
+            // The box ends, and what waited for it follows, also when the
+            // main window has gone.
+            batch::line_progress = nullptr;
+            progress->showing.reset();
+            delete progress->dialog.data();
+        }
         if (!main)
             return;
         main->setUpdatesEnabled(!holding);
@@ -309,12 +317,14 @@ void install_batch_display(QWidget* main_window)
                 if (!p.dialog) {
                     if (p.clock.elapsed() < 500)
                         return;
-                    p.dialog = std::make_unique<QDialog>(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+                    p.dialog = new QDialog(main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
                     p.dialog->setWindowTitle("korva_g");
                     p.dialog->setWindowModality(Qt::ApplicationModal);
-                    auto* lay = new QVBoxLayout(p.dialog.get());
-                    p.text = new QLabel(p.dialog.get());
-                    p.bar = new QProgressBar(p.dialog.get());
+                    // Modal without exec: no window closes under it either.
+                    p.showing = std::make_unique<modal::Showing>(p.dialog);
+                    auto* lay = new QVBoxLayout(p.dialog);
+                    p.text = new QLabel(p.dialog);
+                    p.bar = new QProgressBar(p.dialog);
                     p.bar->setTextVisible(false);
                     lay->addWidget(p.text);
                     lay->addWidget(p.bar);
@@ -331,9 +341,6 @@ void install_batch_display(QWidget* main_window)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             };
         } else {
-            batch::line_progress = nullptr;
-            progress->dialog.reset();
-            main->setUpdatesEnabled(true);
             main->update();
         }
     };

@@ -1,5 +1,6 @@
 #include "mainwin/popup_window.h"
 
+#include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 
@@ -35,9 +36,11 @@ void set_up(QWidget* w, const char* name, const QString& caption, int width_twip
 
 QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget*()>& make, Place place)
 {
-    // A closed window is hidden until it is deleted: only a visible one counts.
+    // A closed window is hidden until it is deleted: only a visible one counts,
+    // and one whose close waits for a modal stays; one whose deletion waits
+    // is gone.
     for (QWidget* open : owner.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-        if (open->isWindow() && open->isVisible()) {
+        if (open->isWindow() && open->isVisible() && modal::keep(open)) {
             open->raise();
             open->activateWindow();
             return open;

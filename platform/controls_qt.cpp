@@ -26,7 +26,8 @@ QWidget* find_widget(std::string_view control)
         name = name.mid(dot + 1);
     }
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() != window)
+        // One whose deletion waits for a modal leaves its name to a new one.
+        if (top->objectName() != window || modal::deletion_waits(top))
             continue;
         if (dot >= 0 && name.isEmpty())
             return top;

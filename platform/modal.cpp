@@ -14,10 +14,10 @@ namespace modal {
 
 namespace {
 
-// The dialogs exec runs, the innermost last.
-std::vector<QPointer<QDialog>>& running()
+// The dialogs exec runs and the modals shown without it, the innermost last.
+std::vector<QPointer<QWidget>>& running()
 {
-    static std::vector<QPointer<QDialog>> r;
+    static std::vector<QPointer<QWidget>> r;
     return r;
 }
 
@@ -34,18 +34,10 @@ std::vector<Waiting>& waiting()
     return w;
 }
 
-bool waits(const QWidget* window)
-{
-    for (const Waiting& w : waiting())
-        if (w.window == window)
-            return true;
-    return false;
-}
-
 bool inside_running(const QWidget* w)
 {
     for (; w; w = w->parentWidget())
-        for (const QPointer<QDialog>& d : running())
+        for (const QPointer<QWidget>& d : running())
             if (d == w)
                 return true;
     return false;
@@ -136,16 +128,30 @@ void install_holder()
     }
 }
 
+// A modal leaves the running ones; once the last one is answered, what
+// waited follows.
+void leave(const QWidget* modal)
+{
+    // The innermost entry of it; those of windows gone (null) are alike.
+    auto& r = running();
+    for (auto it = r.end(); it != r.begin();) {
+        if (*--it == modal) {
+            r.erase(it);
+            break;
+        }
+    }
+    if (r.empty() && !waiting().empty())
+        replay_later();
+}
+
 // Ends one exec, however it ends: the dialog leaves the running ones and is
-// deleted; once the last one is answered, what waited follows.
+// deleted.
 struct Ending {
     QPointer<QDialog>& dialog;
     ~Ending()
     {
-        running().pop_back();  // nested loops end innermost first
+        leave(dialog);
         delete dialog.data();
-        if (running().empty() && !waiting().empty())
-            replay_later();
     }
 };
 
@@ -156,7 +162,7 @@ int run(QDialog* dialog, Read&& read)
 {
     install_holder();
     QPointer<QDialog> d = dialog;
-    running().push_back(d);
+    running().push_back(dialog);
     Ending ending{d};
     const int result = dialog->exec();
     if (!d)
@@ -166,6 +172,38 @@ int run(QDialog* dialog, Read&& read)
 }
 
 }  // namespace
+
+bool waits(const QWidget* window)
+{
+    for (const Waiting& w : waiting())
+        if (w.window == window)
+            return true;
+    return false;
+}
+
+bool deletion_waits(const QWidget* window)
+{
+    for (const Waiting& w : waiting())
+        if (w.window == window && w.type == QEvent::DeferredDelete)
+            return true;
+    return false;
+}
+
+bool keep(QWidget* window)
+{
+    if (deletion_waits(window))
+        return false;
+    std::erase_if(waiting(), [window](const Waiting& w) { return w.window == window; });
+    return true;
+}
+
+Showing::Showing(QWidget* window) : window_(window)
+{
+    install_holder();
+    running().push_back(window);
+}
+
+Showing::~Showing() { leave(window_); }
 
 QWidget* parent()
 {

@@ -15,8 +15,12 @@
 // happens as asked, a quiet close quietly, any other with its closing steps.
 // So the code that raised a message still has its window when the message
 // returns, and a message box is never deleted under its own event loop.
+//
+// A window whose close or deletion waits is gone for the program: what
+// finds its windows passes over it, and what shows one asks keep() first.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 class QDialog;
@@ -37,5 +41,31 @@ int exec(QDialog* dialog);
 // exec for a file dialog: the first file chosen, or empty when it was
 // cancelled or went with its parent.
 QString chosen_file(QFileDialog* dialog);
+
+// A close or a deferred deletion of the window waits for the open modals.
+bool waits(const QWidget* window);
+// Its deferred deletion waits: a new window may have taken its name.
+bool deletion_waits(const QWidget* window);
+
+// The program asks for the window again: a close of it that waits is
+// dropped, and the same window stays, rather than a second one of its name
+// (the program finds windows and their controls by name). False when its
+// deferred deletion waits: Qt takes only one deferred deletion of an object,
+// so that one cannot be taken back, and the program needs a new window.
+bool keep(QWidget* window);
+
+// A modal window that the program shows without exec (a progress box) counts
+// as open while this lives: closes and deletions wait under it as under
+// exec, and what waited follows when the last modal ends.
+class Showing {
+public:
+    explicit Showing(QWidget* window);
+    ~Showing();
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
 
 }  // namespace modal

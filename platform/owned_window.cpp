@@ -10,6 +10,7 @@
 
 #include "platform/activation.h"
 #include "platform/guard.h"
+#include "platform/modal.h"
 #include "platform/screen.h"
 
 namespace {
@@ -19,6 +20,14 @@ std::map<QString, QPointer<OwnedWindow>>& open_windows()
 {
     static std::map<QString, QPointer<OwnedWindow>> m;
     return m;
+}
+
+// The window of that name that has not gone, whether or not its close waits.
+OwnedWindow* loaded(const QString& name)
+{
+    auto& open = open_windows();
+    auto it = open.find(name);
+    return it == open.end() ? nullptr : it->second.data();
 }
 
 void forget(OwnedWindow* w)
@@ -55,6 +64,14 @@ void OwnedWindow::close_quietly()
     close();
 }
 
+bool OwnedWindow::keep()
+{
+    if (!modal::keep(this))
+        return false;
+    quiet_ = false;
+    return true;
+}
+
 void OwnedWindow::closeEvent(QCloseEvent* event)
 {
     if (!quiet_)
@@ -89,15 +106,19 @@ QWidget* owner()
 
 OwnedWindow* find(const QString& name)
 {
-    auto& open = open_windows();
-    auto it = open.find(name);
-    return it == open.end() ? nullptr : it->second.data();
+    OwnedWindow* w = loaded(name);
+    return w && !modal::waits(w) ? w : nullptr;
 }
 
 OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
                   const Placement& place)
 {
-    OwnedWindow* w = find(name);
+    OwnedWindow* w = loaded(name);
+    if (w && !w->keep()) {
+        // Its deletion waits: the new window takes its name.
+        open_windows().erase(name);
+        w = nullptr;
+    }
     if (!w) {
         QWidget* o = owner();
         w = make(o);
@@ -123,8 +144,9 @@ OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget*
 
 void close_quietly(const QStringList& names)
 {
+    // Also one whose close as by the user waits: it goes quietly.
     for (const QString& name : names)
-        if (OwnedWindow* w = find(name))
+        if (OwnedWindow* w = loaded(name))
             w->close_quietly();
 }
 

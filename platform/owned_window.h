@@ -19,7 +19,8 @@
 // The user's closing (an OK button that calls close(), the close box) runs
 // the closing steps; the program's (close_quietly, quitting) does not. A
 // close asked for while a modal window of the program is open waits until
-// it is answered (platform/modal.h), and then goes as it was asked.
+// it is answered (platform/modal.h), and then goes as it was asked; until
+// then the window counts as closed, unless the program shows it again.
 #pragma once
 
 #include <QPoint>
@@ -39,6 +40,9 @@ public:
 
     // Closed by the program: the window goes without its closing steps.
     void close_quietly();
+    // Shown again while its close waits for a modal: the close is dropped and
+    // the window stays, to be closed anew. False when its deletion waits.
+    bool keep();
 
 protected:
     // Each time the window becomes the program's active window, and once as
@@ -67,11 +71,11 @@ Placement staggered(double left_fraction);
 
 // The main window, found by its name; null when there is none.
 QWidget* owner();
-// The open window of that name, or null.
+// The open window of that name, or null (also while its close waits).
 OwnedWindow* find(const QString& name);
-// Shows the window of that name: an open one is raised and activated;
-// otherwise make(owner) creates it, and it is placed, shown and activated.
-// Its activation runs at once either way.
+// Shows the window of that name: an open one, or one whose close waits, is
+// raised and activated; otherwise make(owner) creates it, and it is placed,
+// shown and activated. Its activation runs at once either way.
 OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
                   const Placement& place);
 // Closes the open windows of those names without their closing steps.

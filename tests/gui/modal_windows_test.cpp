@@ -3,12 +3,14 @@
 // as answered, nothing of it is touched after it is gone, the window closes
 // only once it is answered, and the case stays as it was. Everything runs
 // through the program's own bridge and dialogs, answered by a timer while
-// their event loops run.
+// their event loops run. A test that needs a window activated is skipped
+// where the platform does not activate windows, as the other window tests.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,10 +27,16 @@
 
 #include "dialogs/profile_dialog.h"
 #include "dialogs/profile_windows.h"
+#include "display/chart.h"
+#include "display/more_results.h"
 #include "engine/controls.h"
 #include "engine/state.h"
+#include "files/batch_file.h"
+#include "files/batch_run.h"
 #include "files/database_window.h"
 #include "files/file_commands.h"
+#include "mainwin/about.h"
+#include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 #include "platform/controls_qt.h"
 #include "platform/owned_window.h"
@@ -49,6 +57,7 @@ public:
     struct Seen {
         QString text;        // a message box's text, or the dialog's caption
         bool watched_shown;  // the watched window was still on screen
+        QWidget* parent;     // the window it stood over
     };
 
     WhileModal(std::function<void(QWidget* modal)> act, QWidget* watched) : act_(std::move(act)), watched_(watched)
@@ -60,6 +69,7 @@ public:
     bool acted() const { return acted_; }
     QWidget* first_parent() const { return first_parent_; }
     const std::vector<Seen>& seen() const { return seen_; }
+    void watch(QWidget* w) { watched_ = w; }
 
 private:
     void tick()
@@ -75,7 +85,8 @@ private:
             return;
         }
         auto* box = qobject_cast<QMessageBox*>(modal);
-        seen_.push_back({box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible()});
+        seen_.push_back(
+            {box ? box->text() : modal->windowTitle(), watched_ && watched_->isVisible(), modal->parentWidget()});
         if (box && !box->buttons().isEmpty())
             box->buttons().first()->click();
         else if (auto* d = qobject_cast<QDialog*>(modal);
@@ -161,6 +172,7 @@ protected:
     {
         OpenedFromMain::TearDown();
         database_window::choose_input_file = nullptr;
+        batch_run::hold_window = nullptr;
     }
 
     // The built-up T girder dialog, opened and left for the main window,
@@ -196,7 +208,8 @@ TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
         SCOPED_TRACE(name_of(e));
         reset_project_defaults();
         QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-        ASSERT_TRUE(d) << "this platform does not activate windows";
+        if (!d)
+            GTEST_SKIP() << "this platform does not activate windows";
         make_method1_fail();
         const std::string before = inputs();
         QWidget* const dialog = d;
@@ -240,8 +253,8 @@ TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
 TEST_F(ModalWindows, AMessageEndsWithAWindowDeletedUnderIt)
 {
     QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    ASSERT_TRUE(d) << "this platform does not activate windows";
-    ASSERT_TRUE(make_active(d));
+    if (!d || !make_active(d))
+        GTEST_SKIP() << "this platform does not activate windows";
     const std::string before = inputs();
     QWidget* const dialog = d;
 
@@ -274,7 +287,8 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
                 };
             found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
             QPointer<QWidget> db = found(database_window::window(), "database");
-            ASSERT_TRUE(make_active(db));
+            if (!make_active(db))
+                GTEST_SKIP() << "this platform does not activate windows";
             const std::string before = inputs();
             QWidget* const window = db;
 
@@ -295,6 +309,258 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
     }
 }
 
+// The program closes a window, or deletes it later, while a message is open,
+// and then asks for it again: once the message is answered, that window is
+// open, the same one when only its close waited, a new one in place of one
+// whose deletion waited (that one cannot be taken back).
+TEST_F(ModalWindows, AWindowAskedForAgainUnderAMessageStays)
+{
+    struct Path {
+        const char* name;
+        Ending close;                      // how the program closes it
+        std::function<QWidget*()> show;    // asks for it
+        std::function<QWidget*()> lookup;  // how the program finds the open one; null: not by name
+    };
+    const auto girder_dialog = [] { return static_cast<QWidget*>(owned::find("girdertb")); };
+    const Path paths[] = {
+        {"girdertb", Ending::closed_quietly,
+         [&] {
+             menus::show_girder_dialog();
+             return girder_dialog();
+         },
+         girder_dialog},
+        {"database", Ending::closed_quietly,
+         [] {
+             menus::show_database();
+             return database_window::window();
+         },
+         database_window::window},
+        {"about", Ending::closed_as_by_user, [this] { return about::show_about(main); }, nullptr},
+        {"InfoSTRESS", Ending::closed_as_by_user,
+         [this] { return info_popups::show(main, info_popups::Popup::stress); }, nullptr},
+        {"detailedresult", Ending::closed_as_by_user,
+         [] {
+             more_results::show();
+             return more_results::window();
+         },
+         more_results::window},
+        {"chart", Ending::closed_as_by_user,
+         [] {
+             usage_chart::show();
+             return usage_chart::window();
+         },
+         usage_chart::window},
+    };
+    for (const Path& path : paths) {
+        for (Ending e : {path.close, Ending::deleted_later}) {
+            SCOPED_TRACE(std::string(path.name) + ", " + name_of(e));
+            reset_project_defaults();
+            girder_profile.girder_type = 3;
+            QPointer<QWidget> first = found(path.show(), path.name);
+            QPointer<QWidget> again;
+            QWidget* waiting = nullptr;  // found while its close or deletion waits
+            QWidget* by_name = nullptr;  // the window the controls are found in meanwhile
+
+            WhileModal script(
+                [&](QWidget*) {
+                    end_window(first, e);
+                    // Asked for once the message's loop has taken what was asked.
+                    QTimer::singleShot(0, [&] {
+                        waiting = path.lookup ? path.lookup() : nullptr;
+                        again = path.show();
+                        by_name = controls::find_widget(std::string(path.name) + ".");
+                    });
+                },
+                nullptr);
+            bool returned = false;
+            QTimer::singleShot(0, [&] {
+                controls::message("Asked for again", controls::Icon::none);
+                returned = true;
+            });
+            EXPECT_TRUE(settle([&] { return returned; }));
+
+            if (!again) {
+                ADD_FAILURE() << "no window open";
+                continue;
+            }
+            EXPECT_EQ(waiting, nullptr);  // gone for the program until asked for again
+            EXPECT_EQ(by_name, again.data());
+            if (e == Ending::deleted_later) {
+                EXPECT_FALSE(first);
+            } else {
+                EXPECT_EQ(first.data(), again.data());
+            }
+            std::vector<QWidget*> shown;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == path.name && top->isVisible())
+                    shown.push_back(top);
+            EXPECT_EQ(shown, std::vector<QWidget*>{again.data()});
+            if (path.lookup) {
+                EXPECT_EQ(path.lookup(), again.data());
+            }
+
+            again->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
+// A profile dialog closed quietly under a message and shown again is as
+// open as any: closed by the user later, it commits what was typed.
+TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
+{
+    girder_profile.girder_type = 3;
+    menus::show_girder_dialog();
+    QPointer<dialogs::ProfileDialog> d = found(dialogs::open_dialog("girdertb"), "girdertb");
+    WhileModal script(
+        [&](QWidget*) {
+            d->close_quietly();
+            menus::show_girder_dialog();
+        },
+        nullptr);
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Asked for again", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned; }));
+    ASSERT_TRUE(d);
+    ASSERT_EQ(dialogs::open_dialog("girdertb"), d.data());
+
+    auto* h = found(qobject_cast<QLineEdit*>(d->control("isth")), "isth");
+    h->setText("700");
+    h->setModified(true);
+    d->close();
+    EXPECT_EQ(girder_profile.girder_tb_h.dbl(), 700);
+    EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
+}
+
+// Two messages in a row from one handler, over a profile dialog that the
+// program closes under the first and that is active again when the second
+// comes: the second stands over the main window, not over the dialog that
+// is about to go.
+TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
+{
+    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+    if (!d || !make_active(d))
+        GTEST_SKIP() << "this platform does not activate windows";
+    QWidget* const dialog = d;
+
+    WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
+    bool active_again = false;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("First", controls::Icon::none);
+        // The window system gives the dialog back its activation before the
+        // handler returns to the event loop, where the close waits.
+        d->activateWindow();
+        QElapsedTimer clock;
+        clock.start();
+        while (d && QApplication::activeWindow() != d && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        active_again = d && QApplication::activeWindow() == d;
+        controls::message("Second", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned && !d; }));
+    if (!active_again)
+        GTEST_SKIP() << "this platform does not activate windows";
+
+    EXPECT_EQ(script.first_parent(), dialog);
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].text, "Second");
+    EXPECT_EQ(script.seen()[1].parent, &main);
+    EXPECT_FALSE(d);
+}
+
+// A window of the running message (a question of its own) closes at once,
+// and one deleted later goes before the message is answered: only the
+// program's other windows wait.
+TEST_F(ModalWindows, AWindowOfTheRunningModalClosesAtOnce)
+{
+    QPointer<QWidget> closed;
+    QPointer<QWidget> deleted;
+    bool closed_at_once = false;
+    WhileModal* watching = nullptr;
+    WhileModal script(
+        [&](QWidget* modal) {
+            auto* question = new QDialog(modal);
+            question->setAttribute(Qt::WA_DeleteOnClose);
+            question->show();
+            closed = question;
+            closed_at_once = question->close() && !question->isVisible();
+            auto* other = new QDialog(modal);
+            other->show();
+            deleted = other;
+            watching->watch(other);
+            other->deleteLater();
+        },
+        nullptr);
+    watching = &script;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Asked", controls::Icon::none);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned; }));
+
+    EXPECT_TRUE(closed_at_once);
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_FALSE(script.seen().front().watched_shown);  // gone while the message was open
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(deleted);
+}
+
+// The batch run's progress box is modal without exec: a window that the
+// program closes, or deletes later, while the box is up (by a timer that its
+// event processing runs) goes only after the run.
+TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
+{
+    database_window::install_batch_display(&main);
+    girder_profile.girder_type = 3;
+    menus::show_girder_dialog();
+    QPointer<OwnedWindow> d = found(owned::find("girdertb"), "girdertb");
+    more_results::show();
+    QPointer<QWidget> more = found(more_results::window(), "detailedresult");
+
+    bool box_up = false;
+    bool asked = false;
+    bool stayed = false;
+    batch_run::run([&] {
+        QElapsedTimer clock;
+        clock.start();
+        int line = 0;
+        // Lines until the box shows, past half a second.
+        while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        box_up = QApplication::activeModalWidget() != nullptr;
+        QTimer::singleShot(0, [&] {
+            d->close_quietly();
+            more->deleteLater();
+            asked = true;
+        });
+        // The box's updates run the events: until the timer has run, and a
+        // few times after it.
+        while (!asked && clock.elapsed() < 5000) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        for (const qint64 then = clock.elapsed(); clock.elapsed() - then < 400;) {
+            batch::line_progress(++line, 1000);
+            QTest::qSleep(10);
+        }
+        stayed = d && d->isVisible() && more && more->isVisible();
+    });
+
+    EXPECT_TRUE(box_up);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(settle([&] { return !d && !more; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 // The Open dialog of the File menu over a main window that the program
 // closes, or deletes outright, while the dialog is open.
 TEST(ModalFileDialog, EndsWithTheMainWindowUnderIt)
@@ -311,7 +577,10 @@ TEST(ModalFileDialog, EndsWithTheMainWindowUnderIt)
         file_commands::dialogs = file_commands::qt_dialogs();
         QPointer<KorvaG> main = new KorvaG;
         main->show();
-        ASSERT_TRUE(make_active(main));
+        if (!make_active(main)) {
+            delete main.data();
+            GTEST_SKIP() << "this platform does not activate windows";
+        }
         const std::string file_before = app_settings.current_file;
         const std::string before = inputs();
         QWidget* const window = main;
