@@ -15,10 +15,10 @@
 #include "display/section_figure.h"
 #include "engine/controls.h"
 #include "engine/profile_kinds.h"
+#include "engine/quietly.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "platform/control_change.h"
-#include "platform/guard.h"
 #include "platform/input_box.h"
 #include "platform/painter_surface.h"
 #include "platform/picture_box.h"
@@ -167,12 +167,12 @@ void ProfileDialog::connect_handlers()
         control_change::on_item(list, [this](int i) { choose_row(i); });
     if (auto* ok = qobject_cast<QPushButton*>(control("Command1")))
         connect(ok, &QPushButton::clicked, this, [this] {
-            guard::run([&] {
+            quietly::run([&] {
                 // The closing steps first, so that what they commit is checked,
                 // and the warnings while the window is still open; then it
                 // closes, whatever the steps and the warnings gave.
-                guard::run([&] { closing_steps(); });
-                guard::run([&] {
+                quietly::run([&] { closing_steps(); });
+                quietly::run([&] {
                     for (const OkWarning& w : descriptor_.ok_warnings)
                         if (w.stored() < w.least)
                             controls::message(w.message, controls::Icon::warning);
@@ -183,7 +183,7 @@ void ProfileDialog::connect_handlers()
             });
         });
     if (auto* pic = qobject_cast<PictureBox*>(control("pic1")); pic && descriptor_.figure_toggle)
-        connect(pic, &PictureBox::clicked, this, [this] { guard::run([&] { toggle_figure(); }); });
+        connect(pic, &PictureBox::clicked, this, [this] { quietly::run([&] { toggle_figure(); }); });
     if (!descriptor_.boxes.empty()) {
         // The boxes commit by their rules; what depends on them follows.
         boxes_ = new input_box::BoxSet(this, [this](const input::BoxRule&) { value_committed(); });

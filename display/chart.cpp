@@ -12,9 +12,9 @@
 #include <QtCharts/QValueAxis>
 
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
-#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -170,7 +170,7 @@ void ChartWindow::queue_fill()
         this,
         [this] {
             fill_pending_ = false;
-            guard::run([this] { fill(); });
+            quietly::run([this] { fill(); });
         },
         Qt::QueuedConnection);
 }

@@ -13,10 +13,10 @@
 #include <QWheelEvent>
 
 #include "engine/number_format.h"
+#include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
-#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -72,7 +72,7 @@ DetailedResult::DetailedResult(QWidget* owner)
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
     ok->setGeometry(screen::px(4905), screen::px(4095), screen::px(1050), screen::px(405));
-    connect(ok, &QPushButton::clicked, this, [this] { guard::run([this] { close(); }); });
+    connect(ok, &QPushButton::clicked, this, [this] { quietly::run([this] { close(); }); });
 
     // Filled anew each time the window becomes the program's active window.
     activation::track(this, [this] {
@@ -154,14 +154,14 @@ bool DetailedResult::eventFilter(QObject* watched, QEvent* e)
         return true;  // the hook has done what the wheel does here
     case QEvent::FocusIn:
         if (watched == grid_)
-            guard::run([this] {
+            quietly::run([this] {
                 flexgrid::unhook_mouse_wheel();
                 flexgrid::hook_mouse_wheel(this, grid_);
             });
         break;
     case QEvent::FocusOut:
         if (watched == grid_)
-            guard::run([] { flexgrid::unhook_mouse_wheel(); });
+            quietly::run([] { flexgrid::unhook_mouse_wheel(); });
         break;
     default:
         break;
@@ -296,7 +296,7 @@ WheelHook* g_hook = nullptr;
 
 void hook_mouse_wheel(QWidget* form, QTableWidget* grid)
 {
-    guard::run([&] {
+    quietly::run([&] {
         if (!g_hook) {
             g_hook = new WheelHook;
             qApp->installEventFilter(g_hook);
@@ -308,7 +308,7 @@ void hook_mouse_wheel(QWidget* form, QTableWidget* grid)
 
 void unhook_mouse_wheel()
 {
-    guard::run([] {
+    quietly::run([] {
         if (!g_hook)
             return;
         qApp->removeEventFilter(g_hook);
@@ -334,7 +334,7 @@ int next_top_row(int top_row, int delta, int row_count)
 
 void scroll_grid_by_wheel(int delta, QTableWidget* grid)
 {
-    guard::run([&] {
+    quietly::run([&] {
         if (grid)
             set_top_row(grid, next_top_row(top_row(grid), delta, grid->rowCount() + 1));
     });

@@ -20,10 +20,10 @@
 
 #include "engine/controls.h"
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
-#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
@@ -143,10 +143,10 @@ Database::Database(QWidget* owner) : OwnedWindow(owner, "database", "Database ",
     back->setText("Back to Program");
     back->setAutoDefault(false);
 
-    connect(open, &QAction::triggered, this, [this] { guard::run([this] { open_file(); }); });
-    connect(save_, &QAction::triggered, this, [this] { guard::run([this] { save_results(); }); });
-    connect(combo_, &QComboBox::activated, this, [this](int i) { guard::run([this, i] { choose(i); }); });
-    connect(back, &QPushButton::clicked, this, [this] { guard::run([this] { close(); }); });
+    connect(open, &QAction::triggered, this, [this] { quietly::run([this] { open_file(); }); });
+    connect(save_, &QAction::triggered, this, [this] { quietly::run([this] { save_results(); }); });
+    connect(combo_, &QComboBox::activated, this, [this](int i) { quietly::run([this, i] { choose(i); }); });
+    connect(back, &QPushButton::clicked, this, [this] { quietly::run([this] { close(); }); });
     update_save();
 }
 

@@ -24,6 +24,7 @@
 #include "engine/controls.h"
 #include "engine/number_format.h"
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "engine/tables.h"
@@ -33,7 +34,6 @@
 #include "mainwin/menus.h"
 #include "platform/activation.h"
 #include "platform/control_change.h"
-#include "platform/guard.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"
 #include "platform/picture_box.h"
@@ -412,7 +412,7 @@ void KorvaG::connect_handlers()
     on_item(list("cbofyp"), [this](int i) { material_chosen(true, i); });
     on_item(list("cbofys"), [this](int i) { material_chosen(false, i); });
     connect(qobject_cast<QPushButton*>(control("Command3")), &QPushButton::clicked, this,
-            [this] { guard::run([&] { toggle_pressure_sign(); }); });
+            [this] { quietly::run([&] { toggle_pressure_sign(); }); });
 
     on_select(option("opt_lrfd"), [this] { safety_format_chosen(false); });
     on_select(option("opt_wsd"), [this] { safety_format_chosen(true); });
@@ -442,19 +442,19 @@ bool KorvaG::eventFilter(QObject* watched, QEvent* event)
     QString name = w->objectName();
     if (name == "fr_err") {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            guard::run([&] { fit_error_frame(); });
+            quietly::run([&] { fit_error_frame(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (qobject_cast<QComboBox*>(w) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        guard::run([&] { enter_pressed(name); });
+        quietly::run([&] { enter_pressed(name); });
         return true;  // swallowed: no character, no beep
     }
     if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
         !boxes::arrow_target(text::utf8(name), true).empty())
-        guard::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
+        quietly::run([&] { arrow_pressed(name, key->key() == Qt::Key_Down); });
     return false;  // the key goes on to the box, which does nothing with it
 }
 

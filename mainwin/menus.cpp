@@ -17,6 +17,7 @@
 #include "display/chart.h"
 #include "display/more_results.h"
 #include "engine/profile_kinds.h"
+#include "engine/quietly.h"
 #include "engine/state.h"
 #include "files/database_window.h"
 #include "mainwin/about.h"
@@ -24,7 +25,6 @@
 #include "mainwin/help_documents.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
-#include "platform/guard.h"
 #include "platform/text.h"
 
 namespace menus {
@@ -100,7 +100,7 @@ public:
         // further up, so a frame never answers for a control inside it.
         if (carries_profile_menu(w)) {
             QPoint at = me->globalPosition().toPoint();
-            guard::run([&] {
+            quietly::run([&] {
                 if (auto* menu = window->findChild<QMenu*>("mnuprofile"))
                     menu->popup(at);
             });
@@ -134,7 +134,7 @@ QAction* add_separator(QMenu* menu, const char* name)
 template <class F>
 void on_trigger(QAction* a, F work)
 {
-    QObject::connect(a, &QAction::triggered, a, [work] { guard::run(work); });
+    QObject::connect(a, &QAction::triggered, a, [work] { quietly::run(work); });
 }
 
 template <class F>
@@ -144,7 +144,7 @@ void on_click(KorvaG& window, const char* name, F work)
     if (!b || b->property("korva_menus_connected").toBool())
         return;
     b->setProperty("korva_menus_connected", true);
-    QObject::connect(b, &QAbstractButton::clicked, b, [work] { guard::run(work); });
+    QObject::connect(b, &QAbstractButton::clicked, b, [work] { quietly::run(work); });
 }
 
 void call(const std::function<void()>& f)

@@ -23,7 +23,6 @@
 #include "mainwin/korva_windows.h"
 #include "mainwin/menus.h"
 #include "platform/data_folder.h"
-#include "platform/guard.h"
 #include "platform/program_locale.h"
 #include "platform/text.h"
 #include "report/print_command.h"
@@ -85,7 +84,7 @@ BatchOutcome run_startup_batch(KorvaG& window)
         messages.push_back({outcome.message, controls::Icon::none});
     }
     if (!messages.empty())
-        QTimer::singleShot(0, &window, [messages] { guard::run([&] { batch_run::show(messages); }); });
+        QTimer::singleShot(0, &window, [messages] { quietly::run([&] { batch_run::show(messages); }); });
     return outcome;
 }
 

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "platform/guard.h"
+#include "engine/quietly.h"
 
 namespace activation {
 
@@ -39,7 +39,7 @@ void run(QWidget* window)
             continue;
         std::function<void()> handler = e.handler;  // the handler may track anew
         ++depth;
-        guard::run(handler);
+        quietly::run(handler);
         --depth;
         return;
     }
@@ -71,7 +71,7 @@ void connect_once()
         return;
     connected = true;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                     [](QWindow* w) { guard::run([&] { focus_window_changed(w); }); });
+                     [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
 }
 
 }  // namespace

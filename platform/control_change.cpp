@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "platform/guard.h"
+#include "engine/quietly.h"
 
 namespace control_change {
 
@@ -26,7 +26,7 @@ void on_select(QAbstractButton* option, std::function<void()> handler)
     // that is already selected changes nothing and runs nothing.
     QObject::connect(option, &QAbstractButton::toggled, option, [handler](bool on) {
         if (on && !Quiet::active())
-            guard::run(handler);
+            quietly::run(handler);
     });
 }
 
@@ -34,7 +34,7 @@ void on_toggle(QCheckBox* box, std::function<void(bool)> handler)
 {
     QObject::connect(box, &QCheckBox::toggled, box, [handler](bool on) {
         if (!Quiet::active())
-            guard::run([&] { handler(on); });
+            quietly::run([&] { handler(on); });
     });
 }
 
@@ -42,7 +42,7 @@ void on_tab(QTabWidget* tabs, std::function<void(int)> handler)
 {
     QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [handler](int i) {
         if (!Quiet::active())
-            guard::run([&] { handler(i); });
+            quietly::run([&] { handler(i); });
     });
 }
 
@@ -50,7 +50,7 @@ void on_item(QComboBox* list, std::function<void(int)> handler)
 {
     QObject::connect(list, &QComboBox::currentIndexChanged, list, [handler](int i) {
         if (i >= 0 && !Quiet::active())
-            guard::run([&] { handler(i); });
+            quietly::run([&] { handler(i); });
     });
 }
 

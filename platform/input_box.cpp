@@ -9,8 +9,8 @@
 
 #include "engine/controls.h"
 #include "engine/numeric.h"
+#include "engine/quietly.h"
 #include "platform/activation.h"
-#include "platform/guard.h"
 #include "platform/text.h"
 
 namespace input_box {
@@ -217,7 +217,7 @@ bool BoxSet::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn: {
-        guard::run([&] { entered(box); });
+        quietly::run([&] { entered(box); });
         const Entry* e = entry(box);
         if (e && !e->rule) {
             // The box handles its focus first, which selects the whole text
@@ -233,13 +233,13 @@ bool BoxSet::eventFilter(QObject* watched, QEvent* event)
         // The window losing the activation to another window (our own message
         // box among them) or a pop-up is not leaving the box.
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            guard::run([&] { left(box); });
+            quietly::run([&] { left(box); });
         break;
     }
     case QEvent::KeyPress: {
         int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            guard::run([&] { enter_pressed(box); });
+            quietly::run([&] { enter_pressed(box); });
             return true;  // swallowed: no character, no beep
         }
         break;

@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/quietly.h"
 #include "platform/activation.h"
-#include "platform/guard.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
 
@@ -75,7 +75,7 @@ bool OwnedWindow::keep()
 void OwnedWindow::closeEvent(QCloseEvent* event)
 {
     if (!quiet_)
-        guard::run([this] { closing_steps(); });
+        quietly::run([this] { closing_steps(); });
     // However the steps ended, the window goes.
     event->accept();
     forget(this);
