@@ -115,6 +115,18 @@ bool settle(const std::function<bool()>& done)
     return done();
 }
 
+// A message raised from the event loop, as a handler raises it; true once it
+// has been answered and returned.
+bool message_returns(const char* text)
+{
+    auto returned = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [text, returned] {
+        controls::message(text, controls::Icon::none);
+        *returned = true;
+    });
+    return settle([returned] { return *returned; });
+}
+
 // The window made the program's active one. (A window's own "active" also
 // holds while the window it belongs to has the focus.)
 bool make_active(QWidget* w)
@@ -259,12 +271,7 @@ TEST_F(ModalWindows, AMessageEndsWithAWindowDeletedUnderIt)
     QWidget* const dialog = d;
 
     WhileModal script([&](QWidget*) { end_window(d, Ending::deleted); }, nullptr);
-    bool returned = false;
-    QTimer::singleShot(0, [&] {
-        controls::message("Error in calculation", controls::Icon::none);
-        returned = true;
-    });
-    EXPECT_TRUE(settle([&] { return returned; }));
+    EXPECT_TRUE(message_returns("Error in calculation"));
     EXPECT_EQ(script.first_parent(), dialog);
     EXPECT_FALSE(d);
     EXPECT_EQ(owned::find("girdertb"), nullptr);
@@ -372,12 +379,7 @@ TEST_F(ModalWindows, AWindowAskedForAgainUnderAMessageStays)
                     });
                 },
                 nullptr);
-            bool returned = false;
-            QTimer::singleShot(0, [&] {
-                controls::message("Asked for again", controls::Icon::none);
-                returned = true;
-            });
-            EXPECT_TRUE(settle([&] { return returned; }));
+            EXPECT_TRUE(message_returns("Asked for again"));
 
             if (!again) {
                 ADD_FAILURE() << "no window open";
@@ -418,12 +420,7 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
             menus::show_girder_dialog();
         },
         nullptr);
-    bool returned = false;
-    QTimer::singleShot(0, [&] {
-        controls::message("Asked for again", controls::Icon::none);
-        returned = true;
-    });
-    EXPECT_TRUE(settle([&] { return returned; }));
+    EXPECT_TRUE(message_returns("Asked for again"));
     ASSERT_TRUE(d);
     ASSERT_EQ(dialogs::open_dialog("girdertb"), d.data());
 
@@ -497,12 +494,7 @@ TEST_F(ModalWindows, AWindowOfTheRunningModalClosesAtOnce)
         },
         nullptr);
     watching = &script;
-    bool returned = false;
-    QTimer::singleShot(0, [&] {
-        controls::message("Asked", controls::Icon::none);
-        returned = true;
-    });
-    EXPECT_TRUE(settle([&] { return returned; }));
+    EXPECT_TRUE(message_returns("Asked"));
 
     EXPECT_TRUE(closed_at_once);
     ASSERT_EQ(script.seen().size(), 1u);
