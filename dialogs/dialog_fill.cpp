@@ -62,15 +62,13 @@ Texts dimension_texts(const DialogDescriptor& dialog)
     if (type != dialog.code)
         return blank_values(dialog, Fill::dimensions);
     if (dialog.family == Family::girder) {
-        const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(dialog.code);
-        const std::optional<GirderProfile> own =
-            kind ? profile_kinds::with_own_dimensions(*kind, girder_profile) : std::nullopt;
+        const auto own =
+            profile_kinds::with_own_dimensions(profile_kinds::girder_kind(dialog.code), girder_profile);
         return own ? value_texts(dialog, Fill::dimensions, {*own, stiffener_profile})
                    : blank_values(dialog, Fill::dimensions);
     }
-    const profile_kinds::StiffenerKind* kind = profile_kinds::stiffener_kind(dialog.code);
-    const std::optional<StiffenerProfile> own =
-        kind ? profile_kinds::with_own_dimensions(*kind, stiffener_profile) : std::nullopt;
+    const auto own =
+        profile_kinds::with_own_dimensions(profile_kinds::stiffener_kind(dialog.code), stiffener_profile);
     return own ? value_texts(dialog, Fill::dimensions, {girder_profile, *own})
                : blank_values(dialog, Fill::dimensions);
 }

@@ -377,14 +377,17 @@ num::Variant copy_working_dimensions(const StiffenerKind& kind, StiffenerProfile
 // a failed recalculation may have stopped before it copied them from the
 // inputs and table row and left an earlier profile's, so they are worked out
 // again on the copy; the case itself is left as it is. Empty when they cannot
-// be (a row beyond its table): the profile then has its kind only.
+// be (a row beyond its table, or no kind of that code): the profile then has
+// its kind only.
 template <class Profile>
-std::optional<Profile> with_own_dimensions(const Kind<Profile>& kind, Profile p)
+std::optional<Profile> with_own_dimensions(const Kind<Profile>* kind, Profile p)
 {
+    if (!kind)
+        return std::nullopt;
     if (!calc_failed)
         return p;
     try {
-        copy_working_dimensions(kind, p);
+        copy_working_dimensions(*kind, p);
         return p;
     } catch (const std::exception&) {
         return std::nullopt;

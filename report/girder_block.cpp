@@ -37,9 +37,8 @@ void print_row(surface::Surface& s, double y, double label_x, double equals_x, d
 void print_property_rows(surface::Surface& s, std::initializer_list<PropertyRow> rows, double line,
                          double label_x, double equals_x, double value_edge)
 {
-    const profile_kinds::GirderKind* kind = profile_kinds::girder_kind(girder_profile.girder_type);
     const std::optional<GirderProfile> own =
-        kind ? profile_kinds::with_own_dimensions(*kind, girder_profile) : std::nullopt;
+        profile_kinds::with_own_dimensions(profile_kinds::girder_kind(girder_profile.girder_type), girder_profile);
     const bool dimensions = own.has_value();
     const GirderProfile& p = dimensions ? *own : girder_profile;
     for (const PropertyRow& r : rows) {

@@ -66,7 +66,7 @@ std::string echo_text(const profile_kinds::Kind<Profile>* kind, const Profile& p
 {
     if (!kind)
         return std::string();
-    std::optional<Profile> own = profile_kinds::with_own_dimensions(*kind, p);
+    std::optional<Profile> own = profile_kinds::with_own_dimensions(kind, p);
     if (!own)
         return std::string("  ") + kind->caption_prefix;
     return caption_text(kind, *own);
