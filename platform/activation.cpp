@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <vector>
 
 #include "engine/quietly.h"
+#include "platform/modal.h"
 
 namespace activation {
 
@@ -60,6 +62,10 @@ void focus_window_changed(QWindow* focus)
     // the program in their own right: closing them is no activation.
     if (top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
         return;
+    // Caught up when the modals have ended; a window whose close waits for
+    // them is gone for the program.
+    if (modal::open() || modal::waits(top))
+        return;
     if (top != last())
         run(top);
 }
@@ -91,6 +97,16 @@ void activate_now(QWidget* window)
 }
 
 bool running() { return depth > 0; }
+
+void modals_ended()
+{
+    if (!qApp)
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        // A modal opened meanwhile catches up when it ends.
+        quietly::run([] { focus_window_changed(QGuiApplication::focusWindow()); });
+    });
+}
 
 QWidget* last_active() { return last(); }
 

@@ -4,6 +4,17 @@
 // printer dialogs, pop-up menus and other programs never do, so a window
 // whose own message box closes is not activated again.
 //
+// While a modal window of the program is open (a message, a file or printer
+// dialog, the batch progress box) no handler runs: the code that raised the
+// modal is paused in the middle of the case, and a handler would recalculate
+// that case under it and raise its own message over the first. A change of
+// the active window meanwhile is not dropped but caught up once: after the
+// last modal has ended, back in the event loop, the window then active runs
+// its handler if it is not the one that ran last. A window's handler is what
+// brings it and the case up to date with it (a profile dialog's makes its
+// kind the case's), so the window the user works in after the message is
+// current; the window that raised the message, active again, runs nothing.
+//
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
 // Owned windows (platform/owned_window.h) are tracked by their class.
@@ -26,6 +37,10 @@ void activate_now(QWidget* window);
 
 // True while an activation handler runs.
 bool running();
+
+// The last modal has ended: the activation that changed under it, if any,
+// follows from the event loop.
+void modals_ended();
 
 // The program's window that became active last, or null.
 QWidget* last_active();

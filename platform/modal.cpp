@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/activation.h"
 #include "platform/owned_window.h"
 
 namespace modal {
@@ -140,8 +141,11 @@ void leave(const QWidget* modal)
             break;
         }
     }
-    if (r.empty() && !waiting().empty())
+    if (!r.empty())
+        return;
+    if (!waiting().empty())
         replay_later();
+    activation::modals_ended();
 }
 
 // Ends one exec, however it ends: the dialog leaves the running ones and is
@@ -205,9 +209,14 @@ Showing::Showing(QWidget* window) : window_(window)
 
 Showing::~Showing() { leave(window_); }
 
+bool open() { return !running().empty(); }
+
 QWidget* parent()
 {
-    QWidget* active = QApplication::activeWindow();
+    for (auto it = running().rbegin(); it != running().rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    QWidget* active = activation::last_active();
     if (active && active->isVisible() && !waits(active))
         return active;
     return owned::owner();

@@ -29,10 +29,14 @@ class QWidget;
 
 namespace modal {
 
-// The parent of a new modal window: the program's active window when it is
-// shown and no close waits for it, else the main window (null when there is
-// none).
+// The parent of a new modal window: the innermost open modal; else the
+// window whose activation ran last (the one that raises a message from its
+// activation, before the platform has made it active) when it is shown and
+// no close waits for it; else the main window (null when there is none).
 QWidget* parent();
+
+// A modal window of the program is open.
+bool open();
 
 // Shows the dialog (made with new, not shown yet) modally, then deletes it.
 // Returns exec's result, or QDialog::Rejected for a dialog deleted meanwhile.

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,9 @@
 #include "mainwin/about.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
+#include "platform/activation.h"
 #include "platform/controls_qt.h"
+#include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/found.h"
@@ -139,6 +142,58 @@ bool make_active(QWidget* w)
         QTest::qWait(10);
     return p && QApplication::activeWindow() == p;
 }
+
+// Answers every message box of the program once it has stood a while (time
+// for a change under it to raise another), noting the most that stood at
+// once and the window each stood over. New boxes are handed to on_new first.
+class Answering {
+public:
+    std::function<void(QMessageBox*)> on_new;
+    int most_at_once = 0;
+    std::vector<QWidget*> parents;
+
+    Answering()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start(10);
+    }
+
+private:
+    void tick()
+    {
+        int up = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box || !box->isVisible())
+                continue;
+            ++up;
+            if (!known(box)) {
+                boxes_.push_back({box, 0});
+                parents.push_back(box->parentWidget());
+                if (std::function<void(QMessageBox*)> f = on_new)  // it may replace itself
+                    f(box);
+            }
+        }
+        most_at_once = std::max(most_at_once, up);
+        auto* top = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!top)
+            return;
+        for (Box& b : boxes_)
+            if (b.box == top && ++b.ticks > 15 && !top->buttons().isEmpty())
+                top->buttons().first()->click();
+    }
+    bool known(QMessageBox* box) const
+    {
+        return std::any_of(boxes_.begin(), boxes_.end(), [box](const Box& b) { return b.box == box; });
+    }
+
+    struct Box {
+        QPointer<QMessageBox> box;
+        int ticks;
+    };
+    std::vector<Box> boxes_;
+    QTimer timer_;
+};
 
 // The inputs of the case (not its results), as one text.
 std::string inputs()
@@ -551,6 +606,118 @@ TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(settle([&] { return !d && !more; }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The program's active window changes while a message, or the batch
+// progress box, is open: no activation handler runs under it, since the
+// code that raised it is paused in the middle of the case. The window then
+// active catches up once, after the modal.
+TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
+{
+    database_window::install_batch_display(&main);
+    QWidget a;
+    QWidget b;
+    a.setObjectName("a");
+    b.setObjectName("b");
+    int ran = 0;
+    bool ran_under_modal = false;
+    activation::track(&b, [&] {
+        ++ran;
+        ran_under_modal = ran_under_modal || QApplication::activeModalWidget();
+    });
+    a.show();
+    b.show();
+    if (!make_active(&b) || !make_active(&a))
+        GTEST_SKIP() << "this platform does not activate windows";
+    ran = 0;
+
+    // b becomes the active window (the platform's focus) under the modal.
+    bool changed = false;
+    int ran_under = -1;
+    const auto change_under_modal = [&] {
+        b.activateWindow();
+        QElapsedTimer clock;
+        clock.start();
+        while (QApplication::activeWindow() != &b && clock.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        changed = QApplication::activeWindow() == &b;
+        ran_under = ran;
+    };
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"message",
+         [&] {
+             WhileModal script([&](QWidget*) { change_under_modal(); }, nullptr);
+             EXPECT_TRUE(message_returns("Open"));
+         }},
+        {"batch progress box",
+         [&] {
+             batch_run::run([&] {
+                 QElapsedTimer clock;
+                 clock.start();
+                 int line = 0;
+                 while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
+                     batch::line_progress(++line, 1000);
+                     QTest::qSleep(10);
+                 }
+                 if (QApplication::activeModalWidget())
+                     change_under_modal();
+                 for (const qint64 then = clock.elapsed(); clock.elapsed() - then < 300;) {
+                     batch::line_progress(++line, 1000);
+                     QTest::qSleep(10);
+                 }
+             });
+         }},
+    };
+    for (const auto& [name, under_modal] : modals) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(make_active(&a));
+        ran = 0;
+        ran_under = -1;
+        changed = false;
+        under_modal();
+        settle([] { return !QApplication::activeModalWidget(); });
+        if (!changed)
+            GTEST_SKIP() << "this platform does not change the active window under a modal";
+        EXPECT_EQ(ran_under, 0);
+        EXPECT_FALSE(ran_under_modal);
+        // Once after the modal, when b is the window then active.
+        EXPECT_EQ(ran, QApplication::activeWindow() == &b ? 1 : 0);
+    }
+}
+
+// Method 1 fails, so every recalculation says "Error in calculation". The
+// stiffener dialog is open and active; a click on the main window's girder
+// button opens the girder dialog, whose activation raises the message over
+// it, and the platform's focus for the click reaches the main window only
+// under that message. One box stands at a time, the first over the dialog.
+TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
+{
+    if (!make_active(&main))
+        GTEST_SKIP() << "this platform does not activate windows";
+    Answering answering;
+    make_method1_fail();
+    girder_profile.girder_type = 3;
+    menus::show_stiffener_dialog();
+    QPointer<QWidget> stiffener = activation::last_active();
+    ASSERT_TRUE(stiffener && stiffener != &main);
+    ASSERT_TRUE(settle([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(answering.parents, std::vector<QWidget*>{stiffener.data()});
+    if (!make_active(stiffener))
+        GTEST_SKIP() << "this platform does not activate windows";
+
+    answering.on_new = [&](QMessageBox*) {
+        answering.on_new = nullptr;
+        main.activateWindow();
+    };
+    auto* button = found(qobject_cast<QAbstractButton*>(main.control("cmdpic_gird")), "cmdpic_gird");
+    QTimer::singleShot(0, button, [button] { button->click(); });
+    EXPECT_TRUE(settle([&] { return answering.parents.size() > 1 && !QApplication::activeModalWidget(); }));
+
+    QWidget* girder = dialogs::open_dialog("girdertb");
+    ASSERT_TRUE(girder);
+    ASSERT_GE(answering.parents.size(), 2u);
+    EXPECT_EQ(answering.parents[1], girder);
+    EXPECT_EQ(answering.most_at_once, 1);
 }
 
 // The Open dialog of the File menu over a main window that the program
