@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,14 @@ std::string inputs()
 }
 
 // What the program does to the window under its modal.
-enum class Ending { closed_quietly, profile_dialogs_closed, closed_as_by_user, deleted_later, deleted };
+enum class Ending {
+    closed_quietly,
+    profile_dialogs_closed,
+    closed_as_by_user,
+    closed_as_by_user_then_quietly,
+    deleted_later,
+    deleted
+};
 
 const char* name_of(Ending e)
 {
@@ -214,6 +222,7 @@ const char* name_of(Ending e)
     case Ending::closed_quietly: return "closed quietly";
     case Ending::profile_dialogs_closed: return "profile dialogs closed";
     case Ending::closed_as_by_user: return "closed as by the user";
+    case Ending::closed_as_by_user_then_quietly: return "closed as by the user, then quietly";
     case Ending::deleted_later: return "deleted later";
     case Ending::deleted: return "deleted";
     }
@@ -226,6 +235,11 @@ void end_window(QWidget* w, Ending e)
     case Ending::closed_quietly: static_cast<OwnedWindow*>(w)->close_quietly(); break;
     case Ending::profile_dialogs_closed: profile_windows::close_profile_dialogs(); break;
     case Ending::closed_as_by_user: w->close(); break;
+    case Ending::closed_as_by_user_then_quietly:
+        // The quiet close wins over the one that waits: no closing steps.
+        w->close();
+        owned::close_quietly({w->objectName()});
+        break;
     case Ending::deleted_later: w->deleteLater(); break;
     case Ending::deleted: delete w; break;
     }
@@ -271,7 +285,7 @@ protected:
 TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
 {
     for (Ending e : {Ending::closed_quietly, Ending::profile_dialogs_closed, Ending::closed_as_by_user,
-                     Ending::deleted_later}) {
+                     Ending::closed_as_by_user_then_quietly, Ending::deleted_later}) {
         SCOPED_TRACE(name_of(e));
         reset_project_defaults();
         QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
@@ -525,6 +539,23 @@ TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
     EXPECT_FALSE(d);
 }
 
+// A message raised while another is open stands over it, not over the
+// window behind both.
+TEST_F(ModalWindows, AMessageUnderAMessageStandsOverIt)
+{
+    QWidget* outer = nullptr;
+    WhileModal script(
+        [&](QWidget* modal) {
+            outer = modal;
+            QTimer::singleShot(0, [] { controls::message("Inner", controls::Icon::none); });
+        },
+        nullptr);
+    EXPECT_TRUE(message_returns("Outer"));
+    ASSERT_FALSE(script.seen().empty());
+    EXPECT_EQ(script.seen().front().text, "Inner");
+    EXPECT_EQ(script.seen().front().parent, outer);
+}
+
 // A window of the running message (a question of its own) closes at once,
 // and one deleted later goes before the message is answered: only the
 // program's other windows wait.
@@ -718,6 +749,44 @@ TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
     ASSERT_GE(answering.parents.size(), 2u);
     EXPECT_EQ(answering.parents[1], girder);
     EXPECT_EQ(answering.most_at_once, 1);
+}
+
+// The batch progress box leaves the program's open modals however the run
+// ends, also when the window it stood over went during the run: afterwards a
+// close goes at once.
+TEST_F(ModalWindows, TheBatchProgressBoxEndsWithItsRun)
+{
+    enum class Way { done, line_failed, window_gone };
+    for (Way way : {Way::done, Way::line_failed, Way::window_gone}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        QPointer<QWidget> over = new QWidget;
+        over->show();
+        database_window::install_batch_display(over);
+        bool box_up = false;
+        const batch_run::Outcome out = batch_run::run([&] {
+            QElapsedTimer clock;
+            clock.start();
+            int line = 0;
+            while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
+                batch::line_progress(++line, 1000);
+                QTest::qSleep(10);
+            }
+            box_up = modal::open();
+            if (way == Way::line_failed)
+                throw std::runtime_error("a line failed");
+            if (way == Way::window_gone)
+                delete over.data();
+        });
+        EXPECT_TRUE(box_up);
+        EXPECT_EQ(out.error != nullptr, way == Way::line_failed);
+        EXPECT_FALSE(modal::open());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QWidget other;
+        other.show();
+        other.close();
+        EXPECT_FALSE(other.isVisible());
+        delete over.data();
+    }
 }
 
 // The Open dialog of the File menu over a main window that the program

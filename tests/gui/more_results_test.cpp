@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -276,4 +277,27 @@ TEST_F(MoreResultsWindow, WheelScrollsOnlyWhileTheGridHasTheFocus)
     QApplication::processEvents();
     EXPECT_FALSE(flexgrid::is_hooked());
     EXPECT_FALSE(more_results::window());
+}
+
+// A window that goes takes its own wheel hook with it, never that of a newer
+// window (one shown while the old one's deletion waited for a message).
+TEST_F(MoreResultsWindow, AWindowThatGoesTakesOnlyItsOwnHook)
+{
+    StandInMain main;
+    set_values();
+    for (bool newer_hooked : {false, true}) {
+        SCOPED_TRACE(newer_hooked ? "a newer window holds the hook" : "it holds the hook");
+        more_results::show();
+        QPointer<QWidget> old = more_results::window();
+        ASSERT_TRUE(old);
+        flexgrid::hook_mouse_wheel(old, grid());
+        QWidget newer;
+        QTableWidget newer_grid(&newer);
+        if (newer_hooked)
+            flexgrid::hook_mouse_wheel(&newer, &newer_grid);
+        delete old.data();
+        EXPECT_EQ(flexgrid::hooks(&newer), newer_hooked);
+        EXPECT_EQ(flexgrid::is_hooked(), newer_hooked);
+        flexgrid::unhook_mouse_wheel();
+    }
 }
