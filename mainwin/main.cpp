@@ -1,59 +1,12 @@
 #include <QApplication>
-#include <QScreen>
-#include <QTimer>
-#include <cstdio>
-#include <string>
-#include <vector>
 
-#include "mainwin/korva_g.h"
-#include "mainwin/startup.h"
-#include "platform/controls_qt.h"
+#include "mainwin/program.h"
 #include "platform/data_folder.h"
-#include "platform/text.h"
-
-namespace {
-
-// The run script on a machine without a display: nobody can answer a message
-// there, so each is noted for the run's output instead of waiting for a click.
-class NotingBridge : public controls::QtBridge {
-public:
-    std::vector<std::string> messages;
-    void message(std::string_view text, controls::Icon, std::string_view) override { messages.emplace_back(text); }
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // No organisation: the data folder is the application's own.
     QApplication::setApplicationName("korva_g");
-    const QString shot = qEnvironmentVariable("KORVA_SCREENSHOT");
-    static controls::QtBridge bridge;
-    static NotingBridge noting;
-    controls::install(shot.isEmpty() ? &bridge : &noting);
-
-    KorvaG window;
-    const startup::BatchOutcome batch = startup::run(window, data_folder::delivered_beside_program());
-    // Centred on the screen when first shown; its activation recalculates.
-    window.show();
-    if (QScreen* s = window.screen())
-        window.move(s->availableGeometry().center() - window.rect().center());
-
-    // A screenshot of the main window once the start-up has settled, then the
-    // program ends, saying what the start-up showed.
-    if (!shot.isEmpty())
-        QTimer::singleShot(2000, &window, [&window, shot, batch] {
-            const bool saved = window.grab().save(shot);
-            if (saved)
-                std::printf("Screenshot of the main window: %s\n", text::utf8(shot).c_str());
-            else
-                std::fprintf(stderr, "The screenshot could not be saved to %s\n", text::utf8(shot).c_str());
-            for (const std::string& m : noting.messages)
-                std::printf("The start-up showed the message: %s\n", startup::one_line(m).c_str());
-            std::printf("%s\n", startup::result_note(batch).c_str());
-            std::fflush(stdout);
-            QCoreApplication::exit(saved ? 0 : 1);
-        });
-    return app.exec();
+    return program::run(data_folder::delivered_beside_program(), qEnvironmentVariable("KORVA_SCREENSHOT"));
 }
