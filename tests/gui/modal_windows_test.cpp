@@ -196,6 +196,38 @@ private:
     QTimer timer_;
 };
 
+// The lines of a batch run inside its work, one update of the progress box
+// each; the box's updates run the events.
+class Lines {
+public:
+    Lines() { clock_.start(); }
+    // Until the box shows, past half a second; true once it does.
+    bool until_the_box_shows()
+    {
+        until([] { return QApplication::activeModalWidget() != nullptr; });
+        return QApplication::activeModalWidget() != nullptr;
+    }
+    void until(const std::function<bool()>& done)
+    {
+        for (const qint64 then = clock_.elapsed(); !done() && clock_.elapsed() - then < 3000;)
+            next();
+    }
+    void for_ms(qint64 ms)
+    {
+        for (const qint64 then = clock_.elapsed(); clock_.elapsed() - then < ms;)
+            next();
+    }
+
+private:
+    void next()
+    {
+        batch::line_progress(++line_, 1000);
+        QTest::qSleep(10);
+    }
+    QElapsedTimer clock_;
+    int line_ = 0;
+};
+
 // The inputs of the case (not its results), as one text.
 std::string inputs()
 {
@@ -605,30 +637,16 @@ TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
     bool asked = false;
     bool stayed = false;
     batch_run::run([&] {
-        QElapsedTimer clock;
-        clock.start();
-        int line = 0;
-        // Lines until the box shows, past half a second.
-        while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
-            batch::line_progress(++line, 1000);
-            QTest::qSleep(10);
-        }
-        box_up = QApplication::activeModalWidget() != nullptr;
+        Lines lines;
+        box_up = lines.until_the_box_shows();
         QTimer::singleShot(0, [&] {
             d->close_quietly();
             more->deleteLater();
             asked = true;
         });
-        // The box's updates run the events: until the timer has run, and a
-        // few times after it.
-        while (!asked && clock.elapsed() < 5000) {
-            batch::line_progress(++line, 1000);
-            QTest::qSleep(10);
-        }
-        for (const qint64 then = clock.elapsed(); clock.elapsed() - then < 400;) {
-            batch::line_progress(++line, 1000);
-            QTest::qSleep(10);
-        }
+        // Until the timer has run, and a few times after it.
+        lines.until([&] { return asked; });
+        lines.for_ms(400);
         stayed = d && d->isVisible() && more && more->isVisible();
     });
 
@@ -683,19 +701,10 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
         {"batch progress box",
          [&] {
              batch_run::run([&] {
-                 QElapsedTimer clock;
-                 clock.start();
-                 int line = 0;
-                 while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
-                     batch::line_progress(++line, 1000);
-                     QTest::qSleep(10);
-                 }
-                 if (QApplication::activeModalWidget())
+                 Lines lines;
+                 if (lines.until_the_box_shows())
                      change_under_modal();
-                 for (const qint64 then = clock.elapsed(); clock.elapsed() - then < 300;) {
-                     batch::line_progress(++line, 1000);
-                     QTest::qSleep(10);
-                 }
+                 lines.for_ms(300);
              });
          }},
     };
@@ -764,14 +773,7 @@ TEST_F(ModalWindows, TheBatchProgressBoxEndsWithItsRun)
         database_window::install_batch_display(over);
         bool box_up = false;
         const batch_run::Outcome out = batch_run::run([&] {
-            QElapsedTimer clock;
-            clock.start();
-            int line = 0;
-            while (!QApplication::activeModalWidget() && clock.elapsed() < 3000) {
-                batch::line_progress(++line, 1000);
-                QTest::qSleep(10);
-            }
-            box_up = modal::open();
+            box_up = Lines().until_the_box_shows() && modal::open();
             if (way == Way::line_failed)
                 throw std::runtime_error("a line failed");
             if (way == Way::window_gone)
