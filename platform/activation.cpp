@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 #include <vector>
 
 #include "engine/quietly.h"
@@ -32,6 +33,14 @@ QPointer<QWidget>& last()
 }
 
 int depth = 0;
+
+// A window the program showed while a modal was open: its activation runs
+// once the modals have ended.
+QPointer<QWidget>& shown_under_modal()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
 
 void run(QWidget* window)
 {
@@ -93,6 +102,10 @@ void track(QWidget* window, std::function<void()> handler)
 void activate_now(QWidget* window)
 {
     connect_once();
+    if (modal::open()) {
+        shown_under_modal() = window;
+        return;
+    }
     run(window);
 }
 
@@ -103,8 +116,21 @@ void modals_ended()
     if (!qApp)
         return;
     QTimer::singleShot(0, qApp, [] {
-        // A modal opened meanwhile catches up when it ends.
-        quietly::run([] { focus_window_changed(QGuiApplication::focusWindow()); });
+        quietly::run([] {
+            // A modal opened meanwhile catches up when it ends.
+            if (modal::open())
+                return;
+            // The window the program showed is the active one, as showing it
+            // would have made it; the platform's focus follows it.
+            if (QPointer<QWidget> shown = std::exchange(shown_under_modal(), nullptr);
+                shown && shown->isVisible() && !modal::waits(shown)) {
+                if (shown != last())
+                    run(shown);
+                shown->activateWindow();
+                return;
+            }
+            focus_window_changed(QGuiApplication::focusWindow());
+        });
     });
 }
 

@@ -32,7 +32,9 @@ void track(QWidget* window, std::function<void()> handler);
 
 // Runs the window's activation now, as showing a window does (the platform
 // may withhold the focus): the window then counts as the active one, so the
-// focus arriving later runs nothing more.
+// focus arriving later runs nothing more. Shown while a modal is open, the
+// window's activation runs once the modals have ended instead, in place of
+// the catching up, and the window is made active then.
 void activate_now(QWidget* window);
 
 // True while an activation handler runs.

@@ -658,9 +658,11 @@ TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
 }
 
 // The program's active window changes while a message, or the batch
-// progress box, is open: no activation handler runs under it, since the
-// code that raised it is paused in the middle of the case. The window then
-// active catches up once, after the modal.
+// progress box, is open, by the platform's focus or by the program showing
+// a window: no activation handler runs under it, since the code that raised
+// it is paused in the middle of the case. The change is caught up once after
+// the modal: a window the program showed always, the platform's focus when
+// its window is still the active one.
 TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
 {
     database_window::install_batch_display(&main);
@@ -678,50 +680,55 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
     b.show();
     if (!make_active(&b) || !make_active(&a))
         GTEST_SKIP() << "this platform does not activate windows";
-    ran = 0;
 
-    // b becomes the active window (the platform's focus) under the modal.
-    bool changed = false;
-    int ran_under = -1;
-    const auto change_under_modal = [&] {
-        b.activateWindow();
-        QElapsedTimer clock;
-        clock.start();
-        while (QApplication::activeWindow() != &b && clock.elapsed() < 1000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        changed = QApplication::activeWindow() == &b;
-        ran_under = ran;
-    };
-    const std::pair<const char*, std::function<void()>> modals[] = {
-        {"message",
-         [&] {
-             WhileModal script([&](QWidget*) { change_under_modal(); }, nullptr);
-             EXPECT_TRUE(message_returns("Open"));
-         }},
-        {"batch progress box",
-         [&] {
-             batch_run::run([&] {
-                 Lines lines;
-                 if (lines.until_the_box_shows())
-                     change_under_modal();
-                 lines.for_ms(300);
-             });
-         }},
-    };
-    for (const auto& [name, under_modal] : modals) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(make_active(&a));
-        ran = 0;
-        ran_under = -1;
-        changed = false;
-        under_modal();
-        settle([] { return !QApplication::activeModalWidget(); });
-        if (!changed)
-            GTEST_SKIP() << "this platform does not change the active window under a modal";
-        EXPECT_EQ(ran_under, 0);
-        EXPECT_FALSE(ran_under_modal);
-        // Once after the modal, when b is the window then active.
-        EXPECT_EQ(ran, QApplication::activeWindow() == &b ? 1 : 0);
+    for (bool shown_by_program : {false, true}) {
+        // b becomes the active window under the modal.
+        bool changed = false;
+        int ran_under = -1;
+        const auto change_under_modal = [&] {
+            if (shown_by_program)
+                activation::activate_now(&b);
+            b.activateWindow();
+            QElapsedTimer clock;
+            clock.start();
+            while (QApplication::activeWindow() != &b && clock.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            changed = QApplication::activeWindow() == &b;
+            ran_under = ran;
+        };
+        const std::pair<const char*, std::function<void()>> modals[] = {
+            {"message",
+             [&] {
+                 WhileModal script([&](QWidget*) { change_under_modal(); }, nullptr);
+                 EXPECT_TRUE(message_returns("Open"));
+             }},
+            {"batch progress box",
+             [&] {
+                 batch_run::run([&] {
+                     Lines lines;
+                     if (lines.until_the_box_shows())
+                         change_under_modal();
+                     lines.for_ms(300);
+                 });
+             }},
+        };
+        for (const auto& [name, under_modal] : modals) {
+            SCOPED_TRACE(std::string(name) + (shown_by_program ? ", shown by the program" : ", the focus"));
+            ASSERT_TRUE(make_active(&a));
+            ran = 0;
+            under_modal();
+            settle([] { return !QApplication::activeModalWidget(); });
+            if (!changed)
+                GTEST_SKIP() << "this platform does not change the active window under a modal";
+            EXPECT_EQ(ran_under, 0);
+            EXPECT_FALSE(ran_under_modal);
+            if (shown_by_program) {
+                EXPECT_EQ(ran, 1);
+                EXPECT_EQ(QApplication::activeWindow(), &b);
+            } else {
+                EXPECT_EQ(ran, QApplication::activeWindow() == &b ? 1 : 0);
+            }
+        }
     }
 }
 
