@@ -14,7 +14,8 @@
 // a modal blocks the user's) waits until the last one is answered and then
 // happens as asked, a quiet close quietly, any other with its closing steps.
 // So the code that raised a message still has its window when the message
-// returns, and a message box is never deleted under its own event loop.
+// returns, and a message box is never deleted under its own event loop. No
+// activation handler runs under them either (platform/activation.h).
 //
 // A window whose close or deletion waits is gone for the program: what
 // finds its windows passes over it, and what shows one asks keep() first.

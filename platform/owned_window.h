@@ -75,7 +75,8 @@ QWidget* owner();
 OwnedWindow* find(const QString& name);
 // Shows the window of that name: an open one, or one whose close waits, is
 // raised and activated; otherwise make(owner) creates it, and it is placed,
-// shown and activated. Its activation runs at once either way.
+// shown and activated. Its activation runs at once either way (once the
+// modals have ended, while one is open).
 OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
                   const Placement& place);
 // Closes the open windows of those names without their closing steps.
