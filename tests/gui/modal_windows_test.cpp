@@ -688,12 +688,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
         const auto change_under_modal = [&] {
             if (shown_by_program)
                 activation::activate_now(&b);
-            b.activateWindow();
-            QElapsedTimer clock;
-            clock.start();
-            while (QApplication::activeWindow() != &b && clock.elapsed() < 1000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            changed = QApplication::activeWindow() == &b;
+            changed = make_active(&b);
             ran_under = ran;
         };
         const std::pair<const char*, std::function<void()>> modals[] = {
