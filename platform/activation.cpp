@@ -1,6 +1,7 @@
 #include "platform/activation.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 
 #include "engine/quietly.h"
 #include "platform/modal.h"
+#include "platform/owned_window.h"
 
 namespace activation {
 
@@ -34,12 +36,45 @@ QPointer<QWidget>& last()
 
 int depth = 0;
 
-// A window the program showed while a modal was open: its activation runs
-// once the modals have ended.
-QPointer<QWidget>& shown_under_modal()
+// What the open modals leave behind them, for the moment they have ended.
+struct UnderModal {
+    QPointer<QWidget> raiser;  // the window that raised the outermost one
+    QPointer<QWidget> shown;   // a window the program showed meanwhile
+    QPointer<QWidget> chosen;  // a window the platform's focus moved to meanwhile
+};
+
+UnderModal& under_modal()
 {
-    static QPointer<QWidget> w;
-    return w;
+    static UnderModal u;
+    return u;
+}
+
+// After the modals the program gives the keyboard back to one window itself:
+// a window manager may hand it to another window or to none once a message
+// closes (some pass over tool windows). For a short while a focus that the
+// platform moves elsewhere is taken as that, not as the user's choice: it
+// runs no handler and the window is asked for again.
+struct Restoring {
+    QPointer<QWidget> window;
+    QElapsedTimer since;
+};
+
+Restoring& restoring()
+{
+    static Restoring r;
+    return r;
+}
+
+constexpr int restore_ms = 1000;
+
+bool restore_pending()
+{
+    Restoring& r = restoring();
+    if (r.window && r.window->isVisible() && !modal::waits(r.window) && r.since.isValid() &&
+        r.since.elapsed() < restore_ms)
+        return true;
+    r.window = nullptr;
+    return false;
 }
 
 void run(QWidget* window)
@@ -56,24 +91,54 @@ void run(QWidget* window)
     }
 }
 
-void focus_window_changed(QWindow* focus)
+// The program's own window that holds that platform window, or null: a
+// message box, a file or printer dialog and a pop-up are not a window of the
+// program in their own right, so their closing is no activation.
+QWidget* program_window(QWindow* focus)
 {
-    // Another program became active: nothing of ours counts.
     if (!focus)
-        return;
+        return nullptr;
     QWidget* top = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == focus)
             top = w;
-    if (!top)
+    if (!top || top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+        return nullptr;
+    return top;
+}
+
+bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
+
+void give_keyboard(QWidget* window)
+{
+    restoring() = {};
+    if (QGuiApplication::focusWindow() != window->windowHandle()) {
+        restoring().window = window;
+        restoring().since.start();
+    }
+    window->activateWindow();
+}
+
+void focus_window_changed(QWindow* focus)
+{
+    QWidget* top = program_window(focus);
+    if (modal::open()) {
+        // Caught up when the modals have ended.
+        if (top)
+            under_modal().chosen = top;
         return;
-    // A message box, a file or printer dialog and a pop-up are not a window of
-    // the program in their own right: closing them is no activation.
-    if (top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
+    }
+    if (restore_pending()) {
+        QWidget* wanted = restoring().window;
+        if (top == wanted)
+            restoring().window = nullptr;
+        else
+            wanted->activateWindow();
         return;
-    // Caught up when the modals have ended; a window whose close waits for
-    // them is gone for the program.
-    if (modal::open() || modal::waits(top))
+    }
+    // Another program became active, or a window whose close waits for a
+    // modal (gone for the program): nothing of ours counts.
+    if (!top || modal::waits(top))
         return;
     if (top != last())
         run(top);
@@ -87,6 +152,27 @@ void connect_once()
     connected = true;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                      [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
+}
+
+// The window the keyboard belongs to once the modals have ended, and
+// whether that is an activation: a window the program showed under them, or
+// one the user chose meanwhile, is brought up to date by its handler; the
+// window that raised them (else the main window) only gets the keyboard back.
+struct Returning {
+    QWidget* window = nullptr;
+    bool activated = false;
+};
+
+Returning after_modals(const UnderModal& u)
+{
+    if (usable(u.shown))
+        return {u.shown, true};
+    if (usable(u.chosen) && u.chosen != u.raiser)
+        return {u.chosen, true};
+    if (usable(u.raiser))
+        return {u.raiser, false};
+    QWidget* main = owned::owner();
+    return {usable(main) ? main : nullptr, false};
 }
 
 }  // namespace
@@ -103,13 +189,19 @@ void activate_now(QWidget* window)
 {
     connect_once();
     if (modal::open()) {
-        shown_under_modal() = window;
+        under_modal().shown = window;
         return;
     }
     run(window);
 }
 
 bool running() { return depth > 0; }
+
+void modal_opened(QWidget* raiser)
+{
+    connect_once();
+    under_modal() = {raiser ? raiser->window() : nullptr, nullptr, nullptr};
+}
 
 void modals_ended()
 {
@@ -120,16 +212,20 @@ void modals_ended()
             // A modal opened meanwhile catches up when it ends.
             if (modal::open())
                 return;
-            // The window the program showed is the active one, as showing it
-            // would have made it; the platform's focus follows it.
-            if (QPointer<QWidget> shown = std::exchange(shown_under_modal(), nullptr);
-                shown && shown->isVisible() && !modal::waits(shown)) {
-                if (shown != last())
-                    run(shown);
-                shown->activateWindow();
+            const UnderModal u = std::exchange(under_modal(), {});
+            const Returning back = after_modals(u);
+            QWidget* window = back.window;
+            if (!window)
                 return;
-            }
-            focus_window_changed(QGuiApplication::focusWindow());
+            if (!back.activated)
+                last() = window;
+            else if (window != last())
+                run(window);  // may raise a message, which gives the keyboard back itself
+            if (!usable(window) || modal::open())
+                return;
+            if (window == u.shown)
+                window->raise();
+            give_keyboard(window);
         });
     });
 }

@@ -40,8 +40,14 @@ void activate_now(QWidget* window);
 // True while an activation handler runs.
 bool running();
 
-// The last modal has ended: the activation that changed under it, if any,
-// follows from the event loop.
+// The first modal window opens over raiser (its parent, or null).
+void modal_opened(QWidget* raiser);
+
+// The last modal has ended. From the event loop, one window gets the
+// keyboard back: the one the program showed under the modals, else one the
+// platform's focus moved to meanwhile, else the one that raised them, else
+// the main window. Its activation runs unless it ran last, and the window is
+// made the active one, whatever the window manager does with the focus.
 void modals_ended();
 
 // The program's window that became active last, or null.

@@ -99,6 +99,15 @@ void replay_later()
     stand_in()->deleteLater();
 }
 
+// A modal joins the running ones; the first one notes the window it stands
+// over, which has the keyboard again once the last one has ended.
+void enter(QWidget* modal)
+{
+    if (running().empty())
+        activation::modal_opened(modal->parentWidget());
+    running().push_back(modal);
+}
+
 class Holder : public QObject {
 public:
     using QObject::QObject;
@@ -166,7 +175,7 @@ int run(QDialog* dialog, Read&& read)
 {
     install_holder();
     QPointer<QDialog> d = dialog;
-    running().push_back(dialog);
+    enter(dialog);
     Ending ending{d};
     const int result = dialog->exec();
     if (!d)
@@ -204,7 +213,7 @@ bool keep(QWidget* window)
 Showing::Showing(QWidget* window) : window_(window)
 {
     install_holder();
-    running().push_back(window);
+    enter(window);
 }
 
 Showing::~Showing() { leave(window_); }
