@@ -65,6 +65,10 @@ Restoring& restoring()
     return r;
 }
 
+// From the end of the last modal until the event loop decides who gets the
+// keyboard: a focus arriving meanwhile is the platform's, not the user's.
+bool settling = false;
+
 constexpr int restore_ms = 1000;
 
 bool restore_pending()
@@ -128,6 +132,8 @@ void focus_window_changed(QWindow* focus)
             under_modal().chosen = top;
         return;
     }
+    if (settling)
+        return;
     if (restore_pending()) {
         QWidget* wanted = restoring().window;
         if (top == wanted)
@@ -200,18 +206,23 @@ bool running() { return depth > 0; }
 void modal_opened(QWidget* raiser)
 {
     connect_once();
-    under_modal() = {raiser ? raiser->window() : nullptr, nullptr, nullptr};
+    // Opened before the ones just ended are caught up: they are caught up
+    // together once this one ends too.
+    if (!settling)
+        under_modal() = {raiser ? raiser->window() : nullptr, nullptr, nullptr};
 }
 
 void modals_ended()
 {
     if (!qApp)
         return;
+    settling = true;
     QTimer::singleShot(0, qApp, [] {
         quietly::run([] {
             // A modal opened meanwhile catches up when it ends.
             if (modal::open())
                 return;
+            settling = false;
             const UnderModal u = std::exchange(under_modal(), {});
             const Returning back = after_modals(u);
             QWidget* window = back.window;

@@ -7,13 +7,14 @@
 // While a modal window of the program is open (a message, a file or printer
 // dialog, the batch progress box) no handler runs: the code that raised the
 // modal is paused in the middle of the case, and a handler would recalculate
-// that case under it and raise its own message over the first. A change of
-// the active window meanwhile is not dropped but caught up once: after the
-// last modal has ended, back in the event loop, the window then active runs
-// its handler if it is not the one that ran last. A window's handler is what
-// brings it and the case up to date with it (a profile dialog's makes its
-// kind the case's), so the window the user works in after the message is
-// current; the window that raised the message, active again, runs nothing.
+// that case under it and raise its own message over the first. When the
+// last modal has ended, the program itself gives the keyboard back to one
+// window, with the focus in the control that had it (a window manager may
+// give it to another window or to none): to a window the program showed
+// meanwhile, else to one the platform's focus moved to meanwhile (those two
+// run their handler, which brings the case up to date with them, unless it
+// ran last), else to the window that raised the modal, which runs nothing.
+// A focus the platform moves elsewhere just after is no activation.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //

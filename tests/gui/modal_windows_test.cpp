@@ -571,21 +571,26 @@ TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
     EXPECT_FALSE(d);
 }
 
-// A message raised while another is open stands over it, not over the
-// window behind both.
+// A message raised while others are open stands over the innermost, not
+// over a window behind them.
 TEST_F(ModalWindows, AMessageUnderAMessageStandsOverIt)
 {
-    QWidget* outer = nullptr;
-    WhileModal script(
-        [&](QWidget* modal) {
-            outer = modal;
-            QTimer::singleShot(0, [] { controls::message("Inner", controls::Icon::none); });
-        },
-        nullptr);
+    Answering answering;
+    std::vector<QMessageBox*> boxes;  // compared, never touched once answered
+    std::vector<QString> texts;
+    answering.on_new = [&](QMessageBox* box) {
+        boxes.push_back(box);
+        texts.push_back(box->text());
+        if (boxes.size() < 3)
+            QTimer::singleShot(0, [n = boxes.size()] {
+                controls::message(n == 1 ? "Middle" : "Inner", controls::Icon::none);
+            });
+    };
     EXPECT_TRUE(message_returns("Outer"));
-    ASSERT_FALSE(script.seen().empty());
-    EXPECT_EQ(script.seen().front().text, "Inner");
-    EXPECT_EQ(script.seen().front().parent, outer);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(texts, (std::vector<QString>{"Outer", "Middle", "Inner"}));
+    EXPECT_EQ(answering.parents[1], boxes[0]);
+    EXPECT_EQ(answering.parents[2], boxes[1]);
 }
 
 // A window of the running message (a question of its own) closes at once,
@@ -725,6 +730,116 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
             }
         }
     }
+}
+
+// A window of the test's own with a box, whose activation is counted.
+struct Tracked {
+    QWidget window;
+    QLineEdit* box = new QLineEdit(&window);
+    int ran = 0;
+    bool ran_under_modal = false;
+
+    explicit Tracked(const char* name)
+    {
+        window.setObjectName(name);
+        activation::track(&window, [this] {
+            ++ran;
+            ran_under_modal = ran_under_modal || QApplication::activeModalWidget();
+        });
+        window.show();
+    }
+};
+
+// The platform's focus moves to that window once the message box has
+// closed, as a window manager may do on its own.
+void focus_moves_after(QWidget* modal, QWidget* to)
+{
+    QPointer<QWidget> target = to;
+    QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished, [target] {
+        QTimer::singleShot(0, [target] {
+            if (target)
+                target->activateWindow();
+        });
+    });
+}
+
+// Once the program's modals have ended, the keyboard goes back to one
+// window: the one that raised them, with the focus in its box, whatever the
+// platform does with the focus after the box has closed; a window the
+// program showed under them, which is then current; and no window the user
+// did not choose runs its activation.
+TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
+{
+    Tracked a("a");
+    Tracked b("b");
+    Tracked c("c");
+    if (!make_active(&c.window) || !make_active(&a.window))
+        GTEST_SKIP() << "this platform does not activate windows";
+    a.box->setFocus();
+
+    struct Case {
+        const char* name;
+        std::function<void(QWidget* modal)> under_modal;
+        QWidget* active_after;
+        int a_ran, b_ran, c_ran;
+    };
+    const Case cases[] = {
+        {"the focus moves to another window after the box", [&](QWidget* m) { focus_moves_after(m, &b.window); },
+         &a.window, 0, 0, 0},
+        {"a window shown under it", [&](QWidget*) { activation::activate_now(&b.window); }, &b.window, 0, 1, 0},
+        {"a window shown under it while the focus moves to another",
+         [&](QWidget*) {
+             activation::activate_now(&b.window);
+             c.window.activateWindow();
+         },
+         &b.window, 0, 1, 0},
+        // The window shown before is caught up: nothing is shown this time.
+        {"nothing shown, after a window shown", [&](QWidget* m) { focus_moves_after(m, &b.window); }, &a.window, 0,
+         0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_TRUE(make_active(&a.window));
+        ASSERT_TRUE(settle([&] { return QApplication::focusWidget() == a.box; }));
+        a.ran = b.ran = c.ran = 0;
+        WhileModal script(k.under_modal, nullptr);
+        EXPECT_TRUE(message_returns("Raised by a"));
+        EXPECT_EQ(script.first_parent(), &a.window);
+        settle([&] { return QApplication::activeWindow() == k.active_after; });
+        EXPECT_EQ(QApplication::activeWindow(), k.active_after);
+        if (k.active_after == &a.window) {
+            EXPECT_EQ(QApplication::focusWidget(), a.box);
+        }
+        EXPECT_EQ(a.ran, k.a_ran);
+        EXPECT_EQ(b.ran, k.b_ran);
+        EXPECT_EQ(c.ran, k.c_ran);
+        EXPECT_FALSE(b.ran_under_modal);
+    }
+}
+
+// A handler that raises two messages in a row, with a window shown under the
+// first: that window's activation runs under neither, once after both.
+TEST_F(ModalWindows, AWindowShownUnderTheFirstOfTwoMessagesIsCaughtUpAfterBoth)
+{
+    Tracked a("a");
+    Tracked b("b");
+    if (!make_active(&a.window))
+        GTEST_SKIP() << "this platform does not activate windows";
+    a.ran = b.ran = 0;
+    int b_ran_between = -1;
+    WhileModal script([&](QWidget*) { activation::activate_now(&b.window); }, nullptr);
+    auto returned = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [&, returned] {
+        controls::message("First", controls::Icon::none);
+        b_ran_between = b.ran;
+        controls::message("Second", controls::Icon::none);
+        *returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return *returned && QApplication::activeWindow() == &b.window; }));
+    EXPECT_EQ(b_ran_between, 0);
+    EXPECT_FALSE(b.ran_under_modal);
+    EXPECT_EQ(b.ran, 1);
+    EXPECT_EQ(a.ran, 0);
 }
 
 // Method 1 fails, so every recalculation says "Error in calculation". The
