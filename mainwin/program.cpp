@@ -1,6 +1,7 @@
 #include "mainwin/program.h"
 
 #include <QApplication>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -34,10 +35,15 @@ int run(const QString& delivered_from, const QString& screenshot)
 
     KorvaG window;
     const startup::BatchOutcome batch = startup::run(window, delivered_from);
-    // Centred on the screen when first shown; its activation recalculates.
+    // Centred on the screen when first shown, by its outer size: a move places
+    // the frame, which is larger than the window by its decoration. Its
+    // activation recalculates.
     window.show();
-    if (QScreen* s = window.screen())
-        window.move(s->availableGeometry().center() - window.rect().center());
+    if (QScreen* s = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 
     // A screenshot of the main window once the start-up has settled, then the
     // program ends, saying what the start-up showed.

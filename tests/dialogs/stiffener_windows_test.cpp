@@ -356,6 +356,38 @@ TEST_F(StiffenerWindows, OkOfTheBuiltUpTWarnsAboutThinWallsAndKeepsThem)
     EXPECT_EQ(s.stiff_tb_h.dbl(), 200);
 }
 
+// OK of the built-up T at its least values, and at the single just below
+// each (which the boxes show as 5 and 1.0), typed and not left, so that OK
+// commits them.
+TEST_F(StiffenerWindows, OkOfTheBuiltUpTAcceptsItsLeastValues)
+{
+    struct Case {
+        const char *h, *b, *tw, *tf;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"5", "5", "1", "1", {}},
+        {"4.9999995", "5", "1", "1", {" H >= 5 "}},
+        {"5", "4.9999995", "1", "1", {" B >= 5 "}},
+        {"5", "5", "0.99999994", "1", {" tw >= 1 "}},
+        {"5", "5", "1", "0.99999994", {" tf >= 1 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.h) + " " + c.b + " " + c.tw + " " + c.tf);
+        reset_project_defaults();
+        ProfileDialog* d = open(3);
+        ASSERT_NE(d, nullptr);
+        bridge.messages.clear();
+        type_into(in<QLineEdit>(d, "isth"), c.h);
+        type_into(in<QLineEdit>(d, "istb"), c.b);
+        type_into(in<QLineEdit>(d, "isttw"), c.tw);
+        type_into(in<QLineEdit>(d, "isttf"), c.tf);
+        ok(d);
+        EXPECT_EQ(bridge.messages, c.messages);
+        EXPECT_EQ(open_dialog("stifftb"), nullptr);
+    }
+}
+
 TEST_F(StiffenerWindows, TheBulbFlatKeepsItsStoredRow)
 {
     stiffener_profile.stiff_bulb_row = 5;

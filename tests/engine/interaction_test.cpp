@@ -341,6 +341,18 @@ TEST_F(Interaction, ShearRow)
     EXPECT_EQ(row_uflv.note, " (Webarea reduced by 12.5 %)");
     EXPECT_TRUE(recorder.rec.enabled.at("shear_chbox"));
 
+    // At its limit the ratio is within it; the next single above is red.
+    struct AtLimit {
+        int16_t web_reduction;
+        float uflv;
+        int16_t colour;
+    };
+    for (const AtLimit& c : {AtLimit{0, 0.5f, colour_green}, AtLimit{0, std::nextafter(0.5f, 1.0f), colour_red},
+                             AtLimit{1, 1.0f, colour_green}, AtLimit{1, std::nextafter(1.0f, 2.0f), colour_red}}) {
+        run(c.web_reduction, 0, 0, c.uflv);
+        EXPECT_EQ(row_uflv.colour, c.colour) << c.web_reduction << " " << c.uflv;
+    }
+
     run(1, 1, 0, 0.6f);  // sniped: no note
     EXPECT_EQ(row_uflv.note, "");
 

@@ -624,6 +624,37 @@ TEST_F(Batch, FailedRowProfileTexts)
     }
 }
 
+// A failed row writes Lk and the moment factors only where the line gives
+// them as its own: km1 never for a sniped girder, which has none.
+TEST_F(Batch, FailedRowOwnValueColumns)
+{
+    struct Case {
+        const char *name, *sniped, *own;
+        const char *rec, *lk, *ms, *mf;  // columns 12 to 15
+    };
+    // The fixture's line gives Lk 6000, km1 12 and km2 24.
+    const Case cases[] = {
+        {"sniped, own values", "1", "1", "No", "6000", " - ", "24.0"},
+        {"continuous, own values", "0", "1", "No", "6000", "12.0", "24.0"},
+        {"sniped, recommended", "1", "0", "Yes", " - ", " - ", " - "},
+    };
+    for (const Case& c : cases) {
+        auto f = girder_fields();
+        f[10] = c.sniped;
+        f[11] = c.own;
+        f[19] = "15x200x12x20";  // a T whose web height H - tf is below 0
+        batch::read_batch_file(file({join(f), "End"}));
+        const std::string out = (dir / "out.korvo").string();
+        EXPECT_NE(error_of([&] { batch::write_batch_results(out); }), 0) << c.name;
+        auto b = split_tabs(file_lines(out).at(1));
+        ASSERT_EQ(b.size(), 72u) << c.name;
+        EXPECT_EQ(b[66], "Calc Error, Girder section: web height <= 0") << c.name;
+        EXPECT_EQ((std::vector<std::string>{b[11], b[12], b[13], b[14]}),
+                  (std::vector<std::string>{c.rec, c.lk, c.ms, c.mf}))
+            << c.name;
+    }
+}
+
 // Lp < L1 + L2 and Lg < 2 s in one line: both corrected before the one
 // calculation, Lp = 3000 + 2000 = 5000 and Lg = 2 x 600 = 1200, so the row is
 // the one of the line written with those values.

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/controls.h"
@@ -22,9 +25,10 @@ namespace {
 
 // Answers every modal of the program as it opens (a message box by its first
 // button) and notes the boxes' texts. Once the main window is shown with no
-// modal open, and the awaited box was answered or five seconds have passed,
-// ends the program's event loop with the given code, so that a start that
-// shows nothing fails rather than hangs.
+// modal open, and the awaited box (if any) was answered or five seconds have
+// passed, notes where the window stands and ends the program's event loop
+// with the given code, so that a start that shows nothing fails rather than
+// hangs.
 class AnsweringUser {
 public:
     AnsweringUser(QString awaited, int exit_code) : awaited_(std::move(awaited)), exit_code_(exit_code)
@@ -34,6 +38,9 @@ public:
         clock_.start();
     }
     const QStringList& boxes() const { return boxes_; }
+    // The main window's frame and its screen's free area as the loop ended.
+    QRect window_frame() const { return window_frame_; }
+    QRect screen_area() const { return screen_area_; }
 
 private:
     void tick()
@@ -51,8 +58,11 @@ private:
         KorvaG* window = KorvaG::instance();
         if (!window || !window->isVisible())
             return;
-        if (boxes_.contains(awaited_) || clock_.elapsed() > 5000) {
+        if (awaited_.isEmpty() || boxes_.contains(awaited_) || clock_.elapsed() > 5000) {
             timer_.stop();
+            window_frame_ = window->frameGeometry();
+            if (QScreen* screen = window->screen())
+                screen_area_ = screen->availableGeometry();
             QCoreApplication::exit(exit_code_);
         }
     }
@@ -60,6 +70,8 @@ private:
     QString awaited_;
     int exit_code_;
     QStringList boxes_;
+    QRect window_frame_;
+    QRect screen_area_;
     QTimer timer_;
     QElapsedTimer clock_;
 };
@@ -85,6 +97,27 @@ TEST(ProgramStart, ShowsTheMessageOfAnUnreadableTableInABoxAndPutsBackWhatItInst
     EXPECT_EQ(code, 3);
     EXPECT_EQ(controls::installed, before);
     EXPECT_EQ(KorvaG::instance(), nullptr);
+}
+
+// The main window, its frame included, stands in the middle of its screen's
+// free area, also where it is wider than the screen (as the offscreen
+// platform's screen is).
+TEST(ProgramStart, CentresTheMainWindowOnTheScreen)
+{
+    TempHome home;
+    const QString delivered = make_delivered(home, nullptr);
+    write_bytes(delivered + "/dummy.korvi", delivered_dummy());
+    controls::ScopedWindows windows_scope{nullptr};
+    AnsweringUser user(QString(), 3);
+    EXPECT_EQ(program::run(delivered, QString()), 3);
+
+    EXPECT_TRUE(user.boxes().isEmpty()) << user.boxes().join(" | ").toStdString();
+    const QRect frame = user.window_frame();
+    const QRect area = user.screen_area();
+    ASSERT_FALSE(area.isEmpty());
+    // Centres of an odd and an even length may differ by half a pixel.
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << frame.x() << " in " << area.width();
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << frame.y() << " in " << area.height();
 }
 
 }  // namespace
