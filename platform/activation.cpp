@@ -208,8 +208,10 @@ void modal_opened(QWidget* raiser)
     connect_once();
     // Opened before the ones just ended are caught up: they are caught up
     // together once this one ends too.
+    // The window the user works in raised it, also a progress box that stands
+    // over the main window for a run asked for in another.
     if (!settling)
-        under_modal() = {raiser ? raiser->window() : nullptr, nullptr, nullptr};
+        under_modal() = {usable(last()) ? last().data() : raiser ? raiser->window() : nullptr, nullptr, nullptr};
 }
 
 void modals_ended()

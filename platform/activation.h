@@ -41,7 +41,8 @@ void activate_now(QWidget* window);
 // True while an activation handler runs.
 bool running();
 
-// The first modal window opens over raiser (its parent, or null).
+// The first modal window opens over raiser (its parent, or null). The
+// window whose activation ran last counts as the one that raised it.
 void modal_opened(QWidget* raiser);
 
 // The last modal has ended. From the event loop, one window gets the
