@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "display/chart.h"
 #include "engine/number_format.h"
 #include "engine/state.h"
 #include "platform/controls_qt.h"
@@ -175,7 +174,6 @@ Display buckling_lines()
         d.lines.push_back(
             explanation(lgt0_line.lgt0_title + " =  " + lgt0_line.lgt0_text + "  " + lgt0_line.lgt0_reference));
     set_error_frame(d);
-    d.redraw_chart = true;
     return d;
 }
 
@@ -226,7 +224,6 @@ Display buckling_yield_lines()
         d.lines.push_back(result(*governing));
     add_if_applies(d, row_uflv);
     set_error_frame(d);
-    d.redraw_chart = true;
 
     // One bold line, whose effective width a failed case does not have.
     d.lines.push_back(
@@ -377,9 +374,6 @@ void show(const Display& d)
         if (QWidget* frame = controls::find_widget("fr_err"))
             frame->setVisible(true);
     }
-
-    if (d.redraw_chart)
-        usage_chart::refresh(false);
 }
 
 void show_buckling_results() { show(buckling_lines()); }

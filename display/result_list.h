@@ -47,7 +47,6 @@ struct Display {
     std::optional<bool> zbox_enabled;
     std::optional<bool> zbox_checked;
     std::optional<bool> chart_enabled;
-    bool redraw_chart = false;  // an open chart redraws the data it holds
 };
 
 inline constexpr const char* column_captions[3] = {"Control", "Interaction Ratio", "Reference "};

@@ -2,9 +2,9 @@
 // named control's text, picture, enabled or visible state, gives it the
 // focus or shows a message box; a control is named "control" for the main
 // window or "window.control". The windows interface asks for what concerns a
-// window as a whole: a result list, the panel figure, an open chart or More
-// Results, the main window filled from the state, its caption, the commit of
-// the box being edited. The program
+// window as a whole: a result list, the panel figure, an open chart, More
+// Results or Lgt0 pop-up, the main window filled from the state, its
+// caption, the commit of the box being edited. The program
 // installs the Qt implementations; tests install a recorder, which sees both.
 #pragma once
 
@@ -53,10 +53,13 @@ public:
     virtual void show_buckling_yield_results() = 0;
     // Clears pic21 and draws the panel figure of the case into it.
     virtual void redraw_panel_figure() = 0;
-    // When the chart window is shown: refills its data (refill) and redraws it.
-    virtual void refresh_chart(bool refill) = 0;
+    // When the chart window is shown: refills its data from the scan and
+    // redraws it.
+    virtual void refill_chart() = 0;
     // When the More Results window is loaded: fills its grid from the state.
     virtual void refill_more_results() = 0;
+    // When the Lgt0 pop-up is open: shows the state's Lgt0 in it.
+    virtual void refill_lgt0_popup() = 0;
     // Fills the main window from the state: input values and check options.
     virtual void fill_main_window() = 0;
     // Shows current_file in the main window's caption.
@@ -74,8 +77,9 @@ public:
     void show_yield_results() override {}
     void show_buckling_yield_results() override {}
     void redraw_panel_figure() override {}
-    void refresh_chart(bool) override {}
+    void refill_chart() override {}
     void refill_more_results() override {}
+    void refill_lgt0_popup() override {}
     void fill_main_window() override {}
     void update_caption() override {}
     bool commit_typed_input() override { return true; }
@@ -90,8 +94,9 @@ public:
     void show_yield_results() override { inner_.show_yield_results(); }
     void show_buckling_yield_results() override { inner_.show_buckling_yield_results(); }
     void redraw_panel_figure() override { inner_.redraw_panel_figure(); }
-    void refresh_chart(bool refill) override { inner_.refresh_chart(refill); }
+    void refill_chart() override { inner_.refill_chart(); }
     void refill_more_results() override { inner_.refill_more_results(); }
+    void refill_lgt0_popup() override { inner_.refill_lgt0_popup(); }
     void fill_main_window() override { inner_.fill_main_window(); }
     void update_caption() override { inner_.update_caption(); }
     bool commit_typed_input() override { return inner_.commit_typed_input(); }

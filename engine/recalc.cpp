@@ -28,32 +28,34 @@ void clear_row(ResultRow& row)
     row.note.clear();
 }
 
-// The result list of the check mode; in Buckling also the sketch, which
-// shows only the loading as entered and so belongs to a failed case as well.
-void show_list_and_sketch()
+// The result list of the check mode.
+void show_result_list()
 {
     controls::Windows& w = controls::windows();
     switch (case_options.check_mode) {
-    case 0:
-        w.show_buckling_results();
-        w.redraw_panel_figure();
-        break;
+    case 0: w.show_buckling_results(); break;
     case 1: w.show_yield_results(); break;
     default: w.show_buckling_yield_results(); break;
     }
 }
 
+// Every view of the case, in the order shown: the list, the sketch, then an
+// open chart, More Results and Lgt0 pop-up. All follow every recalculation
+// in every check mode, a failed one too: a view left with an earlier case
+// would be read as this one.
+using View = void (*)();
+const View case_views[] = {
+    show_result_list,
+    [] { controls::windows().redraw_panel_figure(); },
+    [] { controls::windows().refill_chart(); },
+    [] { controls::windows().refill_more_results(); },
+    [] { controls::windows().refill_lgt0_popup(); },
+};
+
 void show_results()
 {
-    show_list_and_sketch();
-    // An open chart: Buckling refills it with the new scan, Buckling + Yield
-    // only redraws it, Yield leaves it alone.
-    if (case_options.check_mode == 0)
-        controls::windows().refresh_chart(true);
-    else if (case_options.check_mode != 1)
-        controls::windows().refresh_chart(false);
-    // An open More Results shows this case's values, whatever the mode.
-    controls::windows().refill_more_results();
+    for (View show : case_views)
+        show();
 }
 
 // The boxes of the recommended buckling lengths and moment factors hold the
@@ -76,15 +78,12 @@ void report_failure(const std::string& what)
     calc_error_message = "Calculation failed: " + what;
     for (ResultRow* row : result_rows())
         clear_row(*row);
-    // The list shows the failure without values, an open chart drops its
-    // scan, an open More Results its values; the sketch shows this case's
-    // loading, not the last one calculated. The failure being reported is
-    // the first one: a second (the display's own) is not raised, and does not
-    // keep the next window from dropping its values.
+    // Every view shows the failure. The failure being reported is the first
+    // one: a second (a view's own) is not raised, and does not keep the next
+    // view from dropping its values.
     quietly::run(blank_recommended_boxes);
-    quietly::run(show_list_and_sketch);
-    quietly::run([] { controls::windows().refresh_chart(true); });
-    quietly::run([] { controls::windows().refill_more_results(); });
+    for (View show : case_views)
+        quietly::run(show);
     // No shear ratio was calculated, so none lies above 0.5.
     controls::set_enabled("shear_chbox", false);
     // The text first: the frame is laid out for it when it shows.

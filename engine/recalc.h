@@ -14,12 +14,14 @@ namespace recalc {
 // caller. Before it does, every result row is cleared (the rows of the stages
 // that finished as well: a failed case has no result in any check mode),
 // calc_failed is set, calc_error_message holds the failure, the result list,
-// an open chart and an open More Results are shown again without values
+// an open chart, More Results and Lgt0 pop-up are shown again without values
 // (recommended buckling lengths and moment factors too, when they were not
-// settled), in Buckling the sketch is drawn again with the loading of the
-// case, "Consider Vsd/Vrd > 0.5" is disabled and the error frame shows the
+// settled), the sketch is drawn again with the loading of the case,
+// "Consider Vsd/Vrd > 0.5" is disabled and the error frame shows the
 // failure, so no earlier result stays on screen as if it were current. A
-// case that calculates refills an open More Results as well as the list.
+// case that calculates is shown, in every check mode, by the list of its
+// mode, the sketch and whichever of the chart, More Results and the Lgt0
+// pop-up is open.
 void recalculate_all();
 
 // A case that could not be calculated at all (its sections failed before the

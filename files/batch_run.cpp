@@ -84,8 +84,8 @@ private:
 };
 
 // The display of the windows, quiet for the run: the result lists, the panel
-// figure, the chart, More Results and the main window's fill do nothing; the
-// rest goes on to the windows installed before.
+// figure, the chart, More Results, the Lgt0 pop-up and the main window's fill
+// do nothing; the rest goes on to the windows installed before.
 class QuietWindows : public controls::ForwardingWindows {
 public:
     using ForwardingWindows::ForwardingWindows;
@@ -93,8 +93,9 @@ public:
     void show_yield_results() override {}
     void show_buckling_yield_results() override {}
     void redraw_panel_figure() override {}
-    void refresh_chart(bool) override {}
+    void refill_chart() override {}
     void refill_more_results() override {}
+    void refill_lgt0_popup() override {}
     void fill_main_window() override {}
 };
 

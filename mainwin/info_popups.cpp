@@ -1,5 +1,6 @@
 #include "mainwin/info_popups.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -319,8 +320,7 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
         QLabel* name = add_label(this, "Label1", "Lgt0 =");
         name->adjustSize();
         name->move(twips_to_pixels(3510), twips_to_pixels(225) + 1);
-        // The value as it was when the window opened; a later recalculation
-        // does not change it.
+        // Filled here and by every recalculation while the window is open.
         QLabel* value = add_label(this, "olgto", text::qt(lgt0_value_text()));
         value->setGeometry(twips_rect(4050, 225, 705, 240));
         value->setAlignment(Qt::AlignCenter);
@@ -363,6 +363,17 @@ void InfoPopup::resizeEvent(QResizeEvent*)
     QSize size(qRound(width() * 0.96), qRound(height() * share));
     picture_->resize(size);
     picture_->setPixmap(which_ == Popup::moment ? draw_moment_table(size) : draw_usage_factor_table(size));
+}
+
+void refill_lgt0()
+{
+    // Every window of the name: one closed and waiting for its deletion is
+    // never seen again, so filling it as well does no harm.
+    const QString value = text::qt(lgt0_value_text());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == look_of(Popup::lgt0).name)
+            if (auto* box = window->findChild<QLabel*>("olgto"))
+                box->setText(value);
 }
 
 QWidget* show(QWidget& owner, Popup which)

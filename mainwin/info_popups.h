@@ -21,6 +21,9 @@ enum class Popup { stress, method, lgt0, moment, usage_factor };
 // open already is brought forward as it is, without being filled again.
 QWidget* show(QWidget& owner, Popup which);
 
+// An open Lgt0 pop-up shows the state's Lgt0 (lgt0_value_text).
+void refill_lgt0();
+
 // ---- What the windows show, decided without a widget ----
 
 // Whether Lgt0 is computed for the girder type (L, T and bulb flat).

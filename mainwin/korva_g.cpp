@@ -289,7 +289,12 @@ void KorvaG::create_controls()
     z->setLayoutDirection(Qt::RightToLeft);
     y->setLayoutDirection(Qt::RightToLeft);
     b.button(fr23, "bracket_pic", "", 5850, 240, 660, 630);
-    b.button(fr23, "chart1", "Diagram of Usage Factors", 6600, 225, 2100, 330);
+    // In the window's font its caption fills the button from edge to edge;
+    // a point less leaves it a margin.
+    QPushButton* chart1 = b.button(fr23, "chart1", "Diagram of Usage Factors", 6600, 225, 2100, 330);
+    QFont smaller = chart1->font();
+    smaller.setPointSize(8);
+    chart1->setFont(smaller);
     b.button(fr23, "CmdResult", "More Results", 6600, 570, 2100, 330);
 
     // The result list.

@@ -5,14 +5,16 @@
 #include "display/panel_figure.h"
 #include "display/result_list.h"
 #include "mainwin/fill_window.h"
+#include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
 
 void KorvaWindows::show_buckling_results() { result_list::show_buckling_results(); }
 void KorvaWindows::show_yield_results() { result_list::show_yield_results(); }
 void KorvaWindows::show_buckling_yield_results() { result_list::show_buckling_yield_results(); }
 void KorvaWindows::redraw_panel_figure() { figures::redraw_panel_figure(); }
-void KorvaWindows::refresh_chart(bool refill) { usage_chart::refresh(refill); }
+void KorvaWindows::refill_chart() { usage_chart::refresh(true); }
 void KorvaWindows::refill_more_results() { more_results::fill_grid(); }
+void KorvaWindows::refill_lgt0_popup() { info_popups::refill_lgt0(); }
 
 void KorvaWindows::fill_main_window()
 {

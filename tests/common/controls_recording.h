@@ -24,7 +24,8 @@ public:
     std::vector<std::string> messages;
     std::string focus;
     // "buckling", "yield", "buckling+yield", "panel", "chart refill",
-    // "chart", "more results", "fill", "caption", in the order asked.
+    // "more results", "lgt0 popup", "fill", "caption", "commit", in the
+    // order asked.
     std::vector<std::string> window_calls;
 
     void set_text(std::string_view c, std::string_view t) override
@@ -61,8 +62,9 @@ public:
     void show_yield_results() override { window_calls.emplace_back("yield"); }
     void show_buckling_yield_results() override { window_calls.emplace_back("buckling+yield"); }
     void redraw_panel_figure() override { window_calls.emplace_back("panel"); }
-    void refresh_chart(bool refill) override { window_calls.emplace_back(refill ? "chart refill" : "chart"); }
+    void refill_chart() override { window_calls.emplace_back("chart refill"); }
     void refill_more_results() override { window_calls.emplace_back("more results"); }
+    void refill_lgt0_popup() override { window_calls.emplace_back("lgt0 popup"); }
     void fill_main_window() override { window_calls.emplace_back("fill"); }
     void update_caption() override { window_calls.emplace_back("caption"); }
     bool commit_typed_input() override

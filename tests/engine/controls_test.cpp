@@ -19,9 +19,9 @@ TEST(ScopedRecorder, SeesBothInterfacesAndPutsBackWhatItReplaced)
             controls::ScopedRecorder inner;
             controls::set_text("ilg", "4000");
             controls::windows().fill_main_window();
-            controls::windows().refresh_chart(false);
+            controls::windows().refill_chart();
             EXPECT_EQ(inner.rec.texts.at("ilg"), "4000");
-            EXPECT_EQ(inner.rec.window_calls, (std::vector<std::string>{"fill", "chart"}));
+            EXPECT_EQ(inner.rec.window_calls, (std::vector<std::string>{"fill", "chart refill"}));
         }
         EXPECT_TRUE(outer.rec.calls.empty());
         controls::set_text("ilg", "6000");

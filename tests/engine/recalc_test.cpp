@@ -46,22 +46,29 @@ protected:
     std::vector<std::string>& calls = recorder.rec.window_calls;
 };
 
+// The list of the check mode, then every other view of the case, whatever
+// the mode: the sketch, and an open chart (its data refilled), More Results
+// and Lgt0 pop-up.
+std::vector<std::string> display_calls(const char* list)
+{
+    return {list, "panel", "chart refill", "more results", "lgt0 popup"};
+}
+
 TEST_F(Recalc, DisplayOfEachCheckMode)
 {
-    struct Case { int16_t mode; std::vector<std::string> calls; };
-    // An open More Results follows in every mode, the chart in the buckling modes.
+    struct Case { int16_t mode; const char* list; };
     const Case cases[] = {
-        {0, {"buckling", "panel", "chart refill", "more results"}},
-        {1, {"yield", "more results"}},
-        {2, {"buckling+yield", "chart", "more results"}},
-        {5, {"buckling+yield", "chart", "more results"}},  // any other value
+        {0, "buckling"},
+        {1, "yield"},
+        {2, "buckling+yield"},
+        {5, "buckling+yield"},  // any other value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         calls.clear();
         case_options.check_mode = c.mode;
         recalc::recalculate_all();
-        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(calls, display_calls(c.list));
     }
 }
 
@@ -82,16 +89,12 @@ TEST_F(Recalc, StartsByClearingTheMessageAndHidingTheErrorFrame)
     EXPECT_FALSE(recorder.rec.visible.at("fr_err"));
 }
 
-// The display entry points a failed recalculation calls in a check mode: the
-// list (in Buckling with the sketch of the case's loading), then an open chart
-// and More Results without the old values.
+// A failed recalculation calls the same display entry points: the list and
+// the sketch of the case's loading, then an open chart, More Results and
+// Lgt0 pop-up without the old values.
 std::vector<std::string> failure_calls(int16_t mode)
 {
-    switch (mode) {
-    case 0: return {"buckling", "panel", "chart refill", "more results"};
-    case 1: return {"yield", "chart refill", "more results"};
-    default: return {"buckling+yield", "chart refill", "more results"};
-    }
+    return display_calls(mode == 0 ? "buckling" : mode == 1 ? "yield" : "buckling+yield");
 }
 
 // A failure at any stage leaves no row at all, in every check mode: the rows
@@ -221,7 +224,7 @@ TEST_F(Recalc, ShowFailureClearsEverything)
     EXPECT_EQ(calc_error_message, "Calculation failed: Subscript out of range: no row 70");
     for (ResultRow* row : result_rows())
         EXPECT_EQ(row->text1, "");
-    EXPECT_EQ(calls, (std::vector<std::string>{"buckling", "panel", "chart refill", "more results"}));
+    EXPECT_EQ(calls, failure_calls(0));
     // What the recalculation before settled is not this case's.
     for (const char* box : {"ilkc", "imcs", "imcf", "ilks", "imsf"})
         EXPECT_EQ(recorder.rec.texts.at(box), "") << box;
@@ -239,7 +242,8 @@ TEST_F(Recalc, FailingDisplayClearsTheRowsAndShowsTheFailure)
     EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
     EXPECT_TRUE(calc_failed);
     // The list is shown again without values; the sketch's failure is not raised twice.
-    EXPECT_EQ(windows.window_calls, (std::vector<std::string>{"buckling", "buckling", "chart refill", "more results"}));
+    EXPECT_EQ(windows.window_calls,
+              (std::vector<std::string>{"buckling", "buckling", "chart refill", "more results", "lgt0 popup"}));
     for (ResultRow* row : result_rows())
         EXPECT_EQ(row->text1, "");
     EXPECT_TRUE(recorder.rec.visible.at("fr_err"));

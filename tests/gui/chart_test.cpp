@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "display/chart.h"
+#include "engine/controls.h"
 #include "engine/numeric.h"
+#include "engine/recalc.h"
 #include "engine/state.h"
+#include "mainwin/korva_windows.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/delivered_tables.h"
 #include "tests/gui/found.h"
 
 namespace {
@@ -237,6 +241,52 @@ TEST_F(ChartWindow, FailedCalculationEmptiesTheChart)
     calc_failed = false;
     usage_chart::refresh(true);
     EXPECT_EQ(series(0)->count(), 610);
+}
+
+// An open chart follows every recalculation in every check mode: the default
+// case, optimised, with another psd has another scan, and the chart's first
+// UF1g point is the scan's value at its first row as the recalculation left
+// it; a failed case shows no scan.
+TEST_F(ChartWindow, FollowsEveryRecalculationInEveryCheckMode)
+{
+    read_delivered_tables();
+    StandInMain main;
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    case_options.optimize_zstar = 1;
+    recalc::recalculate_all();
+    usage_chart::show();
+    settle();
+    // The scan's UF1g at its first row, as the chart rounds it.
+    const auto first_uf1g = [] {
+        ZStarScan& z = zstar_scan;
+        return usage_chart::round3(z.at(z.zscan_uf1g, -z.zt_int));
+    };
+    ASSERT_EQ(series(0)->at(0).y(), first_uf1g());
+
+    struct Case {
+        const char* name;
+        int16_t mode;
+        double p1;  // MPa
+    };
+    const Case cases[] = {
+        {"Buckling + Yield", 2, 0.15},
+        {"Yield", 1, 0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double before = first_uf1g();
+        case_options.check_mode = c.mode;
+        case_input.p1 = c.p1;
+        recalc::recalculate_all();
+        ASSERT_NE(first_uf1g(), before) << "the case should have another scan";
+        EXPECT_EQ(series(0)->at(0), QPointF(-zstar_scan.zt_int, first_uf1g()));
+        EXPECT_EQ(series(0)->count(), zstar_scan.zt_int + zstar_scan.zp_int.int16());
+    }
+
+    case_input.tau1 = 250;  // above fyp / sqrt(3): the effective width fails
+    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+    EXPECT_EQ(series(0)->count(), 0);
 }
 
 TEST_F(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)

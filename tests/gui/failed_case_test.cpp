@@ -24,6 +24,7 @@
 #include "platform/picture_box.h"
 #include "platform/screen.h"
 #include "tests/common/case_fixture.h"
+#include "tests/gui/sketch_pixels.h"
 #include "tests/gui/started_program.h"
 #include "tests/gui/window_controls.h"
 
@@ -100,17 +101,10 @@ int chart_points()
     return n;
 }
 
-// The pixels of the psd block's blue in the columns of pic21 from sketch x
-// x_from to x_to (the sketch is 100 units wide).
+// The pixels of the psd block in the columns of pic21 from sketch x x_from to x_to.
 int blue_pixels(KorvaG& w, double x_from, double x_to)
 {
-    const QImage im = found(qobject_cast<PictureBox*>(w.control("pic21")), "pic21")->image();
-    const QColor blue(0, 0, 255);
-    int n = 0;
-    for (int x = int(x_from * im.width() / 100); x <= int(x_to * im.width() / 100); ++x)
-        for (int y = 0; y < im.height(); ++y)
-            n += im.pixelColor(x, y) == blue;
-    return n;
+    return psd_block_pixels(found(qobject_cast<PictureBox*>(w.control("pic21")), "pic21")->image(), x_from, x_to);
 }
 
 using FailedCase = CaseTest;

@@ -35,6 +35,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/figure_geometry.h"
+#include "tests/gui/sketch_pixels.h"
 
 using surface::RecordingSurface;
 using Lines = std::vector<std::string>;
@@ -269,17 +270,27 @@ TEST_F(PanelFigure, LeavesTheSurfaceInItsEndState)
     EXPECT_EQ(s.draw_width(), 1);
 }
 
+// A stand-in for the main window with its picture box pic21: 4 pixels a
+// unit of the sketch, y up.
+struct StandInMain {
+    QWidget window;
+    PictureBox* pic21 = new PictureBox("pic21", &window);
+    StandInMain()
+    {
+        window.setObjectName("korva_g");
+        pic21->resize(400, 300);
+        pic21->set_background(surface::white);
+        pic21->set_scale(0, 75, 100, 0);
+    }
+};
+
 TEST_F(PanelFigure, TheProgramsWindowsDrawIntoPic21WithYUp)
 {
     KorvaWindows windows;
     windows.redraw_panel_figure();  // no main window: nothing happens
 
-    QWidget main;
-    main.setObjectName("korva_g");
-    auto* pic21 = new PictureBox("pic21", &main);
-    pic21->resize(400, 300);
-    pic21->set_background(surface::white);
-    pic21->set_scale(0, 75, 100, 0);
+    StandInMain main;
+    PictureBox* pic21 = main.pic21;
     set_stresses(-100, -100, -30, 0.05);
     pic21->set_foreground(surface::rgb(0, 0, 255));
     pic21->line(0, 0, 100, 75);  // something the redraw's clear must remove
@@ -300,6 +311,45 @@ TEST_F(PanelFigure, TheProgramsWindowsDrawIntoPic21WithYUp)
     EXPECT_EQ(im.pixelColor(120, 276), QColor(Qt::white));
     // The cleared diagonal is gone.
     EXPECT_EQ(im.pixelColor(200, 150), QColor(Qt::white));
+}
+
+// The sketch follows every recalculation in every check mode, a failed one
+// too, as "+/-" turns psd round: its block lies at x 77 to 81 with the
+// pressure on the plate side, at 92 to 96 with it on the flange side.
+TEST_F(PanelFigure, FollowsEveryRecalculationInEveryCheckMode)
+{
+    read_delivered_tables();
+    StandInMain main;
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    struct Case {
+        const char* name;
+        int16_t mode;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"Yield", 1, false},
+        {"Buckling + Yield", 2, false},
+        {"failed, Yield", 1, true},
+        {"failed, Buckling + Yield", 2, true},
+    };
+    for (const Case& c : cases) {
+        case_options.check_mode = c.mode;
+        // Tau above fyp / sqrt(3) fails the effective width.
+        case_input.tau1 = c.fails ? 250.0f : 40.0f;
+        for (double p1 : {0.05, -0.05, 0.05}) {
+            SCOPED_TRACE(std::string(c.name) + ", psd " + std::to_string(p1));
+            case_input.p1 = p1;
+            if (c.fails)
+                EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+            else
+                recalc::recalculate_all();
+            ASSERT_EQ(calc_failed, c.fails);
+            const QImage im = main.pic21->image();
+            EXPECT_EQ(psd_block_pixels(im, 77, 81) > 0, p1 > 0);
+            EXPECT_EQ(psd_block_pixels(im, 92, 96) > 0, p1 < 0);
+        }
+    }
 }
 
 TEST_F(PanelFigure, PrinterSurfaceDrawsTheSameSketch)

@@ -1,8 +1,18 @@
 // The window's size from the resolution and the frames laid out from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "mainwin/korva_g.h"
 #include "mainwin/layout.h"
 #include "platform/screen.h"
+#include "tests/gui/found.h"
 
 TEST(Layout, SizeFromResolution)
 {
@@ -91,5 +101,45 @@ TEST(Layout, ErrorFrameGrowsIntoTheRoomAroundIt)
         EXPECT_EQ(col.label_height, c.label);
         EXPECT_EQ(col.fr23_top, c.fr23_top);
         EXPECT_EQ(col.whole, c.whole);
+    }
+}
+
+// Every captioned button of the main window shows its whole caption with the
+// margin the style keeps around a button's caption, so no letter touches the
+// frame. At 96 dpi, and on screens of 120 and 144 dpi (tests/gui/CMakeLists.txt),
+// which set KORVA_EXPECT_DPI.
+TEST(Layout, EveryButtonCaptionFitsWithAMargin)
+{
+    KorvaG w;
+    w.size_and_lay_out();
+    if (qEnvironmentVariableIsSet("KORVA_EXPECT_DPI")) {
+        ASSERT_EQ(w.dpi(), qEnvironmentVariableIntValue("KORVA_EXPECT_DPI"));
+    }
+    struct Button {
+        const char* name;
+        const char* caption;
+    };
+    const Button buttons[] = {
+        {"chart1", "Diagram of Usage Factors"},
+        {"CmdResult", "More Results"},
+        {"Command3", "+/-"},
+    };
+    for (const Button& b : buttons) {
+        auto* button = found(w.findChild<QPushButton*>(b.name), b.name);
+        EXPECT_EQ(button->text(), b.caption);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle* style = button->style();
+        const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + margin,
+                  button->contentsRect().width())
+            << b.name;
+    }
+    // The others show pictures.
+    for (QPushButton* button : w.findChildren<QPushButton*>()) {
+        const bool listed = std::any_of(std::begin(buttons), std::end(buttons),
+                                        [&](const Button& b) { return button->objectName() == b.name; });
+        EXPECT_TRUE(listed || button->text().isEmpty()) << button->objectName().toStdString();
     }
 }

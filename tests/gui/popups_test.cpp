@@ -20,6 +20,7 @@
 #include "mainwin/button_faces.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/korva_windows.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/found.h"
@@ -145,7 +146,7 @@ TEST_F(PopupsTest, TextsOfTheStressAndMethodPopUps)
     EXPECT_EQ(child<QLabel>(m, "method_text")->geometry(), QRect(px(135), px(135), px(4065), px(1410)));
 }
 
-TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
+TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenOpened)
 {
     calc_failed = false;  // as after a calculation that went through (the window's has no tables)
     girder_profile.girder_type = 3;
@@ -156,7 +157,7 @@ TEST_F(PopupsTest, Lgt0ShowsTheValueOfTheCaseWhenItWasOpened)
     EXPECT_EQ(child<QLabel>(w, "olgto")->alignment(), Qt::AlignCenter);
     EXPECT_TRUE(child<QLabel>(w, "lgt_text")->text().startsWith("Recommended maximum distance between tripping"));
 
-    // A recalculation while it stays open does not change it.
+    // A second request brings it forward without filling it again.
     check_results.lgt0 = Variant(1200.4f);
     EXPECT_EQ(info_popups::show(*owner, Popup::lgt0), w.data());
     EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "988");
@@ -207,6 +208,36 @@ TEST_F(PopupsTest, Lgt0ShowsTheRecommendedDistanceOfTheCurrentCase)
     EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
     w = info_popups::show(*owner, Popup::lgt0);
     EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "");
+    w->close();
+}
+
+// An open pop-up follows every recalculation: the value of the case now, as
+// the result list's Lgt0 line has it, none while the case fails.
+TEST_F(PopupsTest, Lgt0FollowsEveryRecalculation)
+{
+    controls::ScopedRecorder recorder;
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    num::set_decimal_sign('.');
+    calculate_default_case();
+    QPointer<QWidget> w = info_popups::show(*owner, Popup::lgt0);
+    ASSERT_EQ(child<QLabel>(w, "olgto")->text(), "2159");
+
+    // fyg 235 of the user-defined girder material; by hand as above:
+    // 110*sqrt(4000*210000/((4000 + 6960/3)*235)) = 110*sqrt(565.58) = 2616.0.
+    case_input.girder_material = material_table.mat_last_girder;
+    case_input.fys = 235;
+    recalc::recalculate_all();
+    EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "2616");
+    EXPECT_EQ(lgt0_line.lgt0_text, "2616 mm");
+
+    case_input.t = int16_t(0);  // fails before the buckling check
+    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+    EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "");
+
+    case_input.t = int16_t(20);
+    recalc::recalculate_all();
+    EXPECT_EQ(child<QLabel>(w, "olgto")->text(), "2616");
     w->close();
 }
 

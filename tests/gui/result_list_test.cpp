@@ -366,7 +366,6 @@ TEST_F(ResultList, CheckBoxAndChartButtonFollowTheOption)
         EXPECT_EQ(d.zbox_enabled, c.enabled);
         EXPECT_EQ(d.zbox_checked, c.checked);
         EXPECT_EQ(d.chart_enabled, c.chart);
-        EXPECT_EQ(d.redraw_chart, c.mode != Mode::yield);
     }
 }
 
@@ -660,7 +659,7 @@ TEST_F(ResultListView, TheProgramsWindowsFillTheList)
     EXPECT_EQ(w.list->topLevelItemCount(), 10);
     controls::windows().show_buckling_results();
     EXPECT_EQ(w.list->topLevelItemCount(), 8);
-    controls::windows().refresh_chart(true);  // no chart window: nothing happens
+    controls::windows().refill_chart();  // no chart window: nothing happens
 }
 
 TEST_F(ResultListView, NoMainWindowIsNoFault)
