@@ -120,7 +120,9 @@ void ChartWindow::fill()
 {
     ++g_fills;
     ChartTable table;
-    if (calc_failed) {  // the scan of a failed calculation is not this case's
+    // The scan of a failed calculation is not this case's, nor is the one a
+    // sniped girder, which scans nothing, keeps from a continuous girder.
+    if (calc_failed || case_options.girder_sniped != 0) {
         set_table({});
         redraw();
         return;

@@ -284,6 +284,15 @@ TEST_F(ChartWindow, FollowsEveryRecalculationInEveryCheckMode)
         EXPECT_EQ(series(0)->count(), zstar_scan.zt_int + zstar_scan.zp_int.int16());
     }
 
+    // A sniped girder scans nothing: the chart shows no curve of the
+    // continuous girder before it, and the scan again once it is continuous.
+    case_options.girder_sniped = 1;
+    recalc::recalculate_all();
+    EXPECT_EQ(series(0)->count(), 0);
+    case_options.girder_sniped = 0;
+    recalc::recalculate_all();
+    EXPECT_EQ(series(0)->at(0), QPointF(-zstar_scan.zt_int, first_uf1g()));
+
     case_input.tau1 = 250;  // above fyp / sqrt(3): the effective width fails
     EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
     EXPECT_EQ(series(0)->count(), 0);
