@@ -40,7 +40,6 @@ int depth = 0;
 struct UnderModal {
     QPointer<QWidget> raiser;  // the window that raised the outermost one
     QPointer<QWidget> shown;   // a window the program showed meanwhile
-    QPointer<QWidget> chosen;  // a window the platform's focus moved to meanwhile
 };
 
 UnderModal& under_modal()
@@ -125,15 +124,13 @@ void give_keyboard(QWidget* window)
 
 void focus_window_changed(QWindow* focus)
 {
+    // Under the modals, and until the event loop has given the keyboard back
+    // after them, a focus that moves is the platform's: a window manager
+    // moves it when a pop-up or a message closes, and the user cannot reach
+    // a window past a modal.
+    if (modal::open() || settling)
+        return;
     QWidget* top = program_window(focus);
-    if (modal::open()) {
-        // Caught up when the modals have ended.
-        if (top)
-            under_modal().chosen = top;
-        return;
-    }
-    if (settling)
-        return;
     if (restore_pending()) {
         QWidget* wanted = restoring().window;
         if (top == wanted)
@@ -161,9 +158,9 @@ void connect_once()
 }
 
 // The window the keyboard belongs to once the modals have ended, and
-// whether that is an activation: a window the program showed under them, or
-// one the user chose meanwhile, is brought up to date by its handler; the
-// window that raised them (else the main window) only gets the keyboard back.
+// whether that is an activation: a window the program showed under them is
+// brought up to date by its handler; the window that raised them (else the
+// main window) only gets the keyboard back.
 struct Returning {
     QWidget* window = nullptr;
     bool activated = false;
@@ -173,8 +170,6 @@ Returning after_modals(const UnderModal& u)
 {
     if (usable(u.shown))
         return {u.shown, true};
-    if (usable(u.chosen) && u.chosen != u.raiser)
-        return {u.chosen, true};
     if (usable(u.raiser))
         return {u.raiser, false};
     QWidget* main = owned::owner();
@@ -211,7 +206,7 @@ void modal_opened(QWidget* raiser)
     // The window the user works in raised it, also a progress box that stands
     // over the main window for a run asked for in another.
     if (!settling)
-        under_modal() = {usable(last()) ? last().data() : raiser ? raiser->window() : nullptr, nullptr, nullptr};
+        under_modal() = {usable(last()) ? last().data() : raiser ? raiser->window() : nullptr, nullptr};
 }
 
 void modals_ended()

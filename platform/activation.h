@@ -11,10 +11,10 @@
 // last modal has ended, the program itself gives the keyboard back to one
 // window, with the focus in the control that had it (a window manager may
 // give it to another window or to none): to a window the program showed
-// meanwhile, else to one the platform's focus moved to meanwhile (those two
-// run their handler, which brings the case up to date with them, unless it
-// ran last), else to the window that raised the modal, which runs nothing.
-// A focus the platform moves elsewhere just after is no activation.
+// meanwhile, which runs its handler then (it brings the case up to date with
+// the window) unless it ran last; else to the window that raised the modal,
+// which runs nothing. A focus the platform moves under the modal, or
+// elsewhere just after it, is no activation.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
@@ -46,10 +46,9 @@ bool running();
 void modal_opened(QWidget* raiser);
 
 // The last modal has ended. From the event loop, one window gets the
-// keyboard back: the one the program showed under the modals, else one the
-// platform's focus moved to meanwhile, else the one that raised them, else
-// the main window. Its activation runs unless it ran last, and the window is
-// made the active one, whatever the window manager does with the focus.
+// keyboard back, whatever the window manager does with the focus: the one
+// the program showed under the modals, whose activation runs unless it ran
+// last; else the one that raised them, else the main window.
 void modals_ended();
 
 // The program's window that became active last, or null.

@@ -665,9 +665,9 @@ TEST_F(ModalWindows, NoWindowGoesUnderTheBatchProgressBox)
 // The program's active window changes while a message, or the batch
 // progress box, is open, by the platform's focus or by the program showing
 // a window: no activation handler runs under it, since the code that raised
-// it is paused in the middle of the case. The change is caught up once after
-// the modal: a window the program showed always, the platform's focus when
-// its window is still the active one.
+// it is paused in the middle of the case. After the modal a window the
+// program showed runs its handler once and is active; a focus the platform
+// moved runs nothing, and the window the modal stood over is active again.
 TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
 {
     database_window::install_batch_display(&main);
@@ -722,12 +722,9 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
                 GTEST_SKIP() << "this platform does not change the active window under a modal";
             EXPECT_EQ(ran_under, 0);
             EXPECT_FALSE(ran_under_modal);
-            if (shown_by_program) {
-                EXPECT_EQ(ran, 1);
-                EXPECT_EQ(QApplication::activeWindow(), &b);
-            } else {
-                EXPECT_EQ(ran, QApplication::activeWindow() == &b ? 1 : 0);
-            }
+            settle([&] { return QApplication::activeWindow() == (shown_by_program ? &b : &a); });
+            EXPECT_EQ(ran, shown_by_program ? 1 : 0);
+            EXPECT_EQ(QApplication::activeWindow(), shown_by_program ? &b : &a);
         }
     }
 }
