@@ -1,18 +1,20 @@
 #include "tests/desktop/desktop_user.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -256,21 +258,16 @@ bool User::shown(const std::string& window)
     });
 }
 
-std::string User::text(const std::string& name)
+std::string User::text(const std::string& box)
 {
-    return on_program([&] {
-        QWidget* w = control(name);
-        if (auto* box = qobject_cast<QLineEdit*>(w))
-            return box->text().toStdString();
-        return found(qobject_cast<QLabel*>(w), name + " as a label")->text().toStdString();
-    });
+    return on_program([&] { return found(qobject_cast<QLineEdit*>(control(box)), box)->text().toStdString(); });
 }
 
-bool User::shows(const std::string& control, const std::string& expected)
+bool User::shows(const std::string& box, const std::string& expected)
 {
     std::string now;
-    const bool ok = until([&] { return (now = text(control)) == expected; });
-    EXPECT_TRUE(ok) << control << " shows \"" << now << "\", not \"" << expected << "\"";
+    const bool ok = until([&] { return (now = text(box)) == expected; });
+    EXPECT_TRUE(ok) << box << " shows \"" << now << "\", not \"" << expected << "\"";
     return ok;
 }
 
@@ -338,7 +335,8 @@ void User::end_program()
 
 void run_program(const std::function<void(User&)>& script)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "the desktop tests run under tests/desktop/under_window_manager.sh";
+    ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb")
+        << "the desktop tests run under tests/desktop/under_window_manager.sh";
     fresh_case();
     TempHome home;
     const QString delivered = make_delivered(home, nullptr);

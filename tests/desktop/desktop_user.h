@@ -18,11 +18,8 @@
 // "il1" in the main window, "girdertb.isth" in another window.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QObject>
 #include <QPoint>
-#include <QStringList>
 
 #include <chrono>
 #include <exception>
@@ -78,10 +75,10 @@ public:
     bool answer();
     // The window is open and on the screen.
     bool shown(const std::string& window);
-    // The text of a box or label.
-    std::string text(const std::string& control);
-    // Until the control shows that text.
-    bool shows(const std::string& control, const std::string& text);
+    // The text of a box.
+    std::string text(const std::string& box);
+    // Until the box shows that text.
+    bool shows(const std::string& box, const std::string& text);
     // Until nothing has changed for a while: no box stands and none came.
     bool settled();
     // The boxes shown since the last mark.

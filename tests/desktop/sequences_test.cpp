@@ -8,6 +8,8 @@
 // message per action.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,17 +28,20 @@ namespace {
 const std::string start_l1 = "3000";
 
 // A value below its limit typed into a box of a window, and the message
-// answered: that window has the keyboard again, in that box.
+// answered: that window has the keyboard again, in that box, and the main
+// window was not activated meanwhile.
 void refuse(User& u, const std::string& window, const std::string& box, const std::string& value,
             const std::string& message)
 {
     u.click(window + "." + box);
     ASSERT_TRUE(u.active(window, window + "." + box));
+    const int main_recalculations = u.recalculations();
     u.type_over(value);
     u.press("Tab");
     ASSERT_TRUE(u.message(message));
     u.answer();
     u.active(window, window + "." + box);
+    EXPECT_EQ(u.recalculations(), main_recalculations);
 }
 
 // A profile dialog's value refused: what is typed next goes into its box,
@@ -76,6 +81,13 @@ void stiffener_dialog_refusal(User& u)
 {
     dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenertb"}, "stifftb", "isttw", "0", " tw >= 0.1 ", "8",
                    "8.0");
+}
+
+// Under a locale that writes ",": a text that is no number.
+void stiffener_dialog_mismatch(User& u)
+{
+    dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenerlb"}, "stifflb", "isth", "x",
+                   "Input string mismatch ", "150", "150");
 }
 
 // The guideline warns about tb and goes on with it; a click into its other
@@ -180,11 +192,15 @@ void database_line_with_failure(User& u)
 struct Sequence {
     const char* name;
     void (*run)(User&);
+    // The program under a locale with "," as its decimal sign, where a text
+    // that is no number is refused ("." reads every text).
+    bool decimal_comma = false;
 };
 
 const Sequence sequences[] = {
     {"GirderDialogRefusal", girder_dialog_refusal},
     {"StiffenerDialogRefusal", stiffener_dialog_refusal},
+    {"StiffenerDialogMismatch", stiffener_dialog_mismatch, true},
     {"BracketWarning", bracket_warning},
     {"GirderButtonAfterFailure", girder_button_after_failure},
     {"StiffenerButtonAfterFailure", stiffener_button_after_failure},
@@ -196,7 +212,14 @@ void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
 
 class UnderWindowManager : public ::testing::TestWithParam<Sequence> {};
 
-TEST_P(UnderWindowManager, KeyboardStaysWhereTheUserWorks) { run_program(GetParam().run); }
+TEST_P(UnderWindowManager, KeyboardStaysWhereTheUserWorks)
+{
+    const QLocale before;
+    if (GetParam().decimal_comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    run_program(GetParam().run);
+    QLocale::setDefault(before);
+}
 
 INSTANTIATE_TEST_SUITE_P(Desktop, UnderWindowManager, ::testing::ValuesIn(sequences),
                          [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });

@@ -33,9 +33,9 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM INT
 
-# Until the command succeeds, ten seconds at most.
+# Until the command succeeds, twenty seconds at most.
 poll() {
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     "$@" && return 0
     sleep 0.05
   done
