@@ -58,12 +58,12 @@ std::string name_of_control(const QWidget* w)
     return name_of_window(top) + "." + w->objectName().toStdString();
 }
 
-std::vector<QMessageBox*> standing_boxes()
+size_t boxes_standing()
 {
-    std::vector<QMessageBox*> boxes;
+    size_t boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            boxes.push_back(box);
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+            ++boxes;
     return boxes;
 }
 
@@ -279,7 +279,7 @@ bool User::settled()
     size_t count = 0;
     auto since = std::chrono::steady_clock::now();
     const bool ok = until([&] {
-        const auto [standing, shown] = on_program([&] { return std::pair(standing_boxes().size(), log_.shown.size()); });
+        const auto [standing, shown] = on_program([&] { return std::pair(boxes_standing(), log_.shown.size()); });
         const auto now = std::chrono::steady_clock::now();
         if (standing > 0 || shown != count) {
             count = shown;
@@ -360,7 +360,8 @@ void run_program(const std::function<void(User&)>& script)
         });
     });
     program::run(delivered, QString());
-    user_thread.join();
+    if (user_thread.joinable())
+        user_thread.join();
     database_window::choose_input_file = nullptr;
 }
 

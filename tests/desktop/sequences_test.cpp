@@ -63,7 +63,7 @@ void dialog_refusal(User& u, const std::vector<std::string>& menu, const std::st
     EXPECT_EQ(u.text("il1"), start_l1);
 
     u.click(dialog + ".Command1");
-    EXPECT_TRUE(User::until([&] { return !u.shown(dialog); }));
+    ASSERT_TRUE(User::until([&] { return !u.shown(dialog); })) << dialog << " stayed after OK";
     u.active("korva_g", "il1");
     u.type_over("4000");
     u.press("Tab");
