@@ -14,7 +14,7 @@ case "$manager" in
   *) echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
 esac
 [ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2; }
-tools=(Xvfb xprop xdotool "$manager")
+tools=(Xvfb xprop xmessage xdotool "$manager")
 [ "$manager" = xfwm4 ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (tools/deps installs it)" >&2; exit 1; }
@@ -33,9 +33,11 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM INT
 
-# Until the command succeeds, twenty seconds at most.
+# Until the command succeeds, for at most that many seconds.
 poll() {
-  for _ in $(seq 400); do
+  local tries=$(($1 * 20))
+  shift
+  for _ in $(seq "$tries"); do
     "$@" && return 0
     sleep 0.05
   done
@@ -49,7 +51,7 @@ fail() {
 
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-poll test -s "$work/display" || fail "Xvfb did not start"
+poll 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The manager's settings and caches are its own, not the user's.
@@ -65,7 +67,7 @@ case "$manager" in
     # bus is the manager's alone, and no accessibility bus comes with it.
     dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
     pids+=($!)
-    poll test -s "$work/bus" || fail "the session bus for xfwm4 did not start"
+    poll 20 test -s "$work/bus" || fail "the session bus for xfwm4 did not start"
     DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" NO_AT_BRIDGE=1 \
       xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
     pids+=($!)
@@ -78,7 +80,22 @@ managed() {
   check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')"
   [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "\"$wm_name\""
 }
-poll managed || fail "$manager did not take the display $DISPLAY"
+poll 20 managed || fail "$manager did not take the display $DISPLAY"
+# The check window comes early in a manager's start: it is ready once it
+# makes a window mapped now the active one. One mapped while it still starts
+# may be taken as found at its start and left without the focus (xfwm4 does
+# so now and then), so a probe that stays inactive gives way to another.
+probe_active() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = korva_probe ]; }
+ready=""
+for _ in 1 2 3 4 5; do
+  xmessage -title korva_probe "probe" >>"$work/probe.log" 2>&1 &
+  probe=$!
+  poll 4 probe_active && ready=yes
+  kill "$probe"
+  wait "$probe" 2>/dev/null
+  [ -n "$ready" ] && break
+done
+[ -n "$ready" ] || fail "$manager does not activate a new window"
 
 # The program's toolkit decides nothing by a desktop it does not have.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS
