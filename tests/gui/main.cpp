@@ -1,5 +1,6 @@
-// The one QApplication of a Qt test binary (the window and report tests),
-// on the offscreen platform.
+// The one QApplication of a Qt test binary (the window, report and desktop
+// tests), on the offscreen platform unless another is asked for (the
+// desktop tests' script asks for xcb).
 #include <QApplication>
 #include <gtest/gtest.h>
 

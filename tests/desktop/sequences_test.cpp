@@ -1,0 +1,229 @@
+// What a user does with the real program under a real window manager
+// (tests/desktop/under_window_manager.sh starts one; CMake runs the table
+// under each): after a message of the program the window that raised it is
+// the active one again, with the keyboard in the control that had it, so
+// what is typed next reaches that control and no other; a window the program
+// shows is the active one once the message of its activation is answered,
+// and answering runs no activation of a window the user did not choose: one
+// message per action.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/state.h"
+#include "files/batch_file.h"
+#include "files/database_window.h"
+#include "tests/desktop/desktop_user.h"
+
+namespace desktop {
+
+namespace {
+
+// The main window's L1 box after start-up: the delivered case's.
+const std::string start_l1 = "3000";
+
+// A value below its limit typed into a box of a window, and the message
+// answered: that window has the keyboard again, in that box, and the main
+// window was not activated meanwhile.
+void refuse(User& u, const std::string& window, const std::string& box, const std::string& value,
+            const std::string& message)
+{
+    u.click(window + "." + box);
+    ASSERT_TRUE(u.active(window, window + "." + box));
+    const int main_recalculations = u.recalculations();
+    u.type_over(value);
+    u.press("Tab");
+    ASSERT_TRUE(u.message(message));
+    u.answer();
+    u.active(window, window + "." + box);
+    EXPECT_EQ(u.recalculations(), main_recalculations);
+}
+
+// A profile dialog's value refused: what is typed next goes into its box,
+// not into the main window's L1 that had the keyboard before the dialog.
+// Closed with OK, the dialog leaves the keyboard to the main window, in L1
+// again, and no message or window of its own.
+void dialog_refusal(User& u, const std::vector<std::string>& menu, const std::string& dialog, const std::string& box,
+                    const std::string& refused, const std::string& message, const std::string& typed,
+                    const std::string& taken)
+{
+    u.click("il1");
+    ASSERT_TRUE(u.active("korva_g", "il1"));
+    u.choose("korva_g", menu);
+    ASSERT_TRUE(u.active(dialog));
+    refuse(u, dialog, box, refused, message);
+    u.type(typed);
+    u.press("Tab");
+    u.shows(dialog + "." + box, taken);
+    EXPECT_EQ(u.text("il1"), start_l1);
+
+    u.click(dialog + ".Command1");
+    ASSERT_TRUE(User::until([&] { return !u.shown(dialog); })) << dialog << " stayed after OK";
+    u.active("korva_g", "il1");
+    u.type_over("4000");
+    u.press("Tab");
+    u.shows("il1", "4000");
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.messages(), std::vector<std::string>{message + " (over " + dialog + ")"});
+}
+
+void girder_dialog_refusal(User& u)
+{
+    dialog_refusal(u, {"mnuprofile", "mnugirder", "mnugirdertb"}, "girdertb", "isth", "3", " H >= 5 ", "450", "450");
+}
+
+void stiffener_dialog_refusal(User& u)
+{
+    dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenertb"}, "stifftb", "isttw", "0", " tw >= 0.1 ", "8",
+                   "8.0");
+}
+
+// Under a locale that writes ",": a text that is no number.
+void stiffener_dialog_mismatch(User& u)
+{
+    dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenerlb"}, "stifflb", "isth", "x",
+                   "Input string mismatch ", "150", "150");
+}
+
+// The guideline warns about tb and goes on with it; a click into its other
+// box afterwards is no new activation, which would put back the girder's tw
+// and H as tb and a.
+void bracket_warning(User& u)
+{
+    u.click("bracket_pic");
+    ASSERT_TRUE(u.active("Bracket"));
+    u.click("Bracket.iarm");
+    u.type_over("900");
+    u.press("Tab");
+    ASSERT_TRUE(u.shows("Bracket.iarm", "900"));
+    refuse(u, "Bracket", "itb", "0", " tb >= 1 ");
+    u.click("Bracket.iarm");
+    u.active("Bracket", "Bracket.iarm");
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.text("Bracket.itb"), "00");
+    EXPECT_EQ(u.text("Bracket.iarm"), "900");
+    EXPECT_EQ(on_program([] { return bracket_guideline.bracket_tb.dbl(); }), 0);
+    EXPECT_EQ(on_program([] { return double(bracket_guideline.bracket_a); }), 900);
+    EXPECT_EQ(u.messages(), std::vector<std::string>{" tb >= 1  (over Bracket)"});
+}
+
+// Tau above fyp/sqrt(3) = 345/1.732 = 199.2 MPa: Method 1 finds no root, and
+// every calculation says so.
+void make_method1_fail(User& u)
+{
+    u.click("itau1");
+    u.type_over("250");
+    u.press("Tab");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.answer();
+    u.active("korva_g");
+    EXPECT_TRUE(u.settled());
+}
+
+// The window the user opens raises the messages of its calculation over
+// itself; once they are answered, that window is the active one, and
+// nothing else calculates or speaks.
+void messages_over(User& u, const std::function<void()>& open, const std::string& window,
+                   const std::vector<std::string>& texts = {"Error in calculation"}, const std::string& focus = {})
+{
+    u.mark();
+    const int main_recalculations = u.recalculations();
+    open();
+    std::vector<std::string> expected;
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(u.message(text));
+        expected.push_back(text + " (over " + window + ")");
+        EXPECT_EQ(u.messages(), expected);
+        u.answer();
+    }
+    u.active(window, focus);
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.messages(), expected);
+    EXPECT_EQ(u.recalculations(), main_recalculations);
+}
+
+void girder_button_after_failure(User& u)
+{
+    make_method1_fail(u);
+    messages_over(u, [&] { u.click("cmdpic_gird"); }, "girdertb");
+}
+
+// The delivered stiffener is an L of the table.
+void stiffener_button_after_failure(User& u)
+{
+    make_method1_fail(u);
+    messages_over(u, [&] { u.click("cmdpic_stiff"); }, "stiffl");
+}
+
+void profile_menu_after_failure(User& u)
+{
+    make_method1_fail(u);
+    messages_over(u, [&] { u.choose("korva_g", {"mnuprofile", "mnustiffener", "mnustiffenerfb"}); }, "stifffb");
+}
+
+// A batch file whose second girder line has Tau 250, that line chosen in the
+// list. The Open command's file dialog is the test's: a path typed into a
+// real one would test the file dialog, not the line's messages.
+void database_line_with_failure(User& u)
+{
+    on_program([] {
+        database_window::choose_input_file = [](const QString&) { return QString(KORVA_TEST_DATA "tau_250.korvi"); };
+    });
+    u.choose("korva_g", {"mnudb"});
+    ASSERT_TRUE(u.active("database"));
+    u.choose("database", {"mnfileopen"});
+    ASSERT_TRUE(User::until([&] { return on_program([] { return batch_table.batch_selected == 1; }); }));
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.messages(), std::vector<std::string>{});
+    // Method 1 says so, then the line's calculation fails, which the window
+    // reports as the line's.
+    messages_over(u, [&] { u.pick("database.cbodatabase", 2); }, "database",
+                  {"Error in calculation",
+                   "Error in Database File\nline 3: Invalid procedure call or argument: square root of a negative number"},
+                  "database.cbodatabase");
+    EXPECT_EQ(u.text("iident"), "Tau 250");
+}
+
+struct Sequence {
+    const char* name;
+    void (*run)(User&);
+    // The program under a locale with "," as its decimal sign, where a text
+    // that is no number is refused ("." reads every text).
+    bool decimal_comma = false;
+};
+
+const Sequence sequences[] = {
+    {"GirderDialogRefusal", girder_dialog_refusal},
+    {"StiffenerDialogRefusal", stiffener_dialog_refusal},
+    {"StiffenerDialogMismatch", stiffener_dialog_mismatch, true},
+    {"BracketWarning", bracket_warning},
+    {"GirderButtonAfterFailure", girder_button_after_failure},
+    {"StiffenerButtonAfterFailure", stiffener_button_after_failure},
+    {"ProfileMenuAfterFailure", profile_menu_after_failure},
+    {"DatabaseLineWithFailure", database_line_with_failure},
+};
+
+void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
+
+class UnderWindowManager : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(UnderWindowManager, KeyboardStaysWhereTheUserWorks)
+{
+    const QLocale before;
+    if (GetParam().decimal_comma)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    run_program(GetParam().run);
+    QLocale::setDefault(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, UnderWindowManager, ::testing::ValuesIn(sequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+}  // namespace desktop
