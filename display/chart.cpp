@@ -14,6 +14,7 @@
 #include "engine/numeric.h"
 #include "engine/quietly.h"
 #include "engine/state.h"
+#include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
@@ -228,7 +229,7 @@ void show()
     }
     g_window->show();
     g_window->raise();
-    g_window->activateWindow();
+    activation::give_keyboard(g_window);
 }
 
 void close()

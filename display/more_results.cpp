@@ -247,7 +247,7 @@ void show()
     }
     g_window->show();
     g_window->raise();
-    g_window->activateWindow();
+    activation::give_keyboard(g_window);
 }
 
 void close()

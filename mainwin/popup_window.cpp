@@ -1,5 +1,6 @@
 #include "mainwin/popup_window.h"
 
+#include "platform/activation.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
@@ -42,7 +43,7 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
     for (QWidget* open : owner.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
         if (open->isWindow() && open->isVisible() && modal::keep(open)) {
             open->raise();
-            open->activateWindow();
+            activation::give_keyboard(open);
             return open;
         }
     }
@@ -53,7 +54,7 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
     w->move(owned::centred(over, w->size()));
     w->show();
     w->raise();
-    w->activateWindow();
+    activation::give_keyboard(w);
     return w;
 }
 

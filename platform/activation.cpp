@@ -48,37 +48,52 @@ UnderModal& under_modal()
     return u;
 }
 
-// After the modals the program gives the keyboard back to one window itself:
-// a window manager may hand it to another window or to none once a message
-// closes (some pass over tool windows). For a short while a focus that the
-// platform moves elsewhere is taken as that, not as the user's choice: it
-// runs no handler and the window is asked for again.
-struct Restoring {
+// When the program gives a window the keyboard (after its modals, or showing
+// it), a window manager may hand the focus to another window or to none a
+// moment later, on its own: when a message or a pop-up menu has closed, some
+// pass over tool windows. For a short while a focus that the platform moves
+// away from that window is taken as that, not as the user's choice: it runs
+// no handler and the window is asked for again. A mouse press of the user
+// ends that while at once.
+struct Keeping {
     QPointer<QWidget> window;
     QElapsedTimer since;
 };
 
-Restoring& restoring()
+Keeping& keeping()
 {
-    static Restoring r;
-    return r;
+    static Keeping k;
+    return k;
 }
+
+constexpr int keep_ms = 600;
+
+QWidget* kept()
+{
+    Keeping& k = keeping();
+    if (k.window && k.window->isVisible() && !modal::waits(k.window) && k.since.isValid() &&
+        k.since.elapsed() < keep_ms)
+        return k.window;
+    k.window = nullptr;
+    return nullptr;
+}
+
+class PressWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
+            keeping().window = nullptr;
+        return false;
+    }
+};
 
 // From the end of the last modal until the event loop decides who gets the
 // keyboard: a focus arriving meanwhile is the platform's, not the user's.
 bool settling = false;
-
-constexpr int restore_ms = 1000;
-
-bool restore_pending()
-{
-    Restoring& r = restoring();
-    if (r.window && r.window->isVisible() && !modal::waits(r.window) && r.since.isValid() &&
-        r.since.elapsed() < restore_ms)
-        return true;
-    r.window = nullptr;
-    return false;
-}
 
 void run(QWidget* window)
 {
@@ -112,16 +127,6 @@ QWidget* program_window(QWindow* focus)
 
 bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
 
-void give_keyboard(QWidget* window)
-{
-    restoring() = {};
-    if (QGuiApplication::focusWindow() != window->windowHandle()) {
-        restoring().window = window;
-        restoring().since.start();
-    }
-    window->activateWindow();
-}
-
 void focus_window_changed(QWindow* focus)
 {
     // Under the modals, and until the event loop has given the keyboard back
@@ -131,12 +136,8 @@ void focus_window_changed(QWindow* focus)
     if (modal::open() || settling)
         return;
     QWidget* top = program_window(focus);
-    if (restore_pending()) {
-        QWidget* wanted = restoring().window;
-        if (top == wanted)
-            restoring().window = nullptr;
-        else
-            wanted->activateWindow();
+    if (QWidget* wanted = kept(); wanted && top != wanted) {
+        wanted->activateWindow();
         return;
     }
     // Another program became active, or a window whose close waits for a
@@ -153,6 +154,7 @@ void connect_once()
     if (connected || !qApp)
         return;
     connected = true;
+    qApp->installEventFilter(new PressWatch(qApp));
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                      [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
 }
@@ -194,6 +196,17 @@ void activate_now(QWidget* window)
         return;
     }
     run(window);
+}
+
+void give_keyboard(QWidget* window)
+{
+    connect_once();
+    window->activateWindow();
+    // Under a modal the keyboard comes back once it has ended.
+    if (modal::open())
+        return;
+    keeping() = {window, {}};
+    keeping().since.start();
 }
 
 bool running() { return depth > 0; }

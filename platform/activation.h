@@ -38,6 +38,13 @@ void track(QWidget* window, std::function<void()> handler);
 // the catching up, and the window is made active then.
 void activate_now(QWidget* window);
 
+// Makes the window the active one, as the program does when it shows a
+// window or after its modals: for a short while after, a focus that the
+// platform moves elsewhere on its own (a window manager may, once a message
+// or a pop-up menu has closed) runs no handler and the window is asked for
+// again; a mouse press of the user ends that while.
+void give_keyboard(QWidget* window);
+
 // True while an activation handler runs.
 bool running();
 

@@ -138,7 +138,7 @@ OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget*
     if (activation::last_active() != w)
         activation::activate_now(w);
     w->raise();
-    w->activateWindow();
+    activation::give_keyboard(w);
     return w;
 }
 

@@ -26,6 +26,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/gui/sketch_pixels.h"
 #include "tests/gui/started_program.h"
+#include "tests/gui/user_activates.h"
 #include "tests/gui/window_controls.h"
 
 namespace {
@@ -162,7 +163,7 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     ASSERT_GT(chart_points(), 0);
     ASSERT_FALSE(grid_values().join("").isEmpty());
     ASSERT_TRUE(list_lines(w).join("\n").contains("p0 = 0.022 MPa"));
-    w.activateWindow();
+    user_activates(&w);
 
     // Tau above fyp/sqrt(3) fails in the effective width; then a longer span.
     type_and_leave(w, "itau1", "250");
@@ -317,8 +318,7 @@ TEST_F(FailedCase, AnOpenMoreResultsFollowsEveryRecalculation)
     KorvaG& w = *p.window;
     more_results::show();
     QApplication::processEvents();
-    w.activateWindow();
-    QApplication::processEvents();
+    user_activates(&w);
     const auto current = [](const char* parameter, const auto& v, const char* pattern) {
         EXPECT_EQ(grid_value(parameter).toStdString(), num::format(v, pattern)) << parameter;
     };

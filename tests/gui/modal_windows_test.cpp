@@ -48,6 +48,7 @@
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
 #include "tests/gui/started_program.h"
+#include "tests/gui/user_activates.h"
 
 namespace {
 
@@ -129,19 +130,6 @@ bool message_returns(const char* text)
         *returned = true;
     });
     return settle([returned] { return *returned; });
-}
-
-// The window made the program's active one. (A window's own "active" also
-// holds while the window it belongs to has the focus.)
-bool make_active(QWidget* w)
-{
-    QPointer<QWidget> p = w;
-    w->activateWindow();
-    QElapsedTimer clock;
-    clock.start();
-    while (p && QApplication::activeWindow() != p && clock.elapsed() < 2000)
-        QTest::qWait(10);
-    return p && QApplication::activeWindow() == p;
 }
 
 // Answers every message box of the program once it has stood a while (time
@@ -295,7 +283,7 @@ protected:
         girder_profile.girder_type = 3;
         menus::show_girder_dialog();
         auto* d = found(dialogs::open_dialog("girdertb"), "girdertb");
-        return make_active(d) && make_active(&main) ? d : nullptr;
+        return user_activates(d) && user_activates(&main) ? d : nullptr;
     }
     // Above fyp/sqrt(3) = 199.2 MPa: Method 1 finds no root and says
     // "Error in calculation" at the next recalculation.
@@ -366,7 +354,7 @@ TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
 TEST_F(ModalWindows, AMessageEndsWithAWindowDeletedUnderIt)
 {
     QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    if (!d || !make_active(d))
+    if (!d || !user_activates(d))
         GTEST_SKIP() << "this platform does not activate windows";
     const std::string before = inputs();
     QWidget* const dialog = d;
@@ -395,7 +383,7 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
                 };
             found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
             QPointer<QWidget> db = found(database_window::window(), "database");
-            if (!make_active(db))
+            if (!user_activates(db))
                 GTEST_SKIP() << "this platform does not activate windows";
             const std::string before = inputs();
             QWidget* const window = db;
@@ -540,7 +528,7 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
 TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
 {
     QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    if (!d || !make_active(d))
+    if (!d || !user_activates(d))
         GTEST_SKIP() << "this platform does not activate windows";
     QWidget* const dialog = d;
 
@@ -683,7 +671,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
     });
     a.show();
     b.show();
-    if (!make_active(&b) || !make_active(&a))
+    if (!user_activates(&b) || !user_activates(&a))
         GTEST_SKIP() << "this platform does not activate windows";
 
     for (bool shown_by_program : {false, true}) {
@@ -693,7 +681,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
         const auto change_under_modal = [&] {
             if (shown_by_program)
                 activation::activate_now(&b);
-            changed = make_active(&b);
+            changed = user_activates(&b);
             ran_under = ran;
         };
         const std::pair<const char*, std::function<void()>> modals[] = {
@@ -714,7 +702,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
         };
         for (const auto& [name, under_modal] : modals) {
             SCOPED_TRACE(std::string(name) + (shown_by_program ? ", shown by the program" : ", the focus"));
-            ASSERT_TRUE(make_active(&a));
+            ASSERT_TRUE(user_activates(&a));
             ran = 0;
             under_modal();
             settle([] { return !QApplication::activeModalWidget(); });
@@ -747,16 +735,19 @@ struct Tracked {
     }
 };
 
-// The platform's focus moves to that window once the message box has
-// closed, as a window manager may do on its own.
-void focus_moves_after(QWidget* modal, QWidget* to)
+// Once the message box has closed, and that many milliseconds later, the
+// platform's focus moves to that window, as a window manager may do on its
+// own, or the user brings it forward.
+void once_closed(QWidget* modal, int ms, const std::function<void()>& then)
+{
+    QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished, [ms, then] { QTimer::singleShot(ms, then); });
+}
+void focus_moves_after(QWidget* modal, QWidget* to, int ms = 0)
 {
     QPointer<QWidget> target = to;
-    QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished, [target] {
-        QTimer::singleShot(0, [target] {
-            if (target)
-                target->activateWindow();
-        });
+    once_closed(modal, ms, [target] {
+        if (target)
+            target->activateWindow();
     });
 }
 
@@ -770,7 +761,7 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     Tracked a("a");
     Tracked b("b");
     Tracked c("c");
-    if (!make_active(&c.window) || !make_active(&a.window))
+    if (!user_activates(&c.window) || !user_activates(&a.window))
         GTEST_SKIP() << "this platform does not activate windows";
     a.box->setFocus();
 
@@ -783,6 +774,10 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     const Case cases[] = {
         {"the focus moves to another window after the box", [&](QWidget* m) { focus_moves_after(m, &b.window); },
          &a.window, 0, 0, 0},
+        {"the focus moves to another window a moment after the box",
+         [&](QWidget* m) { focus_moves_after(m, &b.window, 150); }, &a.window, 0, 0, 0},
+        {"the user brings another window forward a moment after the box",
+         [&](QWidget* m) { once_closed(m, 150, [&] { user_brings_forward(&b.window); }); }, &b.window, 0, 1, 0},
         {"a window shown under it", [&](QWidget*) { activation::activate_now(&b.window); }, &b.window, 0, 1, 0},
         {"a window shown under it while the focus moves to another",
          [&](QWidget*) {
@@ -796,12 +791,13 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ASSERT_TRUE(make_active(&a.window));
+        ASSERT_TRUE(user_activates(&a.window));
         ASSERT_TRUE(settle([&] { return QApplication::focusWidget() == a.box; }));
         a.ran = b.ran = c.ran = 0;
         WhileModal script(k.under_modal, nullptr);
         EXPECT_TRUE(message_returns("Raised by a"));
         EXPECT_EQ(script.first_parent(), &a.window);
+        QTest::qWait(300);  // past what follows the box a moment later
         settle([&] { return QApplication::activeWindow() == k.active_after; });
         EXPECT_EQ(QApplication::activeWindow(), k.active_after);
         if (k.active_after == &a.window) {
@@ -814,13 +810,30 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     }
 }
 
+// A window the program shows keeps the keyboard when the platform moves the
+// focus back to the main window a moment later (as a window manager may once
+// the menu that opened it has closed): the main window does not recalculate.
+TEST_F(ModalWindows, AWindowTheProgramShowsKeepsTheKeyboard)
+{
+    if (!user_activates(&main))
+        GTEST_SKIP() << "this platform does not activate windows";
+    girder_profile.girder_type = 3;
+    const int recalculated = main.recalculations();
+    menus::show_girder_dialog();
+    QWidget* d = found(dialogs::open_dialog("girdertb"), "girdertb");
+    QTimer::singleShot(100, &main, [&] { main.activateWindow(); });
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), d);
+    EXPECT_EQ(main.recalculations(), recalculated);
+}
+
 // A handler that raises two messages in a row, with a window shown under the
 // first: that window's activation runs under neither, once after both.
 TEST_F(ModalWindows, AWindowShownUnderTheFirstOfTwoMessagesIsCaughtUpAfterBoth)
 {
     Tracked a("a");
     Tracked b("b");
-    if (!make_active(&a.window))
+    if (!user_activates(&a.window))
         GTEST_SKIP() << "this platform does not activate windows";
     a.ran = b.ran = 0;
     int b_ran_between = -1;
@@ -846,7 +859,7 @@ TEST_F(ModalWindows, AWindowShownUnderTheFirstOfTwoMessagesIsCaughtUpAfterBoth)
 // under that message. One box stands at a time, the first over the dialog.
 TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
 {
-    if (!make_active(&main))
+    if (!user_activates(&main))
         GTEST_SKIP() << "this platform does not activate windows";
     Answering answering;
     make_method1_fail();
@@ -856,7 +869,7 @@ TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
     ASSERT_TRUE(stiffener && stiffener != &main);
     ASSERT_TRUE(settle([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(answering.parents, std::vector<QWidget*>{stiffener.data()});
-    if (!make_active(stiffener))
+    if (!user_activates(stiffener))
         GTEST_SKIP() << "this platform does not activate windows";
 
     answering.on_new = [&](QMessageBox*) {
@@ -921,7 +934,7 @@ TEST(ModalFileDialog, EndsWithTheMainWindowUnderIt)
         file_commands::dialogs = file_commands::qt_dialogs();
         QPointer<KorvaG> main = new KorvaG;
         main->show();
-        if (!make_active(main)) {
+        if (!user_activates(main)) {
             delete main.data();
             GTEST_SKIP() << "this platform does not activate windows";
         }

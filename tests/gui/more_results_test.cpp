@@ -16,6 +16,7 @@
 #include "engine/state.h"
 #include "tests/common/case_fixture.h"
 #include "tests/gui/found.h"
+#include "tests/gui/user_activates.h"
 
 namespace {
 
@@ -111,11 +112,7 @@ QString cell(int flex_row, int column)
     return item ? item->text() : QString();
 }
 
-void activate(QWidget* w)
-{
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
+void activate(QWidget* w) { ASSERT_TRUE(user_activates(w)); }
 
 void wheel(QWidget* target, int delta)
 {
