@@ -109,21 +109,22 @@ void run(QWidget* window)
     }
 }
 
-// The program's own window that holds that platform window, or null: a
-// message box, a file or printer dialog and a pop-up are not a window of the
-// program in their own right, so their closing is no activation.
-QWidget* program_window(QWindow* focus)
+// The top-level widget that holds that platform window, or null.
+QWidget* holding(QWindow* focus)
 {
-    if (!focus)
-        return nullptr;
     QWidget* top = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == focus)
-            top = w;
-    if (!top || top->isModal() || top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip)
-        return nullptr;
+    if (focus)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == focus)
+                top = w;
     return top;
 }
+
+// A pop-up (a menu, a list that drops down, a tip) opens over a window
+// without taking its activation; a message box, a file or printer dialog
+// are no window of the program in their own right either, so their closing
+// is no activation.
+bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; }
 
 bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
 
@@ -135,7 +136,11 @@ void focus_window_changed(QWindow* focus)
     // a window past a modal.
     if (modal::open() || settling)
         return;
-    QWidget* top = program_window(focus);
+    QWidget* top = holding(focus);
+    if (top && pop_up(top))
+        return;
+    if (top && top->isModal())
+        top = nullptr;
     if (QWidget* wanted = kept(); wanted && top != wanted) {
         wanted->activateWindow();
         return;
