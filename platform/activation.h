@@ -34,8 +34,8 @@ void track(QWidget* window, std::function<void()> handler);
 // Runs the window's activation now, as showing a window does (the platform
 // may withhold the focus): the window then counts as the active one, so the
 // focus arriving later runs nothing more. Shown while a modal is open, the
-// window's activation runs once the modals have ended instead, in place of
-// the catching up, and the window is made active then.
+// window's activation runs once the modals have ended instead, and the
+// window, not the one that raised them, is made active then.
 void activate_now(QWidget* window);
 
 // Makes the window the active one, as the program does when it shows a

@@ -15,7 +15,8 @@
 // happens as asked, a quiet close quietly, any other with its closing steps.
 // So the code that raised a message still has its window when the message
 // returns, and a message box is never deleted under its own event loop. No
-// activation handler runs under them either (platform/activation.h).
+// activation handler runs under them either, and once the last is answered
+// the window that raised them has the keyboard again (platform/activation.h).
 //
 // A window whose close or deletion waits is gone for the program: what
 // finds its windows passes over it, and what shows one asks keep() first.
