@@ -68,11 +68,12 @@ Keeping& keeping()
 
 constexpr int keep_ms = 600;
 
+bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
+
 QWidget* kept()
 {
     Keeping& k = keeping();
-    if (k.window && k.window->isVisible() && !modal::waits(k.window) && k.since.isValid() &&
-        k.since.elapsed() < keep_ms)
+    if (usable(k.window) && k.since.elapsed() < keep_ms)
         return k.window;
     k.window = nullptr;
     return nullptr;
@@ -121,12 +122,8 @@ QWidget* holding(QWindow* focus)
 }
 
 // A pop-up (a menu, a list that drops down, a tip) opens over a window
-// without taking its activation; a message box, a file or printer dialog
-// are no window of the program in their own right either, so their closing
-// is no activation.
+// without taking its activation.
 bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; }
-
-bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
 
 void focus_window_changed(QWindow* focus)
 {
@@ -139,6 +136,8 @@ void focus_window_changed(QWindow* focus)
     QWidget* top = holding(focus);
     if (top && pop_up(top))
         return;
+    // A message box, a file or printer dialog is no window of the program in
+    // its own right: its closing is no activation.
     if (top && top->isModal())
         top = nullptr;
     if (QWidget* wanted = kept(); wanted && top != wanted) {
@@ -164,23 +163,15 @@ void connect_once()
                      [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
 }
 
-// The window the keyboard belongs to once the modals have ended, and
-// whether that is an activation: a window the program showed under them is
-// brought up to date by its handler; the window that raised them (else the
-// main window) only gets the keyboard back.
-struct Returning {
-    QWidget* window = nullptr;
-    bool activated = false;
-};
-
-Returning after_modals(const UnderModal& u)
+// The window the keyboard belongs to once the modals have ended: one the
+// program showed under them, else the one that raised them, else the main
+// window.
+QWidget* after_modals(const UnderModal& u)
 {
-    if (usable(u.shown))
-        return {u.shown, true};
-    if (usable(u.raiser))
-        return {u.raiser, false};
-    QWidget* main = owned::owner();
-    return {usable(main) ? main : nullptr, false};
+    for (QWidget* w : {u.shown.data(), u.raiser.data(), owned::owner()})
+        if (usable(w))
+            return w;
+    return nullptr;
 }
 
 }  // namespace
@@ -219,10 +210,9 @@ bool running() { return depth > 0; }
 void modal_opened(QWidget* raiser)
 {
     connect_once();
-    // Opened before the ones just ended are caught up: they are caught up
-    // together once this one ends too.
     // The window the user works in raised it, also a progress box that stands
-    // over the main window for a run asked for in another.
+    // over the main window for a run asked for in another. Opened before the
+    // ones just ended are caught up, it is caught up together with them.
     if (!settling)
         under_modal() = {usable(last()) ? last().data() : raiser ? raiser->window() : nullptr, nullptr};
 }
@@ -239,11 +229,12 @@ void modals_ended()
                 return;
             settling = false;
             const UnderModal u = std::exchange(under_modal(), {});
-            const Returning back = after_modals(u);
-            QWidget* window = back.window;
+            QWidget* window = after_modals(u);
             if (!window)
                 return;
-            if (!back.activated)
+            // A window the program showed is brought up to date by its
+            // handler; the others only get the keyboard back.
+            if (window != u.shown)
                 last() = window;
             else if (window != last())
                 run(window);  // may raise a message, which gives the keyboard back itself
