@@ -17,8 +17,10 @@
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
+#include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/window_system.h"
 
 namespace usage_chart {
 
@@ -58,8 +60,9 @@ private:
 QPointer<ChartWindow> g_window;
 
 ChartWindow::ChartWindow(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, owned::frame_flags)
 {
+    window_system::keep_out_of_task_bar(this);
     setObjectName("chart");
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);

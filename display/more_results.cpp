@@ -18,8 +18,10 @@
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
+#include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "platform/window_system.h"
 
 namespace more_results {
 
@@ -50,8 +52,9 @@ private:
 QPointer<DetailedResult> g_window;
 
 DetailedResult::DetailedResult(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(owner, owned::frame_flags)
 {
+    window_system::keep_out_of_task_bar(this);
     setObjectName("detailedresult");
     setWindowTitle("More Results");
     setAttribute(Qt::WA_DeleteOnClose);

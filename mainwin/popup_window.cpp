@@ -24,8 +24,7 @@ void set_up(QWidget* w, const char* name, const QString& caption, int width_twip
 {
     w->setObjectName(name);
     w->setWindowTitle(caption);
-    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                      Qt::MSWindowsFixedSizeDialogHint);
+    w->setWindowFlags(owned::frame_flags | Qt::MSWindowsFixedSizeDialogHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
     QPalette pal = w->palette();

@@ -12,6 +12,7 @@
 #include "engine/quietly.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
+#include "platform/window_system.h"
 
 namespace activation {
 
@@ -49,12 +50,14 @@ UnderModal& under_modal()
 }
 
 // When the program gives a window the keyboard (after its modals, or showing
-// it), a window manager may hand the focus to another window or to none a
-// moment later, on its own: when a message or a pop-up menu has closed, some
-// pass over tool windows. For a short while a focus that the platform moves
-// away from that window is taken as that, not as the user's choice: it runs
-// no handler and the window is asked for again. A mouse press of the user
-// ends that while at once.
+// it), a window manager may hand the focus to another window of the program
+// or to none a moment later, on its own: some pass over a window owned by
+// another when a message or a pop-up menu has closed. For a short while such
+// a move is undone: it runs no handler and the window is asked for again.
+// The user's own moves are never undone: a press of the user since (a click
+// anywhere, a key that the window did not get, as alt+Tab) ends that while,
+// and so does a focus that went to another program, which no manager's
+// fallback does.
 struct Keeping {
     QPointer<QWidget> window;
     QElapsedTimer since;
@@ -68,29 +71,17 @@ Keeping& keeping()
 
 constexpr int keep_ms = 600;
 
-bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w); }
+// A window the user works in, or could: shown, not going, not rolled up.
+bool usable(QWidget* w) { return w && w->isVisible() && !modal::waits(w) && !window_system::rolled_up(w); }
 
 QWidget* kept()
 {
     Keeping& k = keeping();
-    if (usable(k.window) && k.since.elapsed() < keep_ms)
+    if (usable(k.window) && k.since.elapsed() < keep_ms && !window_system::pressed_since_mark())
         return k.window;
     k.window = nullptr;
     return nullptr;
 }
-
-class PressWatch : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
-            keeping().window = nullptr;
-        return false;
-    }
-};
 
 // From the end of the last modal until the event loop decides who gets the
 // keyboard: a focus arriving meanwhile is the platform's, not the user's.
@@ -141,8 +132,11 @@ void focus_window_changed(QWindow* focus)
     if (top && top->isModal())
         top = nullptr;
     if (QWidget* wanted = kept(); wanted && top != wanted) {
-        wanted->activateWindow();
-        return;
+        if (top || !window_system::focus_in_other_program()) {
+            wanted->activateWindow();
+            return;
+        }
+        keeping().window = nullptr;
     }
     // Another program became active, or a window whose close waits for a
     // modal (gone for the program): nothing of ours counts.
@@ -158,7 +152,6 @@ void connect_once()
     if (connected || !qApp)
         return;
     connected = true;
-    qApp->installEventFilter(new PressWatch(qApp));
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
                      [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
 }
@@ -203,6 +196,7 @@ void give_keyboard(QWidget* window)
         return;
     keeping() = {window, {}};
     keeping().since.start();
+    window_system::mark_presses();
 }
 
 bool running() { return depth > 0; }

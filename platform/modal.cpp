@@ -10,6 +10,7 @@
 
 #include "platform/activation.h"
 #include "platform/owned_window.h"
+#include "platform/window_system.h"
 
 namespace modal {
 
@@ -226,7 +227,7 @@ QWidget* parent()
         if (*it && (*it)->isVisible())
             return *it;
     QWidget* active = activation::last_active();
-    if (active && active->isVisible() && !waits(active))
+    if (active && active->isVisible() && !waits(active) && !window_system::rolled_up(active))
         return active;
     return owned::owner();
 }

@@ -12,6 +12,7 @@
 #include "platform/activation.h"
 #include "platform/modal.h"
 #include "platform/screen.h"
+#include "platform/window_system.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ int rounded(double x) { return static_cast<int>(std::lround(x)); }
 
 OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& caption, int width_twips,
                          int height_twips)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner, owned::frame_flags | Qt::MSWindowsFixedSizeDialogHint)
 {
+    window_system::keep_out_of_task_bar(this);
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -59,6 +59,13 @@ private:
 
 namespace owned {
 
+// The frame of every window the main window owns: a dialog of its owner,
+// which window managers give the focus back to as they do to a dialog, with
+// a title and a close box. window_system::keep_out_of_task_bar keeps it out
+// of the task bar.
+constexpr Qt::WindowFlags frame_flags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 // Where a window goes, from the owner's frame and the window's outer size
 // (both in pixels of the screen); the top-left corner of its frame.
 using Placement = std::function<QPoint(const QRect& owner_frame, const QSize& size)>;
