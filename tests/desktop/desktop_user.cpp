@@ -153,6 +153,9 @@ QPoint User::middle_of(const std::string& name)
 
 void User::click_at(QPoint at)
 {
+    // A move with --sync waits for the pointer to move: from beside the
+    // point, so that it moves also when it stands there already.
+    input({"mousemove", QString::number(at.x() + 1), QString::number(at.y())});
     input({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
@@ -213,6 +216,71 @@ void User::type(const std::string& text) { input({"type", "--delay", "30", "--",
 
 void User::press(const std::string& key) { input({"key", "--", QString::fromStdString(key)}); }
 
+void User::pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
+
+void User::roll_up(const std::string& window)
+{
+    const QString id = on_program([&] { return QString::number(control(window + ".")->winId()); });
+    QProcess p;
+    p.start("wmctrl", {"-i", "-r", id, "-b", "add,shaded"});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        ADD_FAILURE() << "wmctrl did not roll " << window << " up";
+}
+
+OtherProgram::OtherProgram() : process_(std::make_unique<QProcess>())
+{
+    process_->start("xmessage", {"-geometry", "+0+0", "-title", "korva_other", "another program"});
+    if (!process_->waitForStarted(10000))
+        throw std::runtime_error("xmessage did not start");
+    User::until([&] {
+        const std::optional<QString> found = xdotool({"search", "--name", "^korva_other$"});
+        if (found && !found->isEmpty())
+            id_ = found->split('\n').first();
+        return !id_.isEmpty();
+    });
+    if (id_.isEmpty())
+        throw std::runtime_error("the window of xmessage did not show");
+    xdotool({"windowmap", "--sync", id_});
+}
+
+OtherProgram::~OtherProgram()
+{
+    process_->kill();
+    process_->waitForFinished(5000);
+}
+
+void OtherProgram::activate_from_task_bar() { input({"windowactivate", id_}); }
+
+void OtherProgram::click()
+{
+    const std::optional<QString> out = xdotool({"getwindowgeometry", "--shell", id_});
+    int x = 0, y = 0, w = 0, h = 0;
+    for (const QString& line : out.value_or(QString()).split('\n')) {
+        const QStringList kv = line.split('=');
+        if (kv.size() != 2)
+            continue;
+        const int v = kv[1].toInt();
+        if (kv[0] == "X") x = v;
+        if (kv[0] == "Y") y = v;
+        if (kv[0] == "WIDTH") w = v;
+        if (kv[0] == "HEIGHT") h = v;
+    }
+    if (w == 0)
+        ADD_FAILURE() << "no geometry of the other program's window";
+    User::click_at({x + w / 2, y + h / 4});
+}
+
+bool OtherProgram::has_keyboard()
+{
+    const std::optional<QString> active = xdotool({"getactivewindow"});
+    const bool program_inactive = on_program([] { return QApplication::activeWindow() == nullptr; });
+    const bool ok = active && active->toULongLong() == id_.toULongLong() && program_inactive;
+    EXPECT_TRUE(ok) << "expected the other program active; active per X: " << x_active_window()
+                    << ", the program's active window: "
+                    << on_program([] { return name_of_window(QApplication::activeWindow()); });
+    return ok;
+}
+
 bool User::active(const std::string& window, const std::string& focus)
 {
     Seen s;
@@ -269,6 +337,11 @@ bool User::shows(const std::string& box, const std::string& expected)
     const bool ok = until([&] { return (now = text(box)) == expected; });
     EXPECT_TRUE(ok) << box << " shows \"" << now << "\", not \"" << expected << "\"";
     return ok;
+}
+
+bool User::standing()
+{
+    return on_program([] { return boxes_standing() > 0; });
 }
 
 bool User::settled()

@@ -20,10 +20,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QProcess>
+#include <QString>
 
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -54,6 +57,8 @@ public:
     // ---- Real input ----
     // A left click in the middle of the control (or window: "name.").
     void click(const std::string& control);
+    // A left click at that point of the screen.
+    static void click_at(QPoint at);
     // The items of a window's menu bar, one after the other: the bar's item,
     // then each item of the menu that opened.
     void choose(const std::string& window, const std::vector<std::string>& items);
@@ -64,6 +69,10 @@ public:
     void type(const std::string& text);
     // A key by its X name: "Tab", "Return".
     void press(const std::string& key);
+    // The user's pause between two actions.
+    static void pause(std::chrono::milliseconds ms);
+    // Rolls the window up, as the title bar's shade button does.
+    void roll_up(const std::string& window);
 
     // ---- What the user sees, waited for ----
     // The window is the active one per X and per Qt, with the focus in that
@@ -79,6 +88,8 @@ public:
     std::string text(const std::string& box);
     // Until the box shows that text.
     bool shows(const std::string& box, const std::string& text);
+    // A message box stands.
+    bool standing();
     // Until nothing has changed for a while: no box stands and none came.
     bool settled();
     // The boxes shown since the last mark.
@@ -100,11 +111,33 @@ private:
         std::string x_active, qt_active, focus;
     };
     Seen seen();
-    void click_at(QPoint at);
     QPoint middle_of(const std::string& control);
 
     const BoxLog& log_;
     size_t mark_ = 0;
+};
+
+// Another program on the same desktop: a small window of its own at the top
+// left of the screen, away from the program's windows, for the user to
+// switch to while the program runs.
+class OtherProgram {
+public:
+    OtherProgram();
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // As a click on its button in the task bar does (no input reaches the
+    // program's windows).
+    void activate_from_task_bar();
+    // A click into its window.
+    void click();
+    // It is the active window per X, and the program has none.
+    bool has_keyboard();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    QString id_;
 };
 
 // Starts the program as its main does, on a home of its own with the

@@ -8,6 +8,7 @@
 // message per action.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 
 #include <functional>
@@ -189,6 +190,121 @@ void database_line_with_failure(User& u)
     EXPECT_EQ(u.text("iident"), "Tau 250");
 }
 
+// ---- The user's own choice of window wins, however soon it comes ----
+
+// How soon after the program has given a window the keyboard the user moves
+// on: before the window manager's own moves would have come to an end.
+constexpr auto soon = 100ms;
+
+// The user answers a message, or opens a profile dialog, and switches to
+// another program at once: that program keeps the keyboard.
+void to_other_program(User& u, const std::function<void()>& before, void (OtherProgram::*switch_to)())
+{
+    OtherProgram other;
+    u.click("il1");
+    ASSERT_TRUE(u.active("korva_g", "il1"));
+    before();
+    User::pause(soon);
+    (other.*switch_to)();
+    User::pause(1s);
+    EXPECT_TRUE(other.has_keyboard());
+    EXPECT_EQ(u.messages(), std::vector<std::string>{});
+}
+
+void answer_message(User& u)
+{
+    u.click("itau1");
+    u.type_over("250");
+    u.press("Tab");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.answer();
+    u.mark();
+}
+
+void open_girder_dialog(User& u)
+{
+    u.mark();
+    u.click("cmdpic_gird");
+    ASSERT_TRUE(User::until([&] { return u.shown("girdertb"); }));
+}
+
+void task_bar_after_message(User& u)
+{
+    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::activate_from_task_bar);
+}
+
+void click_other_after_message(User& u)
+{
+    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::click);
+}
+
+void task_bar_after_dialog(User& u)
+{
+    to_other_program(u, [&] { open_girder_dialog(u); }, &OtherProgram::activate_from_task_bar);
+}
+
+// The user clicks into the main window's Project name at once and types:
+// the text is there, and nothing else takes it or speaks.
+void type_into_project_name(User& u)
+{
+    User::pause(soon);
+    u.click("iproj");
+    u.type_over("Deck 4");
+    ASSERT_TRUE(u.shows("iproj", "Deck 4"));
+    u.active("korva_g", "iproj");
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.messages(), std::vector<std::string>{});
+}
+
+void project_name_after_dialog(User& u)
+{
+    open_girder_dialog(u);
+    type_into_project_name(u);
+}
+
+void project_name_after_refusal(User& u)
+{
+    open_girder_dialog(u);
+    ASSERT_TRUE(u.active("girdertb"));
+    u.click("girdertb.isth");
+    u.type_over("3");
+    u.press("Tab");
+    ASSERT_TRUE(u.message(" H >= 5 "));
+    u.answer();
+    u.mark();
+    type_into_project_name(u);
+    EXPECT_EQ(u.text("girdertb.isth"), "3");
+}
+
+// The user rolls up the stiffener dialog while the message of its
+// calculation stands: once answered, the main window is the one the user
+// works in, and what its boxes refuse stands over it.
+void rolled_up_dialog(User& u)
+{
+    make_method1_fail(u);
+    u.mark();
+    u.click("cmdpic_stiff");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.roll_up("stiffl");
+    User::pause(300ms);
+    u.answer();
+    u.click("ilg");
+    u.type_over("0");
+    u.press("Tab");
+    ASSERT_TRUE(u.message(" Lg >= 50 "));
+    u.answer();
+    // The calculation after it speaks too; each box answered as it comes.
+    for (int more = 0; more < 3 && User::until([&] { return u.standing(); }, 1s); ++more)
+        u.answer();
+    EXPECT_TRUE(u.settled());
+    const std::vector<std::string> boxes = u.messages();
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Error in calculation (over stiffl)");
+    for (size_t i = 1; i < boxes.size(); ++i)
+        EXPECT_NE(boxes[i].find("(over korva_g)"), std::string::npos) << boxes[i];
+    u.active("korva_g", "ilg");
+}
+
 struct Sequence {
     const char* name;
     void (*run)(User&);
@@ -206,6 +322,12 @@ const Sequence sequences[] = {
     {"StiffenerButtonAfterFailure", stiffener_button_after_failure},
     {"ProfileMenuAfterFailure", profile_menu_after_failure},
     {"DatabaseLineWithFailure", database_line_with_failure},
+    {"TaskBarAfterMessage", task_bar_after_message},
+    {"ClickOtherProgramAfterMessage", click_other_after_message},
+    {"TaskBarAfterDialog", task_bar_after_dialog},
+    {"ProjectNameAfterDialog", project_name_after_dialog},
+    {"ProjectNameAfterRefusal", project_name_after_refusal},
+    {"RolledUpDialog", rolled_up_dialog},
 };
 
 void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
