@@ -101,11 +101,17 @@ Ink ink(QWidget* w, const QRect& area)
     return out;
 }
 
-// A box's text area, inside its frame.
+// A box's text area, inside its frame; in a box with the focus, left of the
+// cursor at the text's end (the cursor inverts what it covers).
 Ink box_ink(QLineEdit* box)
 {
     EXPECT_FALSE(box->text().trimmed().isEmpty()) << box->objectName().toStdString();
-    return ink(box, box->rect().adjusted(4, 4, -4, -4));
+    QRect area = box->rect().adjusted(4, 4, -4, -4);
+    if (box->hasFocus()) {
+        box->end(false);
+        area.setRight(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - 1);
+    }
+    return ink(box, area);
 }
 
 // Where a frame draws its caption.
