@@ -5,7 +5,6 @@
 // background, the pixel that contrasts most with it the text's ink.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
