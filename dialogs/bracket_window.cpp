@@ -14,6 +14,7 @@
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
+#include "platform/colours.h"
 #include "platform/control_change.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"
@@ -155,7 +156,7 @@ Bracket::Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket
     label(fr1, "c2", "", 2292, 6072, 1000)->setFont(bold);
     label(fr1, "Label6", "Note: Stiffener to be buckling checked with KORVA-PS as a sniped stiffener.", 240, 6360,
           6300);
-    setStyleSheet("QGroupBox#Frame1::title { color: #0000ff; }");
+    setStyleSheet(colours::caption_rule({"Frame1"}, QColor(0, 0, 255), palette().color(QPalette::Window)));
 
     // Enter moves between the two boxes.
     boxes_ = new input_box::BoxSet(this, [this](const input::BoxRule&) { show_guideline(); });
@@ -201,7 +202,7 @@ void Bracket::show_guideline()
         l->setText(q(text));
         result_list::Rgb c = result_list::palette_colour(colour);
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+        p.setColor(QPalette::WindowText, colours::readable_on(QColor(c.r, c.g, c.b), p.color(QPalette::Window)));
         l->setPalette(p);
     };
     verdict("c1", v.c1, v.c1_colour);

@@ -18,6 +18,7 @@
 #include "engine/quietly.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
+#include "platform/colours.h"
 #include "platform/control_change.h"
 #include "platform/input_box.h"
 #include "platform/painter_surface.h"
@@ -44,13 +45,7 @@ QFont small_bold_font()
     return f;
 }
 
-void window_background(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+void window_background(QWidget* w) { colours::fill(w, QApplication::palette().color(QPalette::Base)); }
 
 int16_t& type_field(const DialogDescriptor& dialog)
 {

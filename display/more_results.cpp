@@ -16,6 +16,7 @@
 #include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/activation.h"
+#include "platform/colours.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
@@ -134,7 +135,9 @@ void DetailedResult::fill()
             item->setTextAlignment(align[c]);
             if (rows[r].chapter) {
                 item->setFont(bold);
-                item->setBackground(palette().color(QPalette::Button));
+                const QColor face = palette().color(QPalette::Button);
+                item->setBackground(face);
+                item->setForeground(colours::text_on(face, grid_->palette().color(QPalette::Text)));
             }
             grid_->setItem(r - 1, c, item);
         }

@@ -24,6 +24,7 @@
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
+#include "platform/colours.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
@@ -110,10 +111,7 @@ QLabel* Database::file_label(const char* name, int top)
     auto* lab = add<QLabel>(name, file_left, top, 6450, 285);
     lab->setText(" ");
     lab->setFrameShape(QFrame::Box);
-    lab->setAutoFillBackground(true);
-    QPalette p = lab->palette();
-    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::HighlightedText));
-    lab->setPalette(p);
+    colours::fill(lab, QApplication::palette().color(QPalette::HighlightedText));
     return lab;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/state.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/popup_window.h"
+#include "platform/colours.h"
 
 namespace about {
 
@@ -31,7 +32,7 @@ QLabel* add_label(QWidget* parent, const char* name, const QString& text, double
     f.setBold(bold);
     l->setFont(f);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, colours::readable_on(colour, pal.color(QPalette::Window)));
     l->setPalette(pal);
     l->adjustSize();
     l->move(twips_to_pixels(left), twips_to_pixels(top));

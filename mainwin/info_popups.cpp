@@ -14,6 +14,7 @@
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
+#include "platform/colours.h"
 #include "platform/text.h"
 
 namespace info_popups {
@@ -325,10 +326,7 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
         value->setGeometry(twips_rect(4050, 225, 705, 240));
         value->setAlignment(Qt::AlignCenter);
         value->setFrameStyle(QFrame::Box | QFrame::Plain);
-        value->setAutoFillBackground(true);
-        QPalette pal = value->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        value->setPalette(pal);
+        colours::fill(value, Qt::white);
         QLabel* unit = add_label(this, "Label2", "mm");
         unit->adjustSize();
         unit->move(twips_to_pixels(4815) + 2, twips_to_pixels(225) + 1);

@@ -33,6 +33,7 @@
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
 #include "platform/activation.h"
+#include "platform/colours.h"
 #include "platform/control_change.h"
 #include "platform/input_box.h"
 #include "platform/owned_window.h"
@@ -308,9 +309,11 @@ void KorvaG::create_controls()
     auto* inptest = b.box(client, "inptest", 45, 3060, 690, 285);
     inptest->hide();
 
-    // Blue captions of the three main frames, red of the error frame.
-    client->setStyleSheet("QGroupBox#fr1::title, QGroupBox#fr2::title, QGroupBox#fr3::title { color: #0000ff; }"
-                          "QGroupBox#fr_err::title { color: #ff0000; }");
+    // Blue captions of the three main frames, red of the error frame, both
+    // readable on the desktop's window colour.
+    const QColor behind = client->palette().color(QPalette::Window);
+    client->setStyleSheet(colours::caption_rule({"fr1", "fr2", "fr3"}, QColor(0, 0, 255), behind) +
+                          colours::caption_rule({"fr_err"}, QColor(255, 0, 0), behind));
 }
 
 QWidget* KorvaG::control(const QString& name) const

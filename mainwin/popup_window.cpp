@@ -1,6 +1,7 @@
 #include "mainwin/popup_window.h"
 
 #include "platform/activation.h"
+#include "platform/colours.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
@@ -27,10 +28,7 @@ void set_up(QWidget* w, const char* name, const QString& caption, int width_twip
     w->setWindowFlags(owned::frame_flags | Qt::MSWindowsFixedSizeDialogHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, QApplication::palette().color(background));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    colours::fill(w, QApplication::palette().color(background));
     w->setFont(QFont("Arial", 9));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/numeric.h"
 #include "engine/quietly.h"
 #include "platform/activation.h"
+#include "platform/colours.h"
 #include "platform/text.h"
 
 namespace input_box {
@@ -56,10 +57,7 @@ void highlight(QLineEdit* box, bool on)
 {
     if (!box)
         return;
-    box->setAutoFillBackground(true);
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, on ? edited_colour : left_colour);
-    box->setPalette(p);
+    colours::fill(box, on ? edited_colour : left_colour);
 }
 
 bool committing() { return running_commits > 0; }

@@ -1,0 +1,226 @@
+// Under a dark desktop palette every text the program colours stays
+// readable: the boxes, whose light backgrounds the program sets, and the
+// coloured captions and verdicts on the desktop's window colour. Measured on
+// what the windows paint: the most frequent pixel of a text's area is its
+// background, the pixel that contrasts most with it the text's ink.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <cstdlib>
+#include <functional>
+
+#include "dialogs/bracket_window.h"
+#include "dialogs/girder_dialogs.h"
+#include "dialogs/profile_dialog.h"
+#include "files/database_window.h"
+#include "mainwin/fill_window.h"
+#include "mainwin/info_popups.h"
+#include "platform/colours.h"
+#include "tests/gui/found.h"
+#include "tests/gui/opened_from_main.h"
+#include "tests/gui/window_controls.h"
+
+namespace {
+
+// Close to the desktop's Adwaita dark theme.
+QPalette dark_palette()
+{
+    QPalette p;
+    const std::pair<QPalette::ColorRole, const char*> roles[] = {
+        {QPalette::Window, "#353535"},      {QPalette::WindowText, "#eeeeee"},
+        {QPalette::Base, "#2d2d2d"},        {QPalette::AlternateBase, "#353535"},
+        {QPalette::Text, "#ffffff"},        {QPalette::Button, "#353535"},
+        {QPalette::ButtonText, "#eeeeee"},  {QPalette::BrightText, "#ffffff"},
+        {QPalette::Highlight, "#3584e4"},   {QPalette::HighlightedText, "#ffffff"},
+        {QPalette::Light, "#4b4b4b"},       {QPalette::Midlight, "#404040"},
+        {QPalette::Mid, "#262626"},         {QPalette::Dark, "#1e1e1e"},
+        {QPalette::Shadow, "#141414"},      {QPalette::ToolTipBase, "#353535"},
+        {QPalette::ToolTipText, "#eeeeee"}, {QPalette::PlaceholderText, "#8b8b8b"},
+    };
+    for (const auto& [role, colour] : roles)
+        p.setColor(role, QColor(colour));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor("#8b8b8b"));
+    return p;
+}
+
+// The application's palette while a test runs, set before its windows are built.
+class DesktopPalette {
+protected:
+    explicit DesktopPalette(const QPalette& p) : before_(QApplication::palette()) { QApplication::setPalette(p); }
+    ~DesktopPalette() { QApplication::setPalette(before_); }
+
+private:
+    QPalette before_;
+};
+
+class DarkDesktop : private DesktopPalette, public OpenedFromMain {
+protected:
+    DarkDesktop() : DesktopPalette(dark_palette()) {}
+    void SetUp() override
+    {
+        OpenedFromMain::SetUp();
+        fill::show_input_values();
+    }
+};
+
+struct Ink {
+    QColor background;
+    QColor text;
+    double contrast = 1;
+};
+
+// What the window of w paints over area (in w's coordinates).
+Ink ink(QWidget* w, const QRect& area)
+{
+    QWidget* window = w->window();
+    const QImage shot = window->grab(QRect(w->mapTo(window, area.topLeft()), area.size())).toImage();
+    QMap<QRgb, int> count;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++count[shot.pixel(x, y)];
+    Ink out;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), out.background = QColor(it.key());
+    for (auto it = count.cbegin(); it != count.cend(); ++it) {
+        const double c = colours::contrast(QColor(it.key()), out.background);
+        if (c > out.contrast)
+            out.contrast = c, out.text = QColor(it.key());
+    }
+    return out;
+}
+
+// A box's text area, inside its frame; in a box with the focus, left of the
+// cursor at the text's end (the cursor inverts what it covers).
+Ink box_ink(QLineEdit* box)
+{
+    EXPECT_FALSE(box->text().trimmed().isEmpty()) << box->objectName().toStdString();
+    QRect area = box->rect().adjusted(4, 4, -4, -4);
+    if (box->hasFocus()) {
+        box->end(false);
+        area.setRight(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - 1);
+    }
+    return ink(box, area);
+}
+
+// Where a frame draws its caption.
+Ink caption_ink(QGroupBox* frame)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.textAlignment = frame->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.lineWidth = 1;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, frame);
+    EXPECT_FALSE(label.isEmpty()) << frame->objectName().toStdString();
+    return ink(frame, label);
+}
+
+// The window colour, or the shade a frame gives its inside.
+bool near(const QColor& seen, const QColor& expected)
+{
+    return std::abs(seen.red() - expected.red()) <= 3 && std::abs(seen.green() - expected.green()) <= 3 &&
+           std::abs(seen.blue() - expected.blue()) <= 3;
+}
+
+bool bluish(const QColor& c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 40; }
+bool reddish(const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
+bool greenish(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
+
+}  // namespace
+
+// The boxes keep their light look, white or yellow while edited, and draw
+// their values in black on it, not in the desktop's light text.
+TEST_F(DarkDesktop, BoxesDrawTheirValuesReadablyOnTheirLightBackground)
+{
+    QLineEdit* l1 = box(main, "il1");
+    const Ink left = box_ink(l1);
+    EXPECT_EQ(left.background, QColor(255, 255, 255));
+    EXPECT_GE(left.contrast, colours::readable_contrast) << left.text.name().toStdString();
+
+    // Entered: yellow, its text selected; looked at with the selection gone.
+    l1->setFocus();
+    QApplication::processEvents();
+    l1->deselect();
+    const Ink edited = box_ink(l1);
+    EXPECT_EQ(edited.background, QColor(255, 255, 192));
+    EXPECT_GE(edited.contrast, colours::readable_contrast) << edited.text.name().toStdString();
+
+    // A built-up T girder's H in its dialog.
+    dialogs::ProfileDialog* d = dialogs::show_profile_dialog(*dialogs::girder_dialog(3));
+    ASSERT_NE(d, nullptr);
+    auto* h = found(qobject_cast<QLineEdit*>(d->control("isth")), "isth");
+    const Ink dialog = box_ink(h);
+    EXPECT_EQ(dialog.background, QColor(255, 255, 255));
+    EXPECT_GE(dialog.contrast, colours::readable_contrast) << dialog.text.name().toStdString();
+}
+
+// Labels the program gives a background: the Lgt0 value on white, the
+// database window's file name on the desktop's highlighted-text colour.
+TEST_F(DarkDesktop, LabelsOnTheProgramsBackgroundsAreReadable)
+{
+    QWidget* lgt = info_popups::show(main, info_popups::Popup::lgt0);
+    auto* value = found(lgt->findChild<QLabel*>("olgto"), "olgto");
+    value->setText("1234");  // whatever the case gives: its colours are the point
+    const Ink lgt0 = ink(value, value->rect().adjusted(2, 2, -2, -2));
+    EXPECT_EQ(lgt0.background, QColor(255, 255, 255));
+    EXPECT_GE(lgt0.contrast, colours::readable_contrast) << lgt0.text.name().toStdString();
+
+    found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
+    QWidget* db = found(database_window::window(), "database");
+    auto* file = found(db->findChild<QLabel*>("databasefile"), "databasefile");
+    file->setText("/data/dummy.korvi");  // as after a read
+    const Ink name = ink(file, file->rect().adjusted(2, 2, -2, -2));
+    EXPECT_EQ(name.background, QColor("#ffffff"));
+    EXPECT_GE(name.contrast, colours::readable_contrast) << name.text.name().toStdString();
+}
+
+// The coloured captions and the guideline's verdicts keep their hue, in a
+// variant that reads on the dark window colour.
+TEST_F(DarkDesktop, ColouredCaptionsReadOnTheWindowColour)
+{
+    struct Case {
+        const char* name;
+        std::function<Ink()> measure;
+        bool (*hue)(const QColor&);
+    };
+    main.control("fr_err")->show();  // as after a failed calculation
+    QTest::mouseClick(main.control("bracket_pic"), Qt::LeftButton);
+    QWidget* bracket = found(bracket_window::window(), "Bracket");
+    auto frame = [](QWidget* in, const char* name) {
+        return [in, name] { return caption_ink(found(in->findChild<QGroupBox*>(name), name)); };
+    };
+    auto verdict = [bracket](const char* name) {
+        return [bracket, name] {
+            auto* l = found(bracket->findChild<QLabel*>(name), name);
+            EXPECT_EQ(l->text(), " OK");
+            return ink(l, l->rect());
+        };
+    };
+    const Case cases[] = {
+        {"fr1", frame(&main, "fr1"), bluish},
+        {"fr2", frame(&main, "fr2"), bluish},
+        {"fr3", frame(&main, "fr3"), bluish},
+        {"fr_err", frame(&main, "fr_err"), reddish},
+        {"Frame1", frame(bracket, "Frame1"), bluish},
+        {"c1", verdict("c1"), greenish},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ink seen = c.measure();
+        EXPECT_TRUE(near(seen.background, QColor("#353535"))) << seen.background.name().toStdString();
+        EXPECT_GE(seen.contrast, colours::readable_contrast) << seen.text.name().toStdString();
+        EXPECT_TRUE(c.hue(seen.text)) << seen.text.name().toStdString();
+    }
+}
