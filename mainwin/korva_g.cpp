@@ -314,6 +314,9 @@ void KorvaG::create_controls()
     const QColor behind = client->palette().color(QPalette::Window);
     client->setStyleSheet(colours::caption_rule({"fr1", "fr2", "fr3"}, QColor(0, 0, 255), behind) +
                           colours::caption_rule({"fr_err"}, QColor(255, 0, 0), behind));
+    // The result list's green and red verdicts are chosen for a white list:
+    // it stays white under any desktop palette, its other text readable on it.
+    colours::fill(list, QPalette::Base, QPalette::Text, Qt::white);
 }
 
 QWidget* KorvaG::control(const QString& name) const

@@ -66,12 +66,17 @@ QColor text_on(const QColor& background, const QColor& preferred)
 
 void fill(QWidget* w, const QColor& background)
 {
+    if (w)
+        fill(w, w->backgroundRole(), w->foregroundRole(), background);
+}
+
+void fill(QWidget* w, QPalette::ColorRole background_role, QPalette::ColorRole text_role, const QColor& background)
+{
     if (!w)
         return;
-    const QPalette::ColorRole text_role = w->foregroundRole();
     const QColor desktop_text = QApplication::palette(w).color(QPalette::Active, text_role);
     QPalette p = w->palette();
-    p.setColor(w->backgroundRole(), background);
+    p.setColor(background_role, background);
     const QColor text = text_on(background, desktop_text);
     p.setColor(QPalette::Active, text_role, text);
     p.setColor(QPalette::Inactive, text_role, text);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include <initializer_list>
@@ -38,6 +39,8 @@ QColor text_on(const QColor& background, const QColor& preferred);
 // desktop's colour for that role where it reads there, black or white
 // otherwise. A disabled widget keeps the desktop's dimmed text.
 void fill(QWidget* w, const QColor& background);
+// The same for other roles: a list's base and the text drawn on it.
+void fill(QWidget* w, QPalette::ColorRole background_role, QPalette::ColorRole text_role, const QColor& background);
 
 // A style-sheet rule giving the captions of the named frames colour, made
 // readable on background (the frames' window colour).

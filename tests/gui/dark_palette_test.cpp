@@ -12,7 +12,9 @@
 #include <QMap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QHeaderView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <cstdlib>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "files/database_window.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/info_popups.h"
+#include "mainwin/korva_windows.h"
 #include "platform/colours.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -223,4 +226,31 @@ TEST_F(DarkDesktop, ColouredCaptionsReadOnTheWindowColour)
         EXPECT_GE(seen.contrast, colours::readable_contrast) << seen.text.name().toStdString();
         EXPECT_TRUE(c.hue(seen.text)) << seen.text.name().toStdString();
     }
+}
+
+// The result list keeps its green and red verdicts, on a white list of its
+// own where they read; its headings read there too. With an allowable usage
+// factor of 0.5 the default case's 0.88 is red, its 0.22 green.
+TEST_F(DarkDesktop, TheResultListsVerdictsReadOnItsOwnWhite)
+{
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    case_input.ufa = 0.5;
+    main.recalculate();
+    auto* list = found(qobject_cast<QTreeWidget*>(main.control("ListView1")), "ListView1");
+    bool red = false, green = false;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list->topLevelItem(row);
+        const int column = item->text(1).isEmpty() ? 0 : 1;
+        SCOPED_TRACE(item->text(column).toStdString());
+        list->scrollToItem(item);
+        const QRect text = list->visualItemRect(item).intersected(
+            QRect(list->header()->sectionPosition(column), 0, list->header()->sectionSize(column), 1 << 20));
+        const Ink seen = ink(list->viewport(), text.adjusted(2, 1, -2, -1));
+        EXPECT_EQ(seen.background, QColor(255, 255, 255));
+        EXPECT_GE(seen.contrast, colours::readable_contrast) << seen.text.name().toStdString();
+        red = red || (column == 1 && reddish(seen.text));
+        green = green || (column == 1 && greenish(seen.text));
+    }
+    EXPECT_TRUE(red && green) << "the case shows no red or no green verdict";
 }
