@@ -218,6 +218,16 @@ void User::press(const std::string& key) { input({"key", "--", QString::fromStdS
 
 void User::pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
 
+bool User::in_task_bar(const std::string& window)
+{
+    const QString id = on_program([&] { return QString::number(control(window + ".")->winId()); });
+    QProcess p;
+    p.start("xprop", {"-id", id, "_NET_WM_STATE"});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        ADD_FAILURE() << "xprop could not read " << window;
+    return !p.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
 void User::roll_up(const std::string& window)
 {
     const QString id = on_program([&] { return QString::number(control(window + ".")->winId()); });

@@ -71,6 +71,9 @@ public:
     void press(const std::string& key);
     // The user's pause between two actions.
     static void pause(std::chrono::milliseconds ms);
+    // The window asks for a button in the task bar (its _NET_WM_STATE has
+    // no _NET_WM_STATE_SKIP_TASKBAR).
+    bool in_task_bar(const std::string& window);
     // Rolls the window up, as the title bar's shade button does.
     void roll_up(const std::string& window);
 

@@ -256,10 +256,14 @@ void type_into_project_name(User& u)
     EXPECT_EQ(u.messages(), std::vector<std::string>{});
 }
 
+// The dialog, a dialog of the main window for the window manager, has no
+// button of its own in the task bar.
 void project_name_after_dialog(User& u)
 {
     open_girder_dialog(u);
     type_into_project_name(u);
+    EXPECT_FALSE(u.in_task_bar("girdertb"));
+    EXPECT_TRUE(u.in_task_bar("korva_g"));
 }
 
 void project_name_after_refusal(User& u)
