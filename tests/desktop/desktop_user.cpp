@@ -261,6 +261,8 @@ OtherProgram::~OtherProgram()
 
 void OtherProgram::activate_from_task_bar() { input({"windowactivate", id_}); }
 
+void OtherProgram::alt_tab() { input({"key", "alt+Tab"}); }
+
 void OtherProgram::click()
 {
     const std::optional<QString> out = xdotool({"getwindowgeometry", "--shell", id_});

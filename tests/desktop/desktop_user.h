@@ -135,6 +135,9 @@ public:
     void activate_from_task_bar();
     // A click into its window.
     void click();
+    // alt+Tab, which brings it back: the window the keyboard was in before
+    // the program's.
+    void alt_tab();
     // It is the active window per X, and the program has none.
     bool has_keyboard();
 

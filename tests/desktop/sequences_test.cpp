@@ -238,6 +238,11 @@ void click_other_after_message(User& u)
     to_other_program(u, [&] { answer_message(u); }, &OtherProgram::click);
 }
 
+void alt_tab_after_message(User& u)
+{
+    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::alt_tab);
+}
+
 void task_bar_after_dialog(User& u)
 {
     to_other_program(u, [&] { open_girder_dialog(u); }, &OtherProgram::activate_from_task_bar);
@@ -328,6 +333,7 @@ const Sequence sequences[] = {
     {"DatabaseLineWithFailure", database_line_with_failure},
     {"TaskBarAfterMessage", task_bar_after_message},
     {"ClickOtherProgramAfterMessage", click_other_after_message},
+    {"AltTabAfterMessage", alt_tab_after_message},
     {"TaskBarAfterDialog", task_bar_after_dialog},
     {"ProjectNameAfterDialog", project_name_after_dialog},
     {"ProjectNameAfterRefusal", project_name_after_refusal},
