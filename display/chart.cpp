@@ -32,8 +32,9 @@ class ChartWindow : public QWidget {
 public:
     explicit ChartWindow(QWidget* owner);
 
-    // Hands the scan to the chart and redraws it. A scan that cannot be read
-    // leaves the chart empty rather than showing an earlier one.
+    // Hands the scan to the chart and redraws it. A case without a scan of
+    // its own, or a scan that cannot be read, leaves the chart empty rather
+    // than showing an earlier one.
     void fill();
     void redraw() { view_->viewport()->update(); }
 
@@ -124,9 +125,9 @@ void ChartWindow::fill()
 {
     ++g_fills;
     ChartTable table;
-    // The scan of a failed calculation is not this case's, nor is the one a
-    // sniped girder, which scans nothing, keeps from a continuous girder.
-    if (calc_failed || case_options.girder_sniped != 0) {
+    // Without a scan of this case (z* not optimised, a sniped girder, a
+    // failed case) the arrays hold an earlier case's.
+    if (!zstar_scan.scanned) {
         set_table({});
         redraw();
         return;

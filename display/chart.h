@@ -1,8 +1,8 @@
 // The window "chart": the four interaction usage factors over z* as the z*
 // scan left them in zstar_scan, in the chart control MSChart1.
 //
-// Reads: zstar_scan (the four arrays, zt_int, zp_int). Writes: zstar_scan
-// (chart_first_row, chart_last_row).
+// Reads: zstar_scan (the four arrays, zt_int, zp_int, and whether they are
+// this case's scan). Writes: zstar_scan (chart_first_row, chart_last_row).
 #pragma once
 
 #include <array>

@@ -76,6 +76,8 @@ void report_failure(const std::string& what)
 {
     calc_failed = true;
     calc_error_message = "Calculation failed: " + what;
+    // A scan that finished before the failure is of a case without result.
+    zstar_scan.scanned = false;
     for (ResultRow* row : result_rows())
         clear_row(*row);
     // Every view shows the failure. The failure being reported is the first
@@ -102,6 +104,8 @@ void show_failure(const std::string& what)
 void recalculate_all()
 {
     recommended_settled = false;
+    // Until the z* scan of this case has run, the arrays are an earlier case's.
+    zstar_scan.scanned = false;
     try {
         calc_error_message.clear();
         calc_failed = false;

@@ -3,7 +3,8 @@
 //
 // Reads and writes the shared state through its steps. Clears
 // calc_error_message and calc_failed, hides fr_err; clears recommended_settled
-// before the recommended values are settled again.
+// before the recommended values are settled again, and zstar_scan.scanned
+// before the z* scan (which sets it when it runs); a failure clears it too.
 #pragma once
 
 #include <string>

@@ -282,6 +282,11 @@ struct ZStarScan {
     int16_t zt_int = 0;    // mm
     Variant chart_first_row;
     int16_t chart_last_row = 0;
+    // The arrays hold this case's scan: set once the last recalculation has
+    // scanned to the end, cleared as a recalculation starts and when it fails.
+    // Without it (z* not optimised, a sniped girder, a failed case) the arrays
+    // still hold an earlier case's scan, under this case's range.
+    bool scanned = false;
 
     // Element i, bounds checked (error 9 outside lo to hi).
     float& at(std::array<float, hi - lo + 1>& a, long i)

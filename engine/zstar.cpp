@@ -74,6 +74,7 @@ void find_optimal_zstar()
 
 void scan_governing_case()
 {
+    zstar_scan.scanned = false;
     Variant plate = int16_t(0);
     Variant girder = int16_t(0);
     // Unlike the girder check, a load of exactly 0 on one side is scanned.
@@ -90,6 +91,7 @@ void scan_governing_case()
         scan_zstar_girder_side();
         interaction::check_interaction_cont_girder_side();
     }
+    zstar_scan.scanned = true;
 }
 
 }  // namespace zstar

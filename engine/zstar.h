@@ -5,8 +5,9 @@
 // Reads: zstar_scan.zp_int and zt_int (the scan range), the forces and
 // resistances of check_results, p_plus and p_minus.
 // Writes: girder_section.zstar; zstar_scan (the four arrays over the range,
-// zscan_best_uf, zscan_max_uf); through the interaction checks the usage
-// factors and rows of the governing case.
+// zscan_best_uf, zscan_max_uf, scanned once the governing case is checked);
+// through the interaction checks the usage factors and rows of the governing
+// case.
 #pragma once
 
 #include "engine/numeric.h"

@@ -1,6 +1,9 @@
+#include <functional>
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
@@ -12,6 +15,9 @@
 #include "engine/numeric.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
+#include "files/batch_file.h"
+#include "files/batch_run.h"
+#include "files/file_commands.h"
 #include "mainwin/korva_windows.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
@@ -20,11 +26,13 @@
 namespace {
 
 // A scan over a 600 mm girder on a 20 mm plate with its neutral axis 190 mm
-// above the plate's mid-plane: rows -420 to 189.
+// above the plate's mid-plane: rows -420 to 189. It is this case's scan, as
+// the z* optimisation leaves it.
 void set_scan(int16_t zt, int zp)
 {
     zstar_scan.zt_int = zt;
     zstar_scan.zp_int = zp;
+    zstar_scan.scanned = true;
 }
 
 void put(long i, float uf1g, float uf1p, float uf2g, float uf2p)
@@ -235,18 +243,22 @@ TEST_F(ChartWindow, FailedCalculationEmptiesTheChart)
     usage_chart::show();
     settle();
     ASSERT_EQ(series(0)->count(), 610);
-    calc_failed = true;
+    // As a batch line whose sections fail shows its case.
+    recalc::show_failure("Girder section: area <= 0");
     usage_chart::refresh(true);
     EXPECT_EQ(series(0)->count(), 0) << "the scan of a failed calculation must not stay on show";
-    calc_failed = false;
+    set_scan(420, 190);
     usage_chart::refresh(true);
     EXPECT_EQ(series(0)->count(), 610);
 }
 
-// An open chart follows every recalculation in every check mode: the default
-// case, optimised, with another psd has another scan, and the chart's first
-// UF1g point is the scan's value at its first row as the recalculation left
-// it; a failed case shows no scan.
+// An open chart follows every recalculation in every check mode, however the
+// case comes: typed, by File > New, by a line of a batch file. A case with a
+// scan of its own shows it (the default girder, optimised, with another psd
+// has another scan, and the chart's first UF1g point is the scan's value at
+// its first row as the recalculation left it). A case without one (z* not
+// optimised, a sniped girder, a failed case) shows no curve, though the
+// chart showed an earlier case's curves up to then.
 TEST_F(ChartWindow, FollowsEveryRecalculationInEveryCheckMode)
 {
     read_delivered_tables();
@@ -264,38 +276,89 @@ TEST_F(ChartWindow, FollowsEveryRecalculationInEveryCheckMode)
     };
     ASSERT_EQ(series(0)->at(0).y(), first_uf1g());
 
-    struct Case {
-        const char* name;
-        int16_t mode;
-        double p1;  // MPa
-    };
-    const Case cases[] = {
-        {"Buckling + Yield", 2, 0.15},
-        {"Yield", 1, 0.05},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const double before = first_uf1g();
-        case_options.check_mode = c.mode;
-        case_input.p1 = c.p1;
-        recalc::recalculate_all();
-        ASSERT_NE(first_uf1g(), before) << "the case should have another scan";
-        EXPECT_EQ(series(0)->at(0), QPointF(-zstar_scan.zt_int, first_uf1g()));
-        EXPECT_EQ(series(0)->count(), zstar_scan.zt_int + zstar_scan.zp_int.int16());
+    // The delivered start-up line: the default girder, z* not optimised
+    // (field 9), continuous. Before it a line whose girder code is unknown,
+    // which fails.
+    QTemporaryDir dir;
+    const QString batch = dir.filePath("lines.korvi");
+    {
+        const QByteArray line = "Project\tTest\t0\t1\t345\t345\t210000\t1.15\t0\t0\t0\t0\t6000\t12\t24\t0\t0\t0\t"
+                                "TG\t600x200x12x20\t0\tLR\t200x90x9x14\t3000\t2000\t6000\t12000\t3000\t600\t20\t"
+                                "-100\t-100\t-30\t40\t0.05\r\n";
+        QByteArray failing = line;
+        failing.replace("TG\t", "QQ\t");
+        QFile f(batch);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(failing + line + "End\r\n");
     }
 
-    // A sniped girder scans nothing: the chart shows no curve of the
-    // continuous girder before it, and the scan again once it is continuous.
-    case_options.girder_sniped = 1;
-    recalc::recalculate_all();
-    EXPECT_EQ(series(0)->count(), 0);
-    case_options.girder_sniped = 0;
-    recalc::recalculate_all();
-    EXPECT_EQ(series(0)->at(0), QPointF(-zstar_scan.zt_int, first_uf1g()));
-
-    case_input.tau1 = 250;  // above fyp / sqrt(3): the effective width fails
-    EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
-    EXPECT_EQ(series(0)->count(), 0);
+    const auto optimised = [](int16_t mode, double p1) {
+        return [mode, p1] {
+            case_options.check_mode = mode;
+            case_options.girder_sniped = 0;
+            case_options.optimize_zstar = 1;
+            case_input.p1 = p1;
+            recalc::recalculate_all();
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool scanned;  // the case has a z* scan of its own
+    };
+    const Case cases[] = {
+        {"Buckling + Yield, psd 0.15", optimised(2, 0.15), true},
+        {"Yield, psd 0.05", optimised(1, 0.05), true},
+        {"Optimize z* off",
+         [] {
+             case_options.optimize_zstar = 0;
+             recalc::recalculate_all();
+         },
+         false},
+        {"Buckling, psd 0.15", optimised(0, 0.15), true},
+        // A new project: psd 0.05, z* not optimised.
+        {"File > New", file_commands::file_new, false},
+        {"Buckling, psd 0.25", optimised(0, 0.25), true},
+        {"a sniped girder",
+         [] {
+             case_options.girder_sniped = 1;
+             recalc::recalculate_all();
+         },
+         false},
+        {"continuous again, psd 0.15", optimised(0, 0.15), true},
+        // As the Database window loads its lines: the first, which fails, then the second.
+        {"a batch line without z*, after a failed one",
+         [&batch] {
+             batch::read_batch_file(batch.toStdString());
+             EXPECT_ANY_THROW(batch_run::load_line(0));
+             batch_run::load_line(1);
+             ASSERT_EQ(case_options.optimize_zstar, 0);
+             ASSERT_FALSE(calc_failed);
+         },
+         false},
+        {"Buckling + Yield, psd 0.25", optimised(2, 0.25), true},
+        {"a failed case",
+         [] {
+             case_input.tau1 = 250;  // above fyp / sqrt(3): the effective width fails
+             EXPECT_THROW(recalc::recalculate_all(), num::RuntimeError);
+         },
+         false},
+    };
+    double shown = first_uf1g();  // the first UF1g of the curves last on show
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.scanned) {
+            ASSERT_GT(series(0)->count(), 0) << "an earlier case's curves are on show";
+            c.make();
+            EXPECT_EQ(series(0)->count(), 0);
+            continue;
+        }
+        c.make();
+        ASSERT_NE(first_uf1g(), shown) << "the case should have another scan";
+        EXPECT_EQ(series(0)->at(0), QPointF(-zstar_scan.zt_int, first_uf1g()));
+        EXPECT_EQ(series(0)->count(), zstar_scan.zt_int + zstar_scan.zp_int.int16());
+        shown = first_uf1g();
+    }
 }
 
 TEST_F(ChartWindow, CloseUnloadsAndTheNextOpeningCreatesAgain)

@@ -584,8 +584,7 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
 TEST_F(FileCommands, SaveCommitsTheBoxBeingEdited)
 {
     w().show();
-    if (!QTest::qWaitForWindowActive(&w()))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
     QLineEdit* ilg = w().box("ilg");
     ilg->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();

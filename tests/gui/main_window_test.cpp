@@ -57,31 +57,6 @@
 
 namespace {
 
-// The batch routines are still empty when a missing file raises nothing.
-bool batch_routines_missing()
-{
-    try {
-        batch::read_batch_file("/nonexistent/folder/none.korvi");
-    } catch (...) {
-        return false;
-    }
-    return true;
-}
-
-bool table_readers_missing()
-{
-    std::string saved = app_settings.data_folder;
-    app_settings.data_folder = "/nonexistent/folder/";
-    bool missing = true;
-    try {
-        tables::read_material_table();
-    } catch (...) {
-        missing = false;
-    }
-    app_settings.data_folder = saved;
-    return missing;
-}
-
 QString text_of(KorvaG& w, const char* name) { return box(w, name)->text(); }
 
 // What the user's typing leaves in a box: its text, changed since the program wrote it.
@@ -169,8 +144,6 @@ TEST_F(StartUp, RunsTheStartUpBatchSoTheLastGirderLineIsLoaded)
 
     EXPECT_EQ(app_settings.data_folder, home.path("data/korva_g").toStdString() + "/");
     EXPECT_TRUE(QFile::exists(home.path("data/korva_g/dummy.korvi")));
-    if (batch_routines_missing())
-        GTEST_SKIP() << "the batch reader, loader and writer are not in this build";
 
     for (const std::string& m : rec.rec.messages)
         EXPECT_NE(m, "Error in databasefile");
@@ -218,8 +191,6 @@ TEST_F(StartUp, WithoutTheBatchFileShowsTheMessageAndTheDefaultCase)
     EXPECT_TRUE(option(w, "owidthyes")->isChecked());
     EXPECT_EQ(w.tabs()->currentIndex(), 0);
     EXPECT_EQ(w.windowTitle(), "KORVA-G: New File");
-    if (batch_routines_missing())
-        GTEST_SKIP() << "the batch reader is not in this build";
     // Shown once the window is, never before it.
     EXPECT_TRUE(rec.rec.messages.empty());
     w.show();
@@ -294,8 +265,6 @@ TEST_F(StartUp, AMissingTableIsNamedAndTheProgramGoesOn)
     KorvaG w;
     startup::run(w, empty);
     EXPECT_EQ(text_of(w, "ilg"), "6000");
-    if (table_readers_missing())
-        GTEST_SKIP() << "the table readers are not in this build";
     std::string folder = app_settings.data_folder;
     for (const char* table : startup::table_files) {
         std::string expected = "can't find file - " + folder + table;
@@ -884,8 +853,7 @@ struct ShownWindow {
 TEST_F(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     QLineEdit* il1 = box(w, "il1");
     il1->setFocus();
@@ -904,8 +872,7 @@ TEST_F(InputBoxWidgets, TheProgramsOwnMessageBoxDoesNotCommitAgain)
 TEST_F(InputBoxWidgets, AValueBeyondASingleIsRefusedAndKeepsTheFocus)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     const struct {
         const char* box;
@@ -945,8 +912,7 @@ TEST_F(InputBoxWidgets, AValueBeyondASingleIsRefusedAndKeepsTheFocus)
 TEST_F(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     box(w, "iproj")->setFocus();
     QApplication::processEvents();
@@ -979,8 +945,7 @@ TEST_F(InputBoxWidgets, EnterMovesOnAndStoresTheProjectName)
 TEST_F(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     box(w, "ip1")->setFocus();
     QApplication::processEvents();
@@ -993,8 +958,7 @@ TEST_F(InputBoxWidgets, AClickOnAButtonCommitsTheBoxFirst)
 TEST_F(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     startup::install_print_command(w);
     std::vector<std::string> seen;
@@ -1030,8 +994,7 @@ TEST_F(InputBoxWidgets, PrintingCommitsWhatIsTypedButNotLeft)
 TEST_F(Activation, RecalculatesWhenTheProgramsActiveWindowChanges)
 {
     ShownWindow s;
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     KorvaG& w = s.w;
     EXPECT_GE(w.recalculations(), 1);  // the first activation
 
@@ -1264,8 +1227,7 @@ TEST_F(MainWindow, TabKeyFollowsTheReadingOrder)
     } while (x != first);
     EXPECT_EQ(chain, expected);
 
-    if (!s.active)
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(s.active) << "the window is active";
     // The key itself, in the default case: every control that can take the
     // focus now (shown, enabled, the chosen option of a group), round to the
     // first again.

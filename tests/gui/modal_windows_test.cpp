@@ -3,8 +3,7 @@
 // as answered, nothing of it is touched after it is gone, the window closes
 // only once it is answered, and the case stays as it was. Everything runs
 // through the program's own bridge and dialogs, answered by a timer while
-// their event loops run. A test that needs a window activated is skipped
-// where the platform does not activate windows, as the other window tests.
+// their event loops run.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -309,8 +308,7 @@ TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
         SCOPED_TRACE(name_of(e));
         reset_project_defaults();
         QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-        if (!d)
-            GTEST_SKIP() << "this platform does not activate windows";
+        ASSERT_TRUE(d) << "the dialog and the main window are active in turn";
         make_method1_fail();
         const std::string before = inputs();
         QWidget* const dialog = d;
@@ -354,8 +352,7 @@ TEST_F(ModalWindows, AProfileDialogGoesOnlyAfterItsMessage)
 TEST_F(ModalWindows, AMessageEndsWithAWindowDeletedUnderIt)
 {
     QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    if (!d || !user_activates(d))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(d && user_activates(d));
     const std::string before = inputs();
     QWidget* const dialog = d;
 
@@ -383,8 +380,7 @@ TEST_F(ModalWindows, TheDatabaseWindowGoesOnlyAfterItsModal)
                 };
             found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
             QPointer<QWidget> db = found(database_window::window(), "database");
-            if (!user_activates(db))
-                GTEST_SKIP() << "this platform does not activate windows";
+            ASSERT_TRUE(user_activates(db));
             const std::string before = inputs();
             QWidget* const window = db;
 
@@ -521,41 +517,68 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
     EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
 }
 
-// Two messages in a row from one handler, over a profile dialog that the
-// program closes under the first and that is active again when the second
-// comes: the second stands over the main window, not over the dialog that
-// is about to go.
+// Two messages in a row from one handler of a profile dialog, with no event
+// loop between them; the program closes the dialog under the first. The
+// second stands over the main window, not over the dialog that is about to
+// go, and once both are answered the main window has the keyboard.
 TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
 {
     QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    if (!d || !user_activates(d))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(d && user_activates(d));
     QWidget* const dialog = d;
 
     WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
-    bool active_again = false;
     bool returned = false;
     QTimer::singleShot(0, [&] {
         controls::message("First", controls::Icon::none);
-        // The window system gives the dialog back its activation before the
-        // handler returns to the event loop, where the close waits.
-        d->activateWindow();
-        QElapsedTimer clock;
-        clock.start();
-        while (d && QApplication::activeWindow() != d && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        active_again = d && QApplication::activeWindow() == d;
         controls::message("Second", controls::Icon::none);
         returned = true;
     });
-    EXPECT_TRUE(settle([&] { return returned && !d; }));
-    if (!active_again)
-        GTEST_SKIP() << "this platform does not activate windows";
+    EXPECT_TRUE(settle([&] { return returned && !d && QApplication::activeWindow() == &main; }));
 
     EXPECT_EQ(script.first_parent(), dialog);
     ASSERT_EQ(script.seen().size(), 2u);
     EXPECT_EQ(script.seen()[1].text, "Second");
     EXPECT_EQ(script.seen()[1].parent, &main);
+    EXPECT_FALSE(d);
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+}
+
+// A handler of a profile dialog raises a message, and the program closes the
+// dialog under it; the close waits until the handler has returned. The
+// handler goes on running the events, and the user clicks into the dialog,
+// still on screen: it is gone for the program, so its activation does not
+// run (it would recalculate, and Method 1 would say "Error in calculation"
+// over it); the dialog goes once the handler has returned.
+TEST_F(ModalWindows, AClickIntoAWindowWhoseCloseWaitsActivatesNothing)
+{
+    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+    ASSERT_TRUE(d && user_activates(d));
+    make_method1_fail();
+
+    WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
+    bool clicked = false;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        controls::message("Raised by the dialog", controls::Icon::none);
+        QTimer::singleShot(50, [&] {
+            if (d && d->isVisible()) {
+                user_brings_forward(d);
+                clicked = true;
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return returned && !d; }));
+
+    EXPECT_TRUE(clicked);
+    ASSERT_FALSE(script.seen().empty());
+    EXPECT_EQ(script.seen().front().text, "Raised by the dialog");
+    EXPECT_EQ(script.seen().size(), 1u) << "a message after the first";
     EXPECT_FALSE(d);
 }
 
@@ -671,8 +694,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
     });
     a.show();
     b.show();
-    if (!user_activates(&b) || !user_activates(&a))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(&b) && user_activates(&a));
 
     for (bool shown_by_program : {false, true}) {
         // b becomes the active window under the modal.
@@ -706,8 +728,7 @@ TEST_F(ModalWindows, NoActivationRunsUnderAnOpenModal)
             ran = 0;
             under_modal();
             settle([] { return !QApplication::activeModalWidget(); });
-            if (!changed)
-                GTEST_SKIP() << "this platform does not change the active window under a modal";
+            ASSERT_TRUE(changed) << "b is the active window under the modal";
             EXPECT_EQ(ran_under, 0);
             EXPECT_FALSE(ran_under_modal);
             settle([&] { return QApplication::activeWindow() == (shown_by_program ? &b : &a); });
@@ -761,8 +782,7 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     Tracked a("a");
     Tracked b("b");
     Tracked c("c");
-    if (!user_activates(&c.window) || !user_activates(&a.window))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(&c.window) && user_activates(&a.window));
     a.box->setFocus();
 
     struct Case {
@@ -810,13 +830,36 @@ TEST_F(ModalWindows, TheKeyboardGoesBackAfterTheModals)
     }
 }
 
+// The girder dialog's activation recalculates, and Method 1 says "Error in
+// calculation" over it. As the message closes, the platform gives the focus
+// to the main window, before the program has given the keyboard back (as a
+// window manager may): the main window does not recalculate, so no second
+// message comes, and the dialog has the keyboard again.
+TEST_F(ModalWindows, AFocusAsTheMessageClosesActivatesNoOtherWindow)
+{
+    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+    ASSERT_TRUE(d);
+    make_method1_fail();
+    Answering answering;
+    answering.on_new = [&](QMessageBox* box) {
+        answering.on_new = nullptr;
+        QObject::connect(box, &QDialog::finished, &main, [&] { main.activateWindow(); });
+    };
+    const int recalculated = main.recalculations();
+    user_brings_forward(d);
+    EXPECT_TRUE(settle([&] { return !answering.parents.empty() && !QApplication::activeModalWidget(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(answering.parents, std::vector<QWidget*>{d.data()});
+    EXPECT_EQ(main.recalculations(), recalculated);
+    EXPECT_EQ(QApplication::activeWindow(), d.data());
+}
+
 // A window the program shows keeps the keyboard when the platform moves the
 // focus back to the main window a moment later (as a window manager may once
 // the menu that opened it has closed): the main window does not recalculate.
 TEST_F(ModalWindows, AWindowTheProgramShowsKeepsTheKeyboard)
 {
-    if (!user_activates(&main))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(&main));
     girder_profile.girder_type = 3;
     const int recalculated = main.recalculations();
     menus::show_girder_dialog();
@@ -833,8 +876,7 @@ TEST_F(ModalWindows, AWindowShownUnderTheFirstOfTwoMessagesIsCaughtUpAfterBoth)
 {
     Tracked a("a");
     Tracked b("b");
-    if (!user_activates(&a.window))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(&a.window));
     a.ran = b.ran = 0;
     int b_ran_between = -1;
     WhileModal script([&](QWidget*) { activation::activate_now(&b.window); }, nullptr);
@@ -859,8 +901,7 @@ TEST_F(ModalWindows, AWindowShownUnderTheFirstOfTwoMessagesIsCaughtUpAfterBoth)
 // under that message. One box stands at a time, the first over the dialog.
 TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
 {
-    if (!user_activates(&main))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(&main));
     Answering answering;
     make_method1_fail();
     girder_profile.girder_type = 3;
@@ -869,8 +910,7 @@ TEST_F(ModalWindows, OneMessageAtATimeWhenTheFocusArrivesUnderIt)
     ASSERT_TRUE(stiffener && stiffener != &main);
     ASSERT_TRUE(settle([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(answering.parents, std::vector<QWidget*>{stiffener.data()});
-    if (!user_activates(stiffener))
-        GTEST_SKIP() << "this platform does not activate windows";
+    ASSERT_TRUE(user_activates(stiffener));
 
     answering.on_new = [&](QMessageBox*) {
         answering.on_new = nullptr;
@@ -936,7 +976,7 @@ TEST(ModalFileDialog, EndsWithTheMainWindowUnderIt)
         main->show();
         if (!user_activates(main)) {
             delete main.data();
-            GTEST_SKIP() << "this platform does not activate windows";
+            FAIL() << "the main window is not active";
         }
         const std::string file_before = app_settings.current_file;
         const std::string before = inputs();

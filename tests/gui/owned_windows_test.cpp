@@ -278,7 +278,7 @@ TEST(OwnedWindows, ItsOwnMessageBoxCommitsAndActivatesNothing)
     Probe* p = show_probe("girderlb", counts);
     if (!QTest::qWaitForWindowActive(p, 2000)) {
         p->close_quietly();
-        GTEST_SKIP() << "this platform does not activate windows";
+        FAIL() << "the window is not active";
     }
     EXPECT_EQ(counts.activations, 1);  // at showing; the focus arriving ran nothing more
     p->box->setFocus();
