@@ -139,8 +139,9 @@ void focus_window_changed(QWindow* focus)
         keeping().window = nullptr;
     }
     // Another program became active, or a window whose close waits for a
-    // modal (gone for the program): nothing of ours counts.
-    if (!top || modal::waits(top))
+    // modal (gone for the program), or one the user rolled up, which a
+    // manager may give the focus to: nothing of ours counts.
+    if (!top || modal::waits(top) || window_system::rolled_up(top))
         return;
     if (top != last())
         run(top);
@@ -190,6 +191,14 @@ void activate_now(QWidget* window)
 void give_keyboard(QWidget* window)
 {
     connect_once();
+    // Between the end of the modals and the event loop's catch-up, the window
+    // counts as shown under them: the catch-up gives it the keyboard if it is
+    // still one to work in. Asked for now, a window manager would also unroll
+    // a window the user rolled up meanwhile.
+    if (settling) {
+        under_modal().shown = window;
+        return;
+    }
     window->activateWindow();
     // Under a modal the keyboard comes back once it has ended.
     if (modal::open())

@@ -13,8 +13,9 @@
 // give it to another window or to none): to a window the program showed
 // meanwhile, which runs its handler then (it brings the case up to date with
 // the window) unless it ran last; else to the window that raised the modal,
-// which runs nothing. A focus the platform moves under the modal, or
-// elsewhere just after it, is no activation.
+// which runs nothing; a window the user rolled up is passed over. A focus the
+// platform moves under the modal, or elsewhere just after it, is no
+// activation; the user's own move is.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
@@ -42,7 +43,10 @@ void activate_now(QWidget* window);
 // window or after its modals: for a short while after, a focus that the
 // platform moves elsewhere on its own (a window manager may, once a message
 // or a pop-up menu has closed) runs no handler and the window is asked for
-// again; a mouse press of the user ends that while.
+// again. The user's own moves end that while: a press anywhere on the
+// desktop, a focus that went to another program. Asked for as the modals
+// end, before the event loop has caught up after them, the window counts as
+// one the program showed under them.
 void give_keyboard(QWidget* window);
 
 // True while an activation handler runs.

@@ -235,6 +235,13 @@ void User::roll_up(const std::string& window)
     p.start("wmctrl", {"-i", "-r", id, "-b", "add,shaded"});
     if (!p.waitForFinished(10000) || p.exitCode() != 0)
         ADD_FAILURE() << "wmctrl did not roll " << window << " up";
+    // The manager says so once it has.
+    const bool rolled = until([&] {
+        QProcess state;
+        state.start("xprop", {"-id", id, "_NET_WM_STATE"});
+        return state.waitForFinished(10000) && state.readAllStandardOutput().contains("_NET_WM_STATE_SHADED");
+    });
+    EXPECT_TRUE(rolled) << "the window manager did not roll " << window << " up";
 }
 
 OtherProgram::OtherProgram() : process_(std::make_unique<QProcess>())

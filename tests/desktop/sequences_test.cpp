@@ -295,7 +295,6 @@ void rolled_up_dialog(User& u)
     u.click("cmdpic_stiff");
     ASSERT_TRUE(u.message("Error in calculation"));
     u.roll_up("stiffl");
-    User::pause(300ms);
     u.answer();
     u.click("ilg");
     u.type_over("0");
