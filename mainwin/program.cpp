@@ -28,6 +28,18 @@ public:
 
 }  // namespace
 
+void show_main_window(KorvaG& window)
+{
+    // By its outer size; placed before it is shown, a move places the frame.
+    on_screen::place(&window, [&window](const QSize& frame) {
+        QRect r(QPoint(), frame);
+        if (QScreen* s = window.screen())
+            r.moveCenter(s->availableGeometry().center());
+        return r.topLeft();
+    });
+    window.show();
+}
+
 int run(const QString& delivered_from, const QString& screenshot)
 {
     controls::QtBridge shown;
@@ -36,16 +48,7 @@ int run(const QString& delivered_from, const QString& screenshot)
 
     KorvaG window;
     const startup::BatchOutcome batch = startup::run(window, delivered_from);
-    // Centred on the screen's free area when first shown, by its outer size:
-    // placed before it is shown, a move places the frame. Its activation
-    // recalculates.
-    on_screen::place(&window, [&window](const QSize& frame) {
-        QRect r(QPoint(), frame);
-        if (QScreen* s = window.screen())
-            r.moveCenter(s->availableGeometry().center());
-        return r.topLeft();
-    });
-    window.show();
+    show_main_window(window);
 
     // A screenshot of the main window once the start-up has settled, then the
     // program ends, saying what the start-up showed.

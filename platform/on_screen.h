@@ -6,10 +6,12 @@
 // texts stay as they are. What goes where is decided by screen::fit alone.
 //
 // The window manager frames a window only after it is shown, so the window
-// is placed with the decoration of the window it is like (its owner) or, where
-// that has no frame yet, a usual one. Once the manager has framed it with
-// another, the window is placed once more with its own when the first place
-// no longer lies on the screen or the window was cut.
+// is placed with the decoration of the window it is like (its owner, as its
+// frame stands) or, without one, a usual one. Once the manager has framed it
+// with another, the window is placed once more with its own: always after a
+// usual one, else only where its frame no longer lies on the screen or the
+// window was cut. A window is placed before it is shown: a window manager
+// puts the frame of a window mapped at a place the program gave just there.
 #pragma once
 
 #include <QPoint>
