@@ -159,7 +159,8 @@ protected:
         const QEvent::Type t = e->type();
         if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && !stopped_ && framed(window_)) {
             stopped_ = true;
-            QMetaObject::invokeMethod(this, [this] { framed_now(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { framed_now(); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -55,10 +55,10 @@ Fit fit(const QRect& wanted_frame, const QMargins& decoration, const QRect& avai
     const int wanted_height = wanted_frame.height() - down;
     const bool cut_across = wanted_width > available.width() - across;
     const bool cut_down = wanted_height > available.height() - down;
-    const Side x = fit_side(wanted_frame.left(), wanted_width, across, available.left(), available.width(), cut_down,
-                            scroll_bar);
-    const Side y = fit_side(wanted_frame.top(), wanted_height, down, available.top(), available.height(), cut_across,
-                            scroll_bar);
+    const Side x = fit_side(wanted_frame.left(), wanted_width, across, available.left(), available.width(),
+                            cut_down, scroll_bar);
+    const Side y = fit_side(wanted_frame.top(), wanted_height, down, available.top(), available.height(),
+                            cut_across, scroll_bar);
     return {{x.frame_start, y.frame_start}, {x.client, y.client}};
 }
 

@@ -58,8 +58,8 @@ QRect x_frame(WId id)
     const QList<int> e = property({"-id", wid}, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
     if (e.size() != 4)
         return {};
-    const QRect client(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"), field(info, "Width"),
-                       field(info, "Height"));
+    const QRect client(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
+                       field(info, "Width"), field(info, "Height"));
     return client.adjusted(-e[0], -e[2], e[1], e[3]);
 }
 
@@ -72,8 +72,8 @@ QRect x_work_area()
 
 std::string text(const QRect& r)
 {
-    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " to " + std::to_string(r.right() + 1) + "," +
-           std::to_string(r.bottom() + 1);
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " to " + std::to_string(r.right() + 1) +
+           "," + std::to_string(r.bottom() + 1);
 }
 
 // Once the manager has framed the window and the program has placed it

@@ -16,6 +16,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <vector>
+
 #include "dialogs/profile_dialog.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
@@ -128,6 +130,44 @@ void expect_screen(const QRect& area)
     ASSERT_EQ(area.size(), QSize(wh[0].toInt(), wh[1].toInt()));
 }
 
+// A window of fixed controls taller than the screen, with a menu bar along
+// its top (as the Database window has), placed at the top-left corner: cut to
+// the screen's area, its menu bar stays where it was and the rest scrolls, in
+// the order the Tab key took before.
+TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
+{
+    QWidget w;
+    auto* bar = new QMenuBar(&w);
+    bar->addMenu("File");
+    bar->setGeometry(0, 0, 300, 24);
+    const QRect area = w.screen()->availableGeometry();
+    const int height = area.height() + 400;
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(QString::number(i), &w);
+        b->setGeometry(10, 30 + i * (height - 70) / 2, 100, 30);
+        buttons.push_back(b);
+    }
+    w.setFixedSize(300, height);
+    on_screen::place(&w, [&](const QSize&) { return area.topLeft(); });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    settle();
+
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    QScrollArea* scroll = on_screen::scroll_area(&w);
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(bar->parentWidget(), &w);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 24));
+    EXPECT_EQ(scroll->geometry(), QRect(0, 24, w.width(), w.height() - 24));
+    // The client a scroll bar wider than the 300 it had.
+    EXPECT_GT(w.width(), 300);
+    EXPECT_EQ(buttons[2]->mapTo(scroll->widget(), QPoint()), QPoint(10, 30 + height - 70 - 24));
+    EXPECT_EQ(buttons[0]->nextInFocusChain(), buttons[1]);
+    EXPECT_EQ(buttons[1]->nextInFocusChain(), buttons[2]);
+    EXPECT_EQ(expect_every_control_within_reach(&w, area), 3);
+}
+
 // Started and shown as the program shows it, the main window lies on the
 // screen with its menu bar in view; the T built-up girder dialog, opened from
 // the button beside "Girder:", too; every control of both can be reached,
@@ -143,8 +183,9 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     settle();
 
-    EXPECT_TRUE(area.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
-                                                  << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+    EXPECT_TRUE(area.contains(w.frameGeometry()))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
     QMenuBar* bar = w.menuBar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_TRUE(area.contains(on_screen_rect(bar)));
@@ -167,9 +208,9 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
     ASSERT_TRUE(d);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     settle();
-    EXPECT_TRUE(area.contains(d->frameGeometry())) << d->frameGeometry().x() << "," << d->frameGeometry().y() << " "
-                                                   << d->frameGeometry().width() << "x"
-                                                   << d->frameGeometry().height();
+    EXPECT_TRUE(area.contains(d->frameGeometry()))
+        << d->frameGeometry().x() << "," << d->frameGeometry().y() << " " << d->frameGeometry().width() << "x"
+        << d->frameGeometry().height();
     // H, B, tw and tf, OK, and the two class-4 options.
     EXPECT_EQ(expect_every_control_within_reach(d, area), 7);
 
