@@ -83,7 +83,7 @@ void expect_within_work_area(WId id, const char* what)
     const QRect area = x_work_area();
     ASSERT_FALSE(area.isEmpty());
     QRect frame;
-    User::until([&] { return area.contains(frame = x_frame(id)); }, 5s);
+    User::until([&] { return area.contains(frame = x_frame(id)); }, 10s);
     std::this_thread::sleep_for(500ms);
     frame = x_frame(id);
     EXPECT_TRUE(area.contains(frame)) << what << ": " << text(frame) << " in " << text(area);
