@@ -17,6 +17,7 @@
 #include "platform/activation.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
+#include "platform/on_screen.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -223,12 +224,16 @@ void show()
         QWidget* owner = controls::find_widget("korva_g.");
         g_window = new ChartWindow(owner);
         if (owner) {
-            // From the outer sizes, frames included; the chart's frame is not
-            // known before it is shown and is taken as wide as the owner's.
-            const QRect outer = owner->frameGeometry();
-            const int frame_width = outer.width() - owner->width();
-            Placement p = chart_placement(outer.width(), outer.height(), g_window->width() + frame_width);
-            g_window->move(p.left, p.top);
+            // From the outer sizes, frames included.
+            QPointer<QWidget> o = owner;
+            on_screen::place(
+                g_window,
+                [o](const QSize& frame) {
+                    const QRect outer = o ? o->frameGeometry() : QRect();
+                    const Placement p = chart_placement(outer.width(), outer.height(), frame.width());
+                    return QPoint(p.left, p.top);
+                },
+                owner);
         }
     }
     g_window->show();

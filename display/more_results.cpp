@@ -19,6 +19,7 @@
 #include "platform/colours.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
+#include "platform/on_screen.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -244,12 +245,17 @@ void show()
         g_window = nullptr;
     if (!g_window) {
         g_window = new DetailedResult(controls::find_widget("korva_g."));
-        // Created in the middle of the screen.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect s = screen->geometry();
-            g_window->move(s.left() + static_cast<int>(std::nearbyint((s.width() - g_window->width()) / 2.0)),
-                           s.top() + static_cast<int>(std::nearbyint((s.height() - g_window->height()) / 2.0)));
-        }
+        // Created in the middle of the screen, by its own size.
+        const QSize size = g_window->size();
+        on_screen::place(
+            g_window,
+            [size](const QSize&) {
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                const QRect s = screen ? screen->geometry() : QRect();
+                return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
+                              s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
+            },
+            g_window->parentWidget());
     }
     g_window->show();
     g_window->raise();

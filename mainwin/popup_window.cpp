@@ -3,10 +3,12 @@
 #include "platform/activation.h"
 #include "platform/colours.h"
 #include "platform/modal.h"
+#include "platform/on_screen.h"
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -45,10 +47,18 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
         }
     }
     QWidget* w = make();
-    QRect over = owner.frameGeometry();
-    if (place == Place::on_screen && owner.screen())
-        over = owner.screen()->geometry();
-    w->move(owned::centred(over, w->size()));
+    // Centred by the window's own size, over the owner's frame or the screen.
+    QPointer<QWidget> o = &owner;
+    const QSize size = w->size();
+    on_screen::place(
+        w,
+        [o, size, place](const QSize&) {
+            QRect over = o ? o->frameGeometry() : QRect();
+            if (place == Place::on_screen && o && o->screen())
+                over = o->screen()->geometry();
+            return owned::centred(over, size);
+        },
+        &owner);
     w->show();
     w->raise();
     activation::give_keyboard(w);

@@ -11,6 +11,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls_qt.h"
+#include "platform/on_screen.h"
 #include "platform/text.h"
 
 namespace program {
@@ -27,6 +28,18 @@ public:
 
 }  // namespace
 
+void show_main_window(KorvaG& window)
+{
+    // By its outer size; placed before it is shown, a move places the frame.
+    on_screen::place(&window, [&window](const QSize& frame) {
+        QRect r(QPoint(), frame);
+        if (QScreen* s = window.screen())
+            r.moveCenter(s->availableGeometry().center());
+        return r.topLeft();
+    });
+    window.show();
+}
+
 int run(const QString& delivered_from, const QString& screenshot)
 {
     controls::QtBridge shown;
@@ -35,15 +48,7 @@ int run(const QString& delivered_from, const QString& screenshot)
 
     KorvaG window;
     const startup::BatchOutcome batch = startup::run(window, delivered_from);
-    // Centred on the screen when first shown, by its outer size: a move places
-    // the frame, which is larger than the window by its decoration. Its
-    // activation recalculates.
-    window.show();
-    if (QScreen* s = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
+    show_main_window(window);
 
     // A screenshot of the main window once the start-up has settled, then the
     // program ends, saying what the start-up showed.

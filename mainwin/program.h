@@ -4,7 +4,13 @@
 
 #include <QString>
 
+class KorvaG;
+
 namespace program {
+
+// Shows the main window the first time: centred on the free area of its
+// screen, and on it (see platform/on_screen.h). Its activation recalculates.
+void show_main_window(KorvaG& window);
 
 // Starts the program on the files delivered in delivered_from (see
 // startup::run) and runs the event loop; returns its exit code. With a

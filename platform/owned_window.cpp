@@ -11,6 +11,7 @@
 #include "engine/quietly.h"
 #include "platform/activation.h"
 #include "platform/modal.h"
+#include "platform/on_screen.h"
 #include "platform/screen.h"
 #include "platform/window_system.h"
 
@@ -121,19 +122,20 @@ OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget*
         w = nullptr;
     }
     if (!w) {
-        QWidget* o = owner();
+        QPointer<QWidget> o = owner();
         w = make(o);
-        // The outer size: the window's own frame is not known before it is
-        // shown; it has the owner's decoration.
-        QSize outer = w->size();
-        QRect over;
-        if (o) {
-            over = o->frameGeometry();
-            outer += o->frameGeometry().size() - o->size();
-        } else if (QScreen* s = QGuiApplication::primaryScreen()) {
-            over = s->availableGeometry();
-        }
-        w->move(place(over, outer));
+        // From the owner's frame as it stands when the window is placed.
+        on_screen::place(
+            w,
+            [o, place](const QSize& outer) {
+                QRect over;
+                if (o)
+                    over = o->frameGeometry();
+                else if (QScreen* s = QGuiApplication::primaryScreen())
+                    over = s->availableGeometry();
+                return place(over, outer);
+            },
+            o);
     }
     w->show();
     if (activation::last_active() != w)

@@ -67,7 +67,8 @@ constexpr Qt::WindowFlags frame_flags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // Where a window goes, from the owner's frame and the window's outer size
-// (both in pixels of the screen); the top-left corner of its frame.
+// (both in pixels of the screen); the top-left corner of its frame, which
+// on_screen::place then moves into the screen's available area.
 using Placement = std::function<QPoint(const QRect& owner_frame, const QSize& size)>;
 
 // Centred on the owner.

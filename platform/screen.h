@@ -1,7 +1,12 @@
-// The screen's resolution and the one conversion from twips (1/1440 inch,
-// the unit every window size and position of the program is given in) to
-// the pixels of this platform.
+// The screen's resolution, the one conversion from twips (1/1440 inch, the
+// unit every window size and position of the program is given in) to the
+// pixels of this platform, and where a window's frame may go on the screen.
 #pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -17,5 +22,22 @@ inline double twips_per_pixel(int dpi) { return 1440.0 / dpi; }
 int px(double twips, int dpi);
 // The same at the resolution of the primary screen.
 int px(double twips);
+
+// Where a window's frame goes and how large its client area may be.
+struct Fit {
+    QPoint frame;  // the frame's top-left corner
+    QSize client;  // the client area: the one wanted, or less where the area is too small
+    friend bool operator==(const Fit&, const Fit&) = default;
+};
+
+// From the frame the window wants (its place, and its client area with the
+// decoration around it), the decoration and the screen's available area
+// (the screen less its panels). A frame that fits is moved into the area by
+// as little as it needs; on a side where it does not fit, it starts at the
+// area's edge and the client area is cut to what the area leaves, its
+// contents to scroll. Cut on one side only, the client takes the width of a
+// scroll bar (scroll_bar pixels) more on the other, where the area has room,
+// so that the bar covers none of it.
+Fit fit(const QRect& wanted_frame, const QMargins& decoration, const QRect& available, int scroll_bar);
 
 }  // namespace screen

@@ -5,6 +5,8 @@
 # code is the binary's. A manager that is missing or does not come up fails.
 #
 #   under_window_manager.sh openbox|xfwm4 BINARY [ARGUMENTS...]
+#
+# The screen is 1920 x 1080 pixels, or the size in KORVA_SCREEN ("1366x768").
 set -uo pipefail
 manager="${1:-}"
 shift || true
@@ -49,7 +51,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${KORVA_SCREEN:-1920x1080}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 poll 20 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"

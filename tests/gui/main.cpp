@@ -1,13 +1,21 @@
 // The one QApplication of a Qt test binary (the window, report and desktop
 // tests), on the offscreen platform unless another is asked for (the
-// desktop tests' script asks for xcb).
+// desktop tests' script asks for xcb). The offscreen platform's own screen,
+// 800 x 800, is narrower than the main window; its tests have a desktop's
+// screen instead (1920 x 1080 at 96 dpi), unless they name a screen.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+#ifdef KORVA_TEST_SCREEN
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KORVA_TEST_SCREEN);
+#else
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -100,8 +100,7 @@ TEST(ProgramStart, ShowsTheMessageOfAnUnreadableTableInABoxAndPutsBackWhatItInst
 }
 
 // The main window, its frame included, stands in the middle of its screen's
-// free area, also where it is wider than the screen (as the offscreen
-// platform's screen is).
+// free area where it fits (on smaller screens, tests/gui/screens_test.cpp).
 TEST(ProgramStart, CentresTheMainWindowOnTheScreen)
 {
     TempHome home;

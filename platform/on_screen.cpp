@@ -1,0 +1,219 @@
+#include "platform/on_screen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace on_screen {
+
+namespace {
+
+constexpr const char* area_name = "fitting_area";
+constexpr const char* fitting_name = "fitting";
+
+// A title bar and thin borders, somewhat larger than most managers draw
+// them: a window placed with it before its frame is known fits with its own.
+const QMargins usual_decoration(4, 30, 4, 4);
+
+// How long after its placement the window's first frame is awaited.
+constexpr int framing_ms = 5000;
+
+bool framed(const QWidget* w) { return w->isVisible() && w->frameGeometry() != w->geometry(); }
+
+QMargins decoration_of(const QWidget* w)
+{
+    const QRect f = w->frameGeometry(), g = w->geometry();
+    return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The height of a menu bar along the window's top edge, which stays in view.
+int menu_bar_height(const QWidget* w)
+{
+    int top = 0;
+    for (const QMenuBar* bar : w->findChildren<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        if (bar->y() == 0 && !bar->isHidden())
+            top = std::max(top, bar->height());
+    return top;
+}
+
+QScrollArea* new_area(QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(area_name);
+    area->setFrameShape(QFrame::NoFrame);
+    // No stop of its own for the Tab key; a control it brings into view.
+    area->setFocusPolicy(Qt::NoFocus);
+    return area;
+}
+
+// The window's contents into a scroll area, at the size they were laid out for.
+QScrollArea* wrap(QWidget* w)
+{
+    if (QScrollArea* area = scroll_area(w))
+        return area;
+    if (auto* main = qobject_cast<QMainWindow*>(w)) {
+        if (!main->centralWidget())
+            return nullptr;
+        if (QLayout* l = main->layout())
+            l->activate();
+        const QSize size = main->centralWidget()->size();
+        QWidget* client = main->takeCentralWidget();
+        QScrollArea* area = new_area(main);
+        area->setWidget(client);
+        client->resize(size);
+        main->setCentralWidget(area);
+        return area;
+    }
+    const int top = menu_bar_height(w);
+    std::vector<QWidget*> moved;
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow() && !(qobject_cast<QMenuBar*>(c) && c->y() == 0))
+            moved.push_back(c);
+    }
+    auto* content = new QWidget;
+    content->resize(w->width(), w->height() - top);
+    // In the order they were made, which is their order on the screen.
+    for (QWidget* c : moved) {
+        const QPoint at = c->pos();
+        c->setParent(content);
+        c->move(at - QPoint(0, top));
+    }
+    QScrollArea* area = new_area(w);
+    area->setWidget(content);
+    area->move(0, top);
+    area->show();
+    return area;
+}
+
+// Sizes the window's client area; cut, its contents scroll.
+void set_client(QWidget* w, const QSize& client, const QSize& wanted)
+{
+    QScrollArea* area = client == wanted ? scroll_area(w) : wrap(w);
+    w->setFixedSize(client);
+    if (area && !qobject_cast<QMainWindow*>(w)) {
+        const int top = area->y();
+        area->resize(client.width(), client.height() - top);
+    }
+}
+
+QScreen* screen_for(const QRect& frame, const QWidget* w, const QWidget* like)
+{
+    if (QScreen* s = QGuiApplication::screenAt(frame.center()))
+        return s;
+    if (like && like->screen())
+        return like->screen();
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+// Keeps what a window wants, places it, and places it once more when its
+// first frame calls for it.
+class Fitting : public QObject {
+public:
+    Fitting(QWidget* w, Placement placement) : QObject(w), window_(w), placement_(placement), wanted_(w->size())
+    {
+        setObjectName(fitting_name);
+        w->installEventFilter(this);
+        QTimer::singleShot(framing_ms, this, [this] { stop(); });
+    }
+
+    // Placed with a guessed decoration, the window is placed again with its
+    // own, once it is known.
+    void apply(const QMargins& decoration, bool guessed)
+    {
+        decoration_ = decoration;
+        guessed_ = guessed;
+        const QSize frame = wanted_.grownBy(decoration);
+        const QRect wanted_frame(placement_(frame), frame);
+        QScreen* s = screen_for(wanted_frame, window_, nullptr);
+        if (!s) {
+            window_->move(wanted_frame.topLeft());
+            return;
+        }
+        const QRect area = s->availableGeometry();
+        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        screen::Fit f = screen::fit(wanted_frame, decoration, area, bar);
+        // A window cut to the area is placed by the frame it has then.
+        const QSize fitted = f.client.grownBy(decoration);
+        if (fitted != frame)
+            f = screen::fit(QRect(placement_(fitted), fitted), decoration, area, bar);
+        set_client(window_, f.client, wanted_);
+        window_->move(f.frame);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const QEvent::Type t = e->type();
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && !stopped_ && framed(window_)) {
+            stopped_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { framed_now(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void framed_now()
+    {
+        const QMargins own = decoration_of(window_);
+        if (own != decoration_) {
+            const QScreen* s = window_->screen();
+            const bool on_screen = s && s->availableGeometry().contains(window_->frameGeometry());
+            if (guessed_ || !on_screen || window_->size() != wanted_)
+                apply(own, false);
+        }
+        stop();
+    }
+
+    void stop()
+    {
+        stopped_ = true;
+        window_->removeEventFilter(this);
+    }
+
+    QWidget* window_;
+    Placement placement_;
+    QSize wanted_;
+    QMargins decoration_;
+    bool guessed_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace
+
+void place(QWidget* window, const Placement& placement, const QWidget* like)
+{
+    // A window placed again (shown anew under the same name) is placed as new.
+    for (QObject* old : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
+        delete old;
+    auto* fitting = new Fitting(window, placement);
+    // The decoration of the window it is like as it stands: none, before that
+    // is shown.
+    if (like)
+        fitting->apply(decoration_of(like), false);
+    else
+        fitting->apply(usual_decoration, true);
+}
+
+QScrollArea* scroll_area(const QWidget* window)
+{
+    for (QScrollArea* a : window->findChildren<QScrollArea*>(area_name))
+        if (a->window() == window)
+            return a;
+    return nullptr;
+}
+
+}  // namespace on_screen
