@@ -38,6 +38,13 @@ Presses& presses()
     return p;
 }
 
+// A reply of the server, freed with it.
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> reply_of(T* reply)
+{
+    return {reply, &std::free};
+}
+
 xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -52,9 +59,8 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     auto it = known.find(name);
     if (it != known.end())
         return it->second;
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
+    const auto reply = reply_of(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     known[name] = a;
     return a;
@@ -63,21 +69,12 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 // The 32-bit values of a window's property; empty when it has none.
 std::vector<uint32_t> values_of(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
-        &std::free);
+    const auto reply = reply_of(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
     if (!reply || reply->format != 32)
         return {};
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
     return std::vector<uint32_t>(v, v + xcb_get_property_value_length(reply.get()) / 4);
-}
-
-bool has_property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
-{
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr),
-        &std::free);
-    return reply && reply->type != XCB_ATOM_NONE;
 }
 
 bool holds(const std::vector<uint32_t>& values, uint32_t v)
@@ -216,25 +213,21 @@ bool focus_in_other_program()
     const xcb_window_t r = root(c);
     // The manager's record of the active window, where it keeps one: it names
     // a client's window or none, never its own.
-    const xcb_atom_t active = atom(c, "_NET_ACTIVE_WINDOW");
-    if (has_property(c, r, active)) {
-        const std::vector<uint32_t> v = values_of(c, r, active);
-        return !v.empty() && v.front() != XCB_WINDOW_NONE && !ours(v.front());
-    }
+    const std::vector<uint32_t> active = values_of(c, r, atom(c, "_NET_ACTIVE_WINDOW"));
+    if (!active.empty())
+        return active.front() != XCB_WINDOW_NONE && !ours(active.front());
     // Else the input focus: in another program when it lies in a window that
     // the manager manages for a client (it has WM_STATE) and that is not ours.
-    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-        xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), &std::free);
+    const auto focus = reply_of(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     if (!focus)
         return false;
     const xcb_atom_t wm_state = atom(c, "WM_STATE");
     for (xcb_window_t w = focus->focus; w != XCB_WINDOW_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != r;) {
         if (ours(w))
             return false;
-        if (has_property(c, w, wm_state))
+        if (!values_of(c, w, wm_state).empty())
             return true;
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-            xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        const auto tree = reply_of(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         w = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
     }
     return false;
@@ -242,8 +235,10 @@ bool focus_in_other_program()
 
 bool rolled_up(const QWidget* window)
 {
-    if (!window || window->isMinimized())
-        return window != nullptr;
+    if (!window)
+        return false;
+    if (window->isMinimized())
+        return true;
     xcb_connection_t* c = connection();
     if (!c || !window->windowHandle() || !window->windowHandle()->handle())
         return false;

@@ -67,14 +67,17 @@ size_t boxes_standing()
     return boxes;
 }
 
-// xdotool's output, or nothing when it failed.
-std::optional<QString> xdotool(const QStringList& args)
+std::optional<QString> xdotool(const QStringList& args) { return tool_output("xdotool", args); }
+
+QString window_id(const std::string& window)
 {
-    QProcess p;
-    p.start("xdotool", args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return on_program([&] { return QString::number(control(window + ".")->winId()); });
+}
+
+// The states the window manager keeps for the window, as xprop prints them.
+std::optional<QString> net_wm_state(const QString& id)
+{
+    return tool_output("xprop", {"-id", id, "_NET_WM_STATE"});
 }
 
 void input(const QStringList& args)
@@ -99,6 +102,15 @@ std::string x_active_window()
 }
 
 }  // namespace
+
+std::optional<QString> tool_output(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
 
 void invoke_on_program(const std::function<void()>& f)
 {
@@ -220,27 +232,19 @@ void User::pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms)
 
 bool User::in_task_bar(const std::string& window)
 {
-    const QString id = on_program([&] { return QString::number(control(window + ".")->winId()); });
-    QProcess p;
-    p.start("xprop", {"-id", id, "_NET_WM_STATE"});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+    const std::optional<QString> state = net_wm_state(window_id(window));
+    if (!state)
         ADD_FAILURE() << "xprop could not read " << window;
-    return !p.readAllStandardOutput().contains("_NET_WM_STATE_SKIP_TASKBAR");
+    return !state.value_or("").contains("_NET_WM_STATE_SKIP_TASKBAR");
 }
 
 void User::roll_up(const std::string& window)
 {
-    const QString id = on_program([&] { return QString::number(control(window + ".")->winId()); });
-    QProcess p;
-    p.start("wmctrl", {"-i", "-r", id, "-b", "add,shaded"});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+    const QString id = window_id(window);
+    if (!tool_output("wmctrl", {"-i", "-r", id, "-b", "add,shaded"}))
         ADD_FAILURE() << "wmctrl did not roll " << window << " up";
     // The manager says so once it has.
-    const bool rolled = until([&] {
-        QProcess state;
-        state.start("xprop", {"-id", id, "_NET_WM_STATE"});
-        return state.waitForFinished(10000) && state.readAllStandardOutput().contains("_NET_WM_STATE_SHADED");
-    });
+    const bool rolled = until([&] { return net_wm_state(id).value_or("").contains("_NET_WM_STATE_SHADED"); });
     EXPECT_TRUE(rolled) << "the window manager did not roll " << window << " up";
 }
 

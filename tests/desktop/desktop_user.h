@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <exception>
@@ -145,6 +146,10 @@ private:
     std::unique_ptr<QProcess> process_;
     QString id_;
 };
+
+// What a command-line tool printed (xdotool, xprop, ...), trimmed, or nothing
+// when it failed.
+std::optional<QString> tool_output(const QString& program, const QStringList& args);
 
 // Starts the program as its main does, on a home of its own with the
 // delivered files (the program's real bridge: its messages are real boxes),

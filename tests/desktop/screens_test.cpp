@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
@@ -25,10 +24,7 @@ namespace {
 
 QString output_of(const QString& program, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+    return tool_output(program, arguments).value_or(QString());
 }
 
 // The numbers after "=" of a root or window property, as xprop prints them.
