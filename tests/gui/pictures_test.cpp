@@ -199,15 +199,22 @@ TEST_P(Pictures, PicturesAndWhatSurroundsThemShareTheirGround)
     }
 
     {
+        // Drawn to scale the figure fills its box, the caption at its foot;
+        // not to scale the caption lies below the picture, white as it.
         SCOPED_TRACE("figure's caption");
         case_options.figure_not_to_scale = 0;
         dialogs::ProfileDialog* d = dialogs::show_profile_dialog(*dialogs::girder_dialog(3));
         ASSERT_NE(d, nullptr);
         auto* pic1 = found(qobject_cast<PictureBox*>(d->control("pic1")), "pic1");
         auto* caption = found(qobject_cast<QLabel*>(d->control("figtoscale")), "figtoscale");
-        const QImage figure = pic1->image();
-        const QImage shot = caption->grab().toImage();
-        EXPECT_EQ(most_frequent(shot, shot.rect()), most_frequent(figure, figure.rect()));
+        const auto ground = [](const QImage& im) { return most_frequent(im, im.rect()); };
+        EXPECT_TRUE(pic1->geometry().contains(caption->geometry()));
+        EXPECT_EQ(ground(caption->grab().toImage()), ground(pic1->image()));
+
+        QTest::mouseClick(pic1, Qt::LeftButton);
+        ASSERT_EQ(case_options.figure_not_to_scale, 1);
+        EXPECT_FALSE(pic1->geometry().intersects(caption->geometry()));
+        EXPECT_EQ(ground(caption->grab().toImage()), ground(pic1->image()));
     }
 }
 
