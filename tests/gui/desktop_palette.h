@@ -37,4 +37,3 @@ protected:
 private:
     QPalette before_;
 };
-

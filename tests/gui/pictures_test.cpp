@@ -134,10 +134,13 @@ TEST_P(Pictures, LinesAndIconsReadOnTheGroundTheyAreDrawnFor)
              return Reading{im.pixelColor(at(51.5, 32.5)), darkest(im, QRect(line.x(), line.y() - 3, 1, 7))};
          }},
         {"glasses beside Sigx1",
-         [&] { return icon_reading(found(qobject_cast<QAbstractButton*>(main.control("glasses2")), "glasses2")); }},
+         [&] {
+             return icon_reading(found(qobject_cast<QAbstractButton*>(main.control("glasses2")), "glasses2"));
+         }},
         {"bracket button",
          [&] {
-             return icon_reading(found(qobject_cast<QAbstractButton*>(main.control("bracket_pic")), "bracket_pic"));
+             return icon_reading(
+                 found(qobject_cast<QAbstractButton*>(main.control("bracket_pic")), "bracket_pic"));
          }},
         {"bracket type face",
          [&] {
