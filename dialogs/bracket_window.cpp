@@ -106,7 +106,7 @@ Bracket::Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket
         b->setAutoDefault(false);
         // A click takes the focus, so the box being edited commits first.
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setIcon(QIcon(pictures::get(bracket_art::face_name(i + 1))));
+        b->setIcon(QIcon(colours::on_picture_ground(pictures::get(bracket_art::face_name(i + 1)))));
         b->setIconSize(bracket_art::face_size);
         types_[i] = b;
         int16_t type = static_cast<int16_t>(i + 1);

@@ -154,6 +154,9 @@ void ProfileDialog::build()
         if (!c.name.empty())
             named_[c.name] = w;
     }
+    // The figure's caption stands at the foot of the picture, on its ground.
+    if (QWidget* caption = control("figtoscale"))
+        colours::fill(caption, colours::picture_palette().color(QPalette::Base));
 }
 
 void ProfileDialog::connect_handlers()

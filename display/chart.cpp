@@ -15,6 +15,7 @@
 #include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/activation.h"
+#include "platform/colours.h"
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
 #include "platform/on_screen.h"
@@ -70,6 +71,9 @@ ChartWindow::ChartWindow(QWidget* owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
     setFixedSize(screen::px(6732), screen::px(6636));
+    // The chart is drawn white on the light window colour; under a dark
+    // desktop its surround keeps that ground.
+    colours::fill(this, colours::picture_palette().color(QPalette::Window));
 
     chart_ = new QChart;
     chart_->setTitle("USAGE FACTORS / Z*");

@@ -74,7 +74,6 @@ void find_optimal_zstar()
 
 void scan_governing_case()
 {
-    zstar_scan.scanned = false;
     Variant plate = int16_t(0);
     Variant girder = int16_t(0);
     // Unlike the girder check, a load of exactly 0 on one side is scanned.

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "mainwin/korva_g.h"
+#include "platform/colours.h"
 
 namespace button_faces {
 
@@ -60,7 +61,7 @@ void apply(KorvaG& window)
             return;
         QPixmap pm = draw(QSize(2 * pixels, 2 * pixels));
         pm.setDevicePixelRatio(2.0);
-        b->setIcon(QIcon(pm));
+        b->setIcon(QIcon(colours::on_picture_ground(pm)));
         b->setIconSize(QSize(pixels, pixels));
     };
     for (const char* name : {"cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5", "glasses6"})

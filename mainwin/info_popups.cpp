@@ -344,6 +344,9 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
             if (needed > height())
                 setFixedHeight(needed);
         }
+        // The table is drawn on white: the margin around it keeps that
+        // ground under a dark desktop.
+        colours::fill(this, colours::picture_palette().color(look.background));
         picture_ = add_label(this, "Image1", {});
         picture_->move(0, 0);
         // The picture keeps its clicks; the margin around it closes the window.

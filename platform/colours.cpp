@@ -1,6 +1,7 @@
 #include "platform/colours.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +25,22 @@ double linear(int channel)
 }
 
 bool is_dark(const QColor& background) { return contrast(white, background) > contrast(black, background); }
+
+// The light look the pictures were drawn for: a light grey face and window,
+// a white window background, black text.
+QPalette light_look()
+{
+    const QColor face(0xef, 0xef, 0xef);
+    QPalette p(black, face, white, QColor(0xa0, 0xa0, 0xa0), QColor(0xb8, 0xb8, 0xb8), black, white);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::ButtonText, black);
+    return p;
+}
+
+bool desktop_fits_pictures(const QPalette& desktop)
+{
+    return !is_dark(desktop.color(QPalette::Button)) && !is_dark(desktop.color(QPalette::Base));
+}
 
 }  // namespace
 
@@ -90,6 +107,30 @@ QString caption_rule(std::initializer_list<const char*> frames, const QColor& co
     for (const char* name : frames)
         titles << QStringLiteral("QGroupBox#%1::title").arg(QLatin1String(name));
     return titles.join(", ") + QStringLiteral(" { color: %1; }").arg(readable_on(colour, background).name());
+}
+
+QPalette picture_palette()
+{
+    const QPalette desktop = QApplication::palette();
+    return desktop_fits_pictures(desktop) ? desktop : light_look();
+}
+
+QPixmap on_picture_ground(const QPixmap& icon)
+{
+    if (icon.isNull() || desktop_fits_pictures(QApplication::palette()))
+        return icon;
+    QPixmap tile(icon.size());
+    tile.setDevicePixelRatio(icon.devicePixelRatio());
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(light_look().color(QPalette::Button));
+    const QSizeF size = icon.deviceIndependentSize();
+    const double corner = std::min(size.width(), size.height()) * 0.12;
+    p.drawRoundedRect(QRectF(QPointF(0, 0), size), corner, corner);
+    p.drawPixmap(0, 0, icon);
+    return tile;
 }
 
 }  // namespace colours

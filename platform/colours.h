@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPixmap>
 #include <QString>
 
 #include <initializer_list>
@@ -45,5 +46,17 @@ void fill(QWidget* w, QPalette::ColorRole background_role, QPalette::ColorRole t
 // A style-sheet rule giving the captions of the named frames colour, made
 // readable on background (the frames' window colour).
 QString caption_rule(std::initializer_list<const char*> frames, const QColor& colour, const QColor& background);
+
+// The palette the program's pictures and icons are drawn in: the desktop's
+// where the grounds they stand on (the button face, the window background)
+// are light, otherwise the light one they were made for. Its system colours
+// resolve a drawing surface's (platform/painter_surface.h).
+QPalette picture_palette();
+
+// An icon drawn on a transparent ground, as its button shows it: unchanged
+// where the desktop's button face is the picture palette's, otherwise laid
+// on a tile of the picture palette's button face, so that its dark lines
+// keep the light ground they were drawn for.
+QPixmap on_picture_ground(const QPixmap& icon);
 
 }  // namespace colours

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "platform/colours.h"
 #include "platform/input_box.h"
 #include "platform/modal.h"
 #include "platform/pictures.h"
@@ -58,7 +59,7 @@ void QtBridge::set_picture(std::string_view control, std::string_view picture)
     QWidget* w = find_widget(control);
     QPixmap pm = pictures::get(std::string(picture));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setIcon(QIcon(pm));
+        b->setIcon(QIcon(colours::on_picture_ground(pm)));
         b->setIconSize(b->size() - QSize(6, 6));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setPixmap(pm);

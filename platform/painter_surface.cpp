@@ -1,6 +1,5 @@
 #include "platform/painter_surface.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -8,6 +7,7 @@
 #include <cmath>
 
 #include "engine/numeric.h"
+#include "platform/colours.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
 
@@ -17,7 +17,9 @@ QColor to_qcolor(Colour c)
 {
     if (!is_system_colour(c))
         return QColor(red_of(c), green_of(c), blue_of(c));
-    QPalette pal = QApplication::palette();
+    // The pictures keep the light ground they were drawn for under a dark
+    // desktop, and the paper is white: the system colours of a light palette.
+    const QPalette pal = colours::picture_palette();
     switch (c & 0xFF) {
     case 0: return QColor(200, 200, 200);  // scroll bars
     case 5: return pal.color(QPalette::Base);

@@ -17,8 +17,9 @@ class QPaintDevice;
 
 namespace surface {
 
-// The screen colour of a surface colour; system colours from the palette,
-// the scroll-bar colour as the usual light grey.
+// The screen colour of a surface colour; system colours from the palette the
+// pictures are drawn in (colours::picture_palette), the scroll-bar colour as
+// the usual light grey.
 QColor to_qcolor(Colour c);
 // Fonts named by the program's windows, mapped to the installed ones of the same metrics.
 QString installed_family(const std::string& name);

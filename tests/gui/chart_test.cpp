@@ -236,20 +236,30 @@ TEST_F(ChartWindow, ScanBeyondBoundsEmptiesTheChartAndRaises)
     EXPECT_EQ(series(2)->count(), 0);
 }
 
+// A batch line whose sections fail shows its failure without a
+// recalculation: the scan of the case before it goes from the chart; the
+// next case that calculates shows its own.
 TEST_F(ChartWindow, FailedCalculationEmptiesTheChart)
 {
+    read_delivered_tables();
     StandInMain main;
-    set_scan(420, 190);
+    KorvaWindows windows;
+    controls::ScopedWindows scope(&windows);
+    case_options.optimize_zstar = 1;
+    recalc::recalculate_all();
     usage_chart::show();
     settle();
-    ASSERT_EQ(series(0)->count(), 610);
-    // As a batch line whose sections fail shows its case.
+    const int rows = zstar_scan.zt_int + zstar_scan.zp_int.int16();
+    ASSERT_GT(rows, 0);
+    ASSERT_EQ(series(0)->count(), rows);
+
     recalc::show_failure("Girder section: area <= 0");
-    usage_chart::refresh(true);
-    EXPECT_EQ(series(0)->count(), 0) << "the scan of a failed calculation must not stay on show";
-    set_scan(420, 190);
-    usage_chart::refresh(true);
-    EXPECT_EQ(series(0)->count(), 610);
+    ASSERT_TRUE(calc_failed);
+    EXPECT_EQ(series(0)->count(), 0) << "the scan of the case before must not stay on show";
+
+    recalc::recalculate_all();
+    ASSERT_FALSE(calc_failed);
+    EXPECT_EQ(series(0)->count(), rows);
 }
 
 // An open chart follows every recalculation in every check mode, however the
