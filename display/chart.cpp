@@ -21,7 +21,6 @@
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "platform/window_system.h"
 
 namespace usage_chart {
 
@@ -62,9 +61,9 @@ private:
 QPointer<ChartWindow> g_window;
 
 ChartWindow::ChartWindow(QWidget* owner)
-    : QWidget(owner, owned::frame_flags)
+    : QWidget(owner)
 {
-    window_system::keep_out_of_task_bar(this);
+    owned::give_frame(this);
     setObjectName("chart");
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);
