@@ -22,7 +22,6 @@
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "platform/window_system.h"
 
 namespace usage_chart {
 
@@ -63,9 +62,9 @@ private:
 QPointer<ChartWindow> g_window;
 
 ChartWindow::ChartWindow(QWidget* owner)
-    : QWidget(owner, owned::frame_flags)
+    : QWidget(owner)
 {
-    window_system::keep_out_of_task_bar(this);
+    owned::give_frame(this);
     setObjectName("chart");
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -23,7 +23,6 @@
 #include "platform/owned_window.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "platform/window_system.h"
 
 namespace more_results {
 
@@ -54,9 +53,9 @@ private:
 QPointer<DetailedResult> g_window;
 
 DetailedResult::DetailedResult(QWidget* owner)
-    : QWidget(owner, owned::frame_flags)
+    : QWidget(owner)
 {
-    window_system::keep_out_of_task_bar(this);
+    owned::give_frame(this);
     setObjectName("detailedresult");
     setWindowTitle("More Results");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,6 @@
 #include "mainwin/popup_window.h"
 #include "platform/colours.h"
 #include "platform/text.h"
-#include "platform/window_system.h"
 
 namespace info_popups {
 
@@ -286,7 +285,6 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
 {
     const Look look = look_of(which);
     popup_window::set_up(this, look.name, look.caption, look.width, look.height, look.background);
-    window_system::keep_out_of_task_bar(this);
     auto* closer = new CloseOnClick(this);
 
     switch (which) {

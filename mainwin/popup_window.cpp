@@ -27,7 +27,7 @@ void set_up(QWidget* w, const char* name, const QString& caption, int width_twip
 {
     w->setObjectName(name);
     w->setWindowTitle(caption);
-    w->setWindowFlags(owned::frame_flags | Qt::MSWindowsFixedSizeDialogHint);
+    owned::give_frame(w, Qt::MSWindowsFixedSizeDialogHint);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
     colours::fill(w, QApplication::palette().color(background));

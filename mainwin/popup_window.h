@@ -1,6 +1,7 @@
-// What the small windows of the main window share: a fixed single border
-// without minimise and maximise buttons, a size in twips, a system colour as
-// background, the font Arial 9, and being shown once, owned by the main window.
+// What the small windows of the main window share: the frame of the windows
+// it owns (owned::give_frame) with a fixed single border, a size in twips, a
+// system colour as background, the font Arial 9, and being shown once, owned
+// by the main window.
 #pragma once
 
 #include <QPalette>
@@ -23,7 +24,7 @@ inline constexpr QPalette::ColorRole highlight_text_colour = QPalette::Highlight
 int twips_to_pixels(int twips);
 QRect twips_rect(int left, int top, int width, int height);
 
-// Names the window, gives it its caption, border, fixed size, background and
+// Names the window, gives it its caption, frame, fixed size, background and
 // font, and makes closing discard it.
 void set_up(QWidget* w, const char* name, const QString& caption, int width_twips, int height_twips,
             QPalette::ColorRole background);

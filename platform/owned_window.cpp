@@ -46,9 +46,9 @@ int rounded(double x) { return static_cast<int>(std::lround(x)); }
 
 OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& caption, int width_twips,
                          int height_twips)
-    : QWidget(owner, owned::frame_flags | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(owner)
 {
-    window_system::keep_out_of_task_bar(this);
+    owned::give_frame(this, Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,6 +84,15 @@ void OwnedWindow::closeEvent(QCloseEvent* event)
 }
 
 namespace owned {
+
+void give_frame(QWidget* window, Qt::WindowFlags more)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           more);
+    // Read by the manager as it maps the window; written later, the
+    // manager would neither know it nor keep it.
+    window_system::keep_out_of_task_bar(window);
+}
 
 QPoint centred(const QRect& o, const QSize& size)
 {

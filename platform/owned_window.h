@@ -3,8 +3,8 @@
 // "korva_g", at most one per name. A window is created and placed at its
 // first showing, shown again, raised and activated while it is open, and
 // destroyed when closed, so the next showing creates and places it anew. It
-// has a fixed single border, no minimise or maximise button, no button in
-// the task bar and no default button.
+// has a fixed single border, the frame of owned::give_frame and no default
+// button.
 //
 // A window derives from OwnedWindow, builds its controls in its constructor
 // (its Load) and overrides what it needs:
@@ -59,12 +59,12 @@ private:
 
 namespace owned {
 
-// The frame of every window the main window owns: a dialog of its owner,
-// which window managers give the focus back to as they do to a dialog, with
-// a title and a close box. window_system::keep_out_of_task_bar keeps it out
-// of the task bar.
-constexpr Qt::WindowFlags frame_flags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Gives the window the frame of every window the main window owns, its
+// dialogs and its pop-ups alike: a dialog of its owner, which window
+// managers give the focus back to as they do to a dialog, with a title and a
+// close box, no minimise or maximise button and no button in the task bar.
+// Called before the window is first shown; `more` adds to its flags.
+void give_frame(QWidget* window, Qt::WindowFlags more = {});
 
 // Where a window goes, from the owner's frame and the window's outer size
 // (both in pixels of the screen); the top-left corner of its frame, which

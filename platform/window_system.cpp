@@ -91,6 +91,14 @@ bool ours(xcb_window_t w)
     return false;
 }
 
+// The window's id on the server; none while it has no native window.
+xcb_window_t native_id(const QWidget* w)
+{
+    if (!w || !w->windowHandle() || !w->windowHandle()->handle())
+        return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(w->internalWinId());
+}
+
 class NativeWatch : public QAbstractNativeEventFilter {
 public:
     explicit NativeWatch(uint8_t xi_opcode) : xi_opcode_(xi_opcode) {}
@@ -173,11 +181,10 @@ protected:
     {
         if (e->type() != QEvent::Show || e->spontaneous())
             return false;
-        auto* w = static_cast<QWidget*>(o);
         xcb_connection_t* c = connection();
-        if (!c || !w->windowHandle() || !w->windowHandle()->handle())
+        const xcb_window_t id = native_id(static_cast<QWidget*>(o));
+        if (!c || id == XCB_WINDOW_NONE)
             return false;
-        const xcb_window_t id = static_cast<xcb_window_t>(w->winId());
         const xcb_atom_t state = atom(c, "_NET_WM_STATE");
         const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
         std::vector<uint32_t> states = values_of(c, id, state);
@@ -240,9 +247,9 @@ bool rolled_up(const QWidget* window)
     if (window->isMinimized())
         return true;
     xcb_connection_t* c = connection();
-    if (!c || !window->windowHandle() || !window->windowHandle()->handle())
+    const xcb_window_t id = native_id(window);
+    if (!c || id == XCB_WINDOW_NONE)
         return false;
-    const xcb_window_t id = static_cast<xcb_window_t>(window->internalWinId());
     const std::vector<uint32_t> states = values_of(c, id, atom(c, "_NET_WM_STATE"));
     if (holds(states, atom(c, "_NET_WM_STATE_SHADED")) || holds(states, atom(c, "_NET_WM_STATE_HIDDEN")))
         return true;

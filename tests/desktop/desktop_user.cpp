@@ -248,6 +248,37 @@ void User::roll_up(const std::string& window)
     EXPECT_TRUE(rolled) << "the window manager did not roll " << window << " up";
 }
 
+void User::roll_down(const std::string& window)
+{
+    const QString id = window_id(window);
+    if (!tool_output("wmctrl", {"-i", "-r", id, "-b", "remove,shaded"}))
+        ADD_FAILURE() << "wmctrl did not roll " << window << " down";
+    const bool down = until([&] {
+        const std::optional<QString> state = net_wm_state(id);
+        return state && !state->contains("_NET_WM_STATE_SHADED");
+    });
+    EXPECT_TRUE(down) << "the window manager did not roll " << window << " down";
+}
+
+bool User::mapped(const std::string& window)
+{
+    const bool ok = until([&] {
+        return shown(window) &&
+               tool_output("xprop", {"-id", window_id(window), "WM_STATE"}).value_or("").contains("Normal");
+    });
+    EXPECT_TRUE(ok) << "the window manager did not map " << window;
+    return ok;
+}
+
+std::string User::property(const std::string& window, const std::string& name)
+{
+    return tool_output("xprop", {"-id", window_id(window), QString::fromStdString(name)})
+        .value_or("xprop failed")
+        .toStdString();
+}
+
+std::string User::x_id(const std::string& window) { return "0x" + QString::number(window_id(window).toULongLong(), 16).toStdString(); }
+
 OtherProgram::OtherProgram() : process_(std::make_unique<QProcess>())
 {
     process_->start("xmessage", {"-geometry", "+0+0", "-title", "korva_other", "another program"});
@@ -276,20 +307,24 @@ void OtherProgram::alt_tab() { input({"key", "alt+Tab"}); }
 
 void OtherProgram::click()
 {
-    const std::optional<QString> out = xdotool({"getwindowgeometry", "--shell", id_});
+    // Into its client area, below whatever title the manager draws: xwininfo
+    // tells where the window itself lies on the screen.
+    const std::optional<QString> out = tool_output("xwininfo", {"-id", id_});
     int x = 0, y = 0, w = 0, h = 0;
     for (const QString& line : out.value_or(QString()).split('\n')) {
-        const QStringList kv = line.split('=');
+        const QStringList kv = line.split(':');
         if (kv.size() != 2)
             continue;
-        const int v = kv[1].toInt();
-        if (kv[0] == "X") x = v;
-        if (kv[0] == "Y") y = v;
-        if (kv[0] == "WIDTH") w = v;
-        if (kv[0] == "HEIGHT") h = v;
+        const QString key = kv[0].trimmed();
+        const int v = kv[1].trimmed().toInt();
+        if (key == "Absolute upper-left X") x = v;
+        if (key == "Absolute upper-left Y") y = v;
+        if (key == "Width") w = v;
+        if (key == "Height") h = v;
     }
-    if (w == 0)
+    if (w == 0 || h == 0)
         ADD_FAILURE() << "no geometry of the other program's window";
+    // Its text, above its button.
     User::click_at({x + w / 2, y + h / 4});
 }
 

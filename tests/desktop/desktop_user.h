@@ -75,8 +75,16 @@ public:
     // The window asks for a button in the task bar (its _NET_WM_STATE has
     // no _NET_WM_STATE_SKIP_TASKBAR).
     bool in_task_bar(const std::string& window);
-    // Rolls the window up, as the title bar's shade button does.
+    // Rolls the window up, as the title bar's shade button does, and down.
     void roll_up(const std::string& window);
+    void roll_down(const std::string& window);
+    // The window manager has mapped the window for the user (its WM_STATE
+    // is normal).
+    bool mapped(const std::string& window);
+    // A property of the window as xprop prints it ("NAME(TYPE) = ...").
+    std::string property(const std::string& window, const std::string& name);
+    // The window's X id as xprop prints one ("0x2a00007").
+    std::string x_id(const std::string& window);
 
     // ---- What the user sees, waited for ----
     // The window is the active one per X and per Qt, with the focus in that

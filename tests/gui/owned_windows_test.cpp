@@ -124,7 +124,9 @@ TEST(OwnedWindows, OneWindowPerNamePlacedAnewAfterClosing)
     Probe* first = show_probe("girdertb", counts);
     EXPECT_EQ(first->parentWidget(), &owner.w);
     EXPECT_TRUE(first->isWindow());
-    EXPECT_EQ(first->windowType(), Qt::Dialog);  // a dialog of its owner, with no button in the task bar
+    // A dialog of its owner. Whether it has a button in the task bar only a
+    // window manager tells (tests/desktop/task_bar_test.cpp).
+    EXPECT_EQ(first->windowType(), Qt::Dialog);
     EXPECT_FALSE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     QSize outer = first->size() + (owner.w.frameGeometry().size() - owner.w.size());
     EXPECT_EQ(first->pos(), owned::centred(owner.w.frameGeometry(), outer));
