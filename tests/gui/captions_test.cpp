@@ -3,8 +3,9 @@
 // drawn in, at its own font (a word-wrapped label with all its lines), inside
 // its parent, and no caption lies over another control. Under the fonts a
 // desktop gives (the font Qt has here, the larger ones of the common
-// desktops); the registration runs it again at 125 % and 150 % and at 120 and
-// 144 dpi unscaled (tests/gui/CMakeLists.txt).
+// desktops); the registration runs it again at 125 % and 150 %, at 120 and
+// 144 dpi unscaled, and under the GTK theme on a real display at 125 %
+// (tests/gui/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <QApplication>
