@@ -65,9 +65,9 @@ QSize label_needs(const QLabel* l)
         return l->size();
     const QFontMetricsF fm(l->font());
     const QRect area = label_text_area(l, fm);
-    const QRectF text = l->wordWrap()
-                            ? fm.boundingRect(QRectF(0, 0, std::max(area.width(), 1), unbounded), Qt::TextWordWrap, l->text())
-                            : fm.boundingRect(QRectF(0, 0, unbounded, unbounded), 0, l->text());
+    const QRectF text = l->wordWrap() ? fm.boundingRect(QRectF(0, 0, std::max(area.width(), 1), unbounded),
+                                                        Qt::TextWordWrap, l->text())
+                                      : fm.boundingRect(QRectF(0, 0, unbounded, unbounded), 0, l->text());
     return {l->width() - area.width() + up(text.width()), l->height() - area.height() + up(text.height())};
 }
 
@@ -79,7 +79,8 @@ QSize button_needs(const QAbstractButton* b, QStyle::SubElement contents)
     opt.initFrom(b);
     opt.text = b->text();
     const QRect area = b->style()->subElementRect(contents, &opt, b);
-    const QRectF text = QFontMetricsF(b->font()).boundingRect(QRectF(0, 0, unbounded, unbounded), Qt::TextShowMnemonic, b->text());
+    const QRectF text =
+        QFontMetricsF(b->font()).boundingRect(QRectF(0, 0, unbounded, unbounded), Qt::TextShowMnemonic, b->text());
     return {b->width() - area.width() + up(text.width()), b->height() - area.height() + up(text.height())};
 }
 

@@ -116,7 +116,8 @@ Drawn drawn(const QWidget* w)
         opt.initFrom(b);
         opt.text = b->text();
         const QRect area = b->style()->subElementRect(
-            qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+            qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt,
+            b);
         const int flags = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
                           Qt::TextShowMnemonic;
         return {area, fm.boundingRect(area, flags, b->text()), true};
@@ -251,11 +252,27 @@ TEST_P(Captions, EveryCaptionOfEveryWindowIsWholeAndOverNoOtherControl)
     using info_popups::Popup;
     std::vector<std::pair<std::string, std::function<QWidget*()>>> windows = {
         {"main window", [&] { return static_cast<QWidget*>(main.get()); }},
-        {"bracket guideline", [] { bracket_window::show(); return bracket_window::window(); }},
-        {"database", [] { database_window::show(); return database_window::window(); }},
+        {"bracket guideline",
+         [] {
+             bracket_window::show();
+             return bracket_window::window();
+         }},
+        {"database",
+         [] {
+             database_window::show();
+             return database_window::window();
+         }},
         {"about", [&] { return about::show_about(*main); }},
-        {"more results", [] { more_results::show(); return more_results::window(); }},
-        {"chart", [] { usage_chart::show(); return usage_chart::window(); }},
+        {"more results",
+         [] {
+             more_results::show();
+             return more_results::window();
+         }},
+        {"chart",
+         [] {
+             usage_chart::show();
+             return usage_chart::window();
+         }},
     };
     for (Popup p : {Popup::stress, Popup::method, Popup::lgt0, Popup::moment, Popup::usage_factor})
         windows.emplace_back("pop-up " + std::to_string(int(p)), [&, p] { return info_popups::show(*main, p); });
