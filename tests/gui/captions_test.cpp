@@ -195,6 +195,7 @@ struct DesktopFont {
 };
 
 std::string font_name(const ::testing::TestParamInfo<DesktopFont>& info) { return info.param.name; }
+void PrintTo(const DesktopFont& f, std::ostream* os) { *os << f.name; }
 
 // The desktop's font, as its platform theme sets the application's before
 // the program starts; the program then keeps its own.
