@@ -94,15 +94,10 @@ W* Database::add(const char* name, int l, int t, int w, int h)
     return widget;
 }
 
-// The twips of a caption beside a file label are too few for its text in
-// this font (the colon would be cut at 96 dpi); it grows to its text, up to
-// the file label, and nothing else moves.
 QLabel* Database::caption(const char* name, const char* text, int top, int width)
 {
     auto* lab = add<QLabel>(name, caption_left, top, width, 240);
     lab->setText(text);
-    int room = screen::px(file_left) - lab->x();
-    lab->resize(std::max(lab->width(), std::min(lab->sizeHint().width(), room)), lab->height());
     return lab;
 }
 

@@ -33,6 +33,7 @@
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
 #include "platform/activation.h"
+#include "platform/captions.h"
 #include "platform/colours.h"
 #include "platform/control_change.h"
 #include "platform/input_box.h"
@@ -62,7 +63,9 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     // Fixed single border, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFont(QFont("Arial", 9));
+    // The program's font in all its windows, their captions whole.
+    captions::keep_whole();
+    setFont(captions::program_font());
     dpi_ = screen::dpi(this);
     geometry_ = layout::design();
     create_controls();
@@ -355,6 +358,7 @@ void KorvaG::apply_geometry()
     }
     setFixedSize(px(geometry_.width - 2 * border_twips), px(geometry_.height - caption_twips - 2 * border_twips));
     fit_error_frame();
+    captions::fit(this);
 }
 
 void KorvaG::fit_error_frame()

@@ -125,8 +125,14 @@ void PictureBox::clear_area()
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
     QPainter g(this);
+    // Nothing is painted below the box. At a fractional scaling the device
+    // pixels it owns reach up to one past its rectangle scaled, where its
+    // image, drawn at whole device pixels, ends short: its background fills them.
+    g.fillRect(QRectF(rect()).adjusted(-1, -1, 1, 1), surface::to_qcolor(background_));
+    g.end();
+    QFrame::paintEvent(event);
+    g.begin(this);
     g.drawImage(contentsRect().topLeft(), image_);
 }
 
