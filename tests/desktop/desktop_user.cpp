@@ -17,7 +17,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -246,6 +249,24 @@ void User::roll_up(const std::string& window)
     // The manager says so once it has.
     const bool rolled = until([&] { return net_wm_state(id).value_or("").contains("_NET_WM_STATE_SHADED"); });
     EXPECT_TRUE(rolled) << "the window manager did not roll " << window << " up";
+}
+
+bool User::focus_moves_without_input(const std::string& window)
+{
+    const QString id = window_id(window);
+    auto arrived = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection watch = on_program([&] {
+        QPointer<QWidget> w = control(window + ".");
+        return QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [w, arrived](QWindow* focus) {
+            if (w && focus == w->windowHandle())
+                *arrived = true;
+        });
+    });
+    input({"windowfocus", id});
+    const bool ok = until([&] { return arrived->load(); });
+    on_program([&] { QObject::disconnect(watch); });
+    EXPECT_TRUE(ok) << "the focus did not reach " << window;
+    return ok;
 }
 
 OtherProgram::OtherProgram() : process_(std::make_unique<QProcess>())

@@ -77,6 +77,10 @@ public:
     bool in_task_bar(const std::string& window);
     // Rolls the window up, as the title bar's shade button does.
     void roll_up(const std::string& window);
+    // The X input focus moves to the window with no input of the user, as a
+    // window manager's own fallback does (XSetInputFocus); true once the
+    // program has seen it arrive there.
+    bool focus_moves_without_input(const std::string& window);
 
     // ---- What the user sees, waited for ----
     // The window is the active one per X and per Qt, with the focus in that
