@@ -72,8 +72,11 @@ UnderModal& under_modal()
 // goes to another window of the program before any of it is undone at once.
 // A focus that goes to no window of the program is undone once the manager
 // has announced, after the keyboard left, that no other program's window is
-// active; until it announces, it waits. Under a manager that announces no
-// active window, the input focus is read when the keyboard leaves instead.
+// active (none, or one of the program's); until it announces, it waits, and
+// a switch it announces then is the user's. Under a manager that announces
+// no active window, the input focus is read when the keyboard leaves
+// instead. The window is asked for again with the server's time of the
+// moment: a manager refuses a request older than the move it would undo.
 //
 // Where the platform shows neither the user's input on the whole desktop
 // nor the manager's announcements (another platform named by the user,
