@@ -68,7 +68,8 @@ void raw_key_pressed(uint8_t code, uint32_t time)
 }
 
 // A key that one of the program's windows received; a key the server did
-// not see pressed (one sent by a program, or repeated) matches nothing.
+// not see pressed (one sent by a program, a repeat without a raw press)
+// matches nothing.
 void key_delivered(uint8_t code, uint32_t time)
 {
     auto& keys = noted().raw_keys;
