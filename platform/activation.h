@@ -14,8 +14,8 @@
 // meanwhile, which runs its handler then (it brings the case up to date with
 // the window) unless it ran last; else to the window that raised the modal,
 // which runs nothing; a window the user rolled up is passed over. A focus the
-// platform moves under the modal, or elsewhere just after it, is no
-// activation; the user's own move is.
+// platform moves under the modal, or elsewhere after it, is no activation;
+// the user's own move is.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
@@ -40,14 +40,22 @@ void track(QWidget* window, std::function<void()> handler);
 void activate_now(QWidget* window);
 
 // Makes the window the active one, as the program does when it shows a
-// window or after its modals: for a short while after, a focus that the
-// platform moves elsewhere on its own (a window manager may, once a message
-// or a pop-up menu has closed) runs no handler and the window is asked for
-// again. The user's own moves end that while: a press anywhere on the
-// desktop, a focus that went to another program. Asked for as the modals
-// end, before the event loop has caught up after them, the window counts as
-// one the program showed under them.
+// window or after its modals, and keeps it: a focus that the platform moves
+// elsewhere on its own (a window manager may, once a message or a pop-up
+// menu has closed) runs no handler and the window is asked for again. The
+// keeping ends when the user acts (a press anywhere on the desktop, a key
+// the program's windows did not get, a switch to another program), when the
+// window is no longer one the user works in, or when the program gives
+// another window the keyboard; on a platform that shows none of the user's
+// input beyond the program's windows, also after a short while (see
+// activation.cpp). Asked for as the modals end, before the event loop has
+// caught up after them, the window counts as one the program showed under
+// them.
 void give_keyboard(QWidget* window);
+
+// A window the user works in, or could: shown, no close of it waits for a
+// modal, not rolled up or iconified.
+bool works_in(const QWidget* window);
 
 // True while an activation handler runs.
 bool running();
@@ -59,7 +67,9 @@ void modal_opened(QWidget* raiser);
 // The last modal has ended. From the event loop, one window gets the
 // keyboard back, whatever the window manager does with the focus: the one
 // the program showed under the modals, whose activation runs unless it ran
-// last; else the one that raised them, else the main window.
+// last; else the one that raised them, else the main window. What the user
+// does from now on counts: a press before that catch-up leaves the keyboard
+// where the user put it.
 void modals_ended();
 
 // The program's window that became active last, or null.

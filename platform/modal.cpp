@@ -10,7 +10,6 @@
 
 #include "platform/activation.h"
 #include "platform/owned_window.h"
-#include "platform/window_system.h"
 
 namespace modal {
 
@@ -227,7 +226,7 @@ QWidget* parent()
         if (*it && (*it)->isVisible())
             return *it;
     QWidget* active = activation::last_active();
-    if (active && active->isVisible() && !waits(active) && !window_system::rolled_up(active))
+    if (activation::works_in(active))
         return active;
     return owned::owner();
 }

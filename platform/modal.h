@@ -33,8 +33,9 @@ namespace modal {
 
 // The parent of a new modal window: the innermost open modal; else the
 // window whose activation ran last (the one that raises a message from its
-// activation, before the platform has made it active) when it is shown, not
-// rolled up by the user and no close waits for it; else the main window (null when there is none).
+// activation, before the platform has made it active) when the user works
+// in it (activation::works_in); else the main window (null when there is
+// none).
 QWidget* parent();
 
 // A modal window of the program is open.

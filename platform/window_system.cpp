@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -17,25 +18,80 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace window_system {
 
 namespace {
 
-// The presses since the mark. Raw presses come from the X server for the
-// whole desktop, before the events that follow from them; delivered keys are
-// the key presses the program's own windows received.
-struct Presses {
+// What the user did since the mark. Raw presses come from the X server for
+// the whole desktop, before the events that follow from them: a raw key is
+// the user's choice elsewhere until one of the program's windows receives
+// that very key (the same key code at the same server time).
+struct Noted {
     long buttons = 0;
-    long raw_keys = 0;
-    long delivered_keys = 0;
+    std::vector<std::pair<uint8_t, uint32_t>> raw_keys;  // not received by the program
+    bool key_elsewhere = false;                          // more of them than are kept
+    bool other_program = false;                          // announced since the mark
 };
 
-Presses& presses()
+Noted& noted()
 {
-    static Presses p;
-    return p;
+    static Noted n;
+    return n;
+}
+
+// What the manager announced since the keyboard left the program's windows.
+Announced since_left = Announced::nothing;
+
+bool raw_input = false;       // the server sends the raw presses
+bool fed = false;             // a test feeds what the server would tell
+bool announcing = false;      // the manager keeps _NET_ACTIVE_WINDOW
+std::function<void()>& announcement_seen()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+void button_pressed() { ++noted().buttons; }
+
+void raw_key_pressed(uint8_t code, uint32_t time)
+{
+    Noted& n = noted();
+    // Many keys none of the program's windows took: the user is elsewhere.
+    if (n.raw_keys.size() >= 64) {
+        n.key_elsewhere = true;
+        n.raw_keys.clear();
+    }
+    n.raw_keys.emplace_back(code, time);
+}
+
+// A key that one of the program's windows received; a key the server did
+// not see pressed (one sent by a program, a repeat without a raw press)
+// matches nothing.
+void key_delivered(uint8_t code, uint32_t time)
+{
+    auto& keys = noted().raw_keys;
+    const auto it = std::find(keys.begin(), keys.end(), std::pair(code, time));
+    if (it != keys.end())
+        keys.erase(it);
+}
+
+void keyboard_left() { since_left = Announced::nothing; }
+
+void announced(bool other_program)
+{
+    if (other_program)
+        noted().other_program = true;
+    since_left = other_program ? Announced::other_program : Announced::no_other_program;
+    // From the event loop: the announcement comes inside the handling of
+    // the server's events.
+    if (qApp)
+        QTimer::singleShot(0, qApp, [] {
+            if (const std::function<void()> f = announcement_seen())
+                f();
+        });
 }
 
 // A reply of the server, freed with it.
@@ -99,6 +155,39 @@ xcb_window_t native_id(const QWidget* w)
     return static_cast<xcb_window_t>(w->internalWinId());
 }
 
+// What waits for the server's time to be known as it is now: a request to
+// the manager that carries an older time than a focus moved since is
+// refused. The toolkit takes the time from the change of a property of its
+// window, before what waits runs.
+const char* const stamp_name = "_KORVA_G_NOW";
+xcb_window_t stamped = XCB_WINDOW_NONE;
+std::vector<std::function<void()>>& waiting_for_time()
+{
+    static std::vector<std::function<void()>> w;
+    return w;
+}
+
+void stamp_seen()
+{
+    stamped = XCB_WINDOW_NONE;
+    QTimer::singleShot(0, qApp, [] {
+        std::vector<std::function<void()>> now;
+        now.swap(waiting_for_time());
+        for (const std::function<void()>& f : now)
+            f();
+    });
+}
+
+xcb_atom_t active_window_atom(xcb_connection_t* c) { return atom(c, "_NET_ACTIVE_WINDOW"); }
+
+// A window the manager announces active is another program's when it is
+// not none and not one of the program's.
+void read_announcement(xcb_connection_t* c)
+{
+    const std::vector<uint32_t> active = values_of(c, root(c), active_window_atom(c));
+    announced(!active.empty() && active.front() != XCB_WINDOW_NONE && !ours(active.front()));
+}
+
 class NativeWatch : public QAbstractNativeEventFilter {
 public:
     explicit NativeWatch(uint8_t xi_opcode) : xi_opcode_(xi_opcode) {}
@@ -110,17 +199,36 @@ public:
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t kind = e->response_type & 0x7f;
         if (kind == XCB_KEY_PRESS) {
-            ++presses().delivered_keys;
+            const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(e);
+            key_delivered(key->detail, key->time);
+        } else if (kind == XCB_FOCUS_OUT) {
+            // The keyboard leaves one of the program's windows, not for a
+            // grab (a menu's, the manager's while it cycles windows) nor
+            // within the window.
+            const auto* out = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            if ((out->mode == XCB_NOTIFY_MODE_NORMAL || out->mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+                out->detail != XCB_NOTIFY_DETAIL_INFERIOR && out->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                ours(out->event))
+                keyboard_left();
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            xcb_connection_t* c = connection();
+            if (c && p->window == root(c) && p->atom == active_window_atom(c))
+                read_announcement(c);
+            else if (c && p->atom == atom(c, stamp_name) && p->window == stamped)
+                stamp_seen();
         } else if (kind == XCB_GE_GENERIC) {
             const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
             if (ge->extension != xi_opcode_)
                 return false;
-            if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS)
-                ++presses().raw_keys;
+            if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
+                const auto* raw = reinterpret_cast<const xcb_input_raw_key_press_event_t*>(e);
+                raw_key_pressed(static_cast<uint8_t>(raw->detail), raw->time);
+            }
             // The wheel's buttons (4 to 7) scroll; they choose no window.
             const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(e);
             if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS && (raw->detail < 4 || raw->detail > 7))
-                ++presses().buttons;
+                button_pressed();
         }
         return false;
     }
@@ -139,7 +247,7 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
-            ++presses().buttons;
+            button_pressed();
         return false;
     }
 };
@@ -154,20 +262,29 @@ void watch_once()
     xcb_connection_t* c = connection();
     if (!c)
         return;
+    // The announcements: changes of the root's properties, added to what
+    // the toolkit selects there itself.
+    const xcb_window_t r = root(c);
+    const auto attributes = reply_of(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, r), nullptr));
+    const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, r, XCB_CW_EVENT_MASK, &mask);
     const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
-    if (!xi || !xi->present)
-        return;
-    // Raw events reach every client that selects them on the root, whoever
-    // has grabbed the device (a window manager cycling windows on alt+Tab).
-    struct {
-        xcb_input_event_mask_t head;
-        uint32_t mask;
-    } select = {{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-                XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
-    xcb_input_xi_select_events(c, root(c), 1, &select.head);
+    static std::unique_ptr<NativeWatch> native;
+    native = std::make_unique<NativeWatch>(xi && xi->present ? xi->major_opcode : 0);
+    qApp->installNativeEventFilter(native.get());
+    if (xi && xi->present) {
+        // Raw events reach every client that selects them on the root,
+        // whoever has grabbed the device (a window manager cycling windows
+        // on alt+Tab).
+        struct {
+            xcb_input_event_mask_t head;
+            uint32_t mask;
+        } select = {{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                    XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        const auto error = reply_of(xcb_request_check(c, xcb_input_xi_select_events_checked(c, r, 1, &select.head)));
+        raw_input = !error;
+    }
     xcb_flush(c);
-    static NativeWatch native(xi->major_opcode);
-    qApp->installNativeEventFilter(&native);
 }
 
 class TaskBarState : public QObject {
@@ -200,16 +317,46 @@ protected:
 
 }  // namespace
 
-void mark_presses()
+void mark()
 {
     watch_once();
-    presses() = {};
+    noted() = {};
+    if (xcb_connection_t* c = connection(); c && !fed)
+        announcing = holds(values_of(c, root(c), atom(c, "_NET_SUPPORTED")), active_window_atom(c));
 }
 
-bool pressed_since_mark()
+bool user_acted_since_mark()
 {
-    const Presses& p = presses();
-    return p.buttons > 0 || p.raw_keys > p.delivered_keys;
+    const Noted& n = noted();
+    return n.buttons > 0 || n.key_elsewhere || !n.raw_keys.empty() || n.other_program;
+}
+
+bool shows_the_users_input() { return fed || raw_input; }
+
+bool announces() { return fed || announcing; }
+
+Announced announced_since_the_keyboard_left() { return since_left; }
+
+void on_announcement(std::function<void()> f)
+{
+    watch_once();
+    announcement_seen() = std::move(f);
+}
+
+void at_server_time(QWidget* window, std::function<void()> f)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = native_id(window);
+    if (!c || fed || id == XCB_WINDOW_NONE) {
+        f();
+        return;
+    }
+    waiting_for_time().push_back(std::move(f));
+    if (stamped != XCB_WINDOW_NONE)
+        return;  // one change answers them all
+    stamped = id;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, stamped, atom(c, stamp_name), XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
 }
 
 bool focus_in_other_program()
@@ -218,13 +365,8 @@ bool focus_in_other_program()
     if (!c)
         return false;
     const xcb_window_t r = root(c);
-    // The manager's record of the active window, where it keeps one: it names
-    // a client's window or none, never its own.
-    const std::vector<uint32_t> active = values_of(c, r, atom(c, "_NET_ACTIVE_WINDOW"));
-    if (!active.empty())
-        return active.front() != XCB_WINDOW_NONE && !ours(active.front());
-    // Else the input focus: in another program when it lies in a window that
-    // the manager manages for a client (it has WM_STATE) and that is not ours.
+    // In another program when the input focus lies in a window that the
+    // manager manages for a client (it has WM_STATE) and that is not ours.
     const auto focus = reply_of(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     if (!focus)
         return false;
@@ -266,5 +408,26 @@ void keep_out_of_task_bar(QWidget* window)
         state = new TaskBarState(qApp);
     window->installEventFilter(state);
 }
+
+Fed::Fed()
+{
+    watch_once();
+    fed = true;
+    noted() = {};
+    since_left = Announced::nothing;
+}
+
+Fed::~Fed()
+{
+    fed = false;
+    noted() = {};
+    since_left = Announced::nothing;
+}
+
+void Fed::button_press() { button_pressed(); }
+void Fed::raw_key(uint8_t code, uint32_t time) { raw_key_pressed(code, time); }
+void Fed::key_delivered(uint8_t code, uint32_t time) { window_system::key_delivered(code, time); }
+void Fed::keyboard_left() { window_system::keyboard_left(); }
+void Fed::announce(bool other_program) { announced(other_program); }
 
 }  // namespace window_system

@@ -17,7 +17,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -278,6 +281,24 @@ std::string User::property(const std::string& window, const std::string& name)
 }
 
 std::string User::x_id(const std::string& window) { return "0x" + QString::number(window_id(window).toULongLong(), 16).toStdString(); }
+
+bool User::focus_moves_without_input(const std::string& window)
+{
+    const QString id = window_id(window);
+    auto arrived = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection watch = on_program([&] {
+        QPointer<QWidget> w = control(window + ".");
+        return QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [w, arrived](QWindow* focus) {
+            if (w && focus == w->windowHandle())
+                *arrived = true;
+        });
+    });
+    input({"windowfocus", id});
+    const bool ok = until([&] { return arrived->load(); });
+    on_program([&] { QObject::disconnect(watch); });
+    EXPECT_TRUE(ok) << "the focus did not reach " << window;
+    return ok;
+}
 
 OtherProgram::OtherProgram() : process_(std::make_unique<QProcess>())
 {

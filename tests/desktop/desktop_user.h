@@ -85,6 +85,10 @@ public:
     std::string property(const std::string& window, const std::string& name);
     // The window's X id as xprop prints one ("0x2a00007").
     std::string x_id(const std::string& window);
+    // The X input focus moves to the window with no input of the user, as a
+    // window manager's own fallback does (XSetInputFocus); true once the
+    // program has seen it arrive there.
+    bool focus_moves_without_input(const std::string& window);
 
     // ---- What the user sees, waited for ----
     // The window is the active one per X and per Qt, with the focus in that

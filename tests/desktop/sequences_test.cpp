@@ -285,6 +285,30 @@ void project_name_after_refusal(User& u)
     EXPECT_EQ(u.text("girdertb.isth"), "3");
 }
 
+// After the refusal the user does nothing for a while; then the window
+// manager moves the focus to the main window on its own, later than any
+// while a clock would allow for. That is undone: what the user types next
+// goes into the dialog's box, and the main window neither takes it nor
+// recalculates.
+void late_manager_move(User& u)
+{
+    open_girder_dialog(u);
+    ASSERT_TRUE(u.active("girdertb"));
+    refuse(u, "girdertb", "isth", "3", " H >= 5 ");
+    const int main_recalculations = u.recalculations();
+    User::pause(1500ms);
+    ASSERT_TRUE(u.focus_moves_without_input("korva_g"));
+    ASSERT_TRUE(u.active("girdertb", "girdertb.isth"));
+    u.type("450");
+    u.press("Tab");
+    u.shows("girdertb.isth", "450");
+    u.active("girdertb");
+    EXPECT_TRUE(u.settled());
+    EXPECT_EQ(u.text("il1"), start_l1);
+    EXPECT_EQ(u.recalculations(), main_recalculations);
+    EXPECT_EQ(u.messages(), std::vector<std::string>{" H >= 5  (over girdertb)"});
+}
+
 // The user rolls up the stiffener dialog while the message of its
 // calculation stands: once answered, the main window is the one the user
 // works in, and what its boxes refuse stands over it.
@@ -337,6 +361,7 @@ const Sequence sequences[] = {
     {"ProjectNameAfterDialog", project_name_after_dialog},
     {"ProjectNameAfterRefusal", project_name_after_refusal},
     {"RolledUpDialog", rolled_up_dialog},
+    {"LateManagerMove", late_manager_move},
 };
 
 void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -43,6 +44,7 @@
 #include "platform/controls_qt.h"
 #include "platform/modal.h"
 #include "platform/owned_window.h"
+#include "platform/window_system.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -517,31 +519,48 @@ TEST_F(ModalWindows, ADialogShownAgainClosesWithItsStepsLater)
     EXPECT_EQ(dialogs::open_dialog("girdertb"), nullptr);
 }
 
-// Two messages in a row from one handler of a profile dialog, with no event
-// loop between them; the program closes the dialog under the first. The
-// second stands over the main window, not over the dialog that is about to
-// go, and once both are answered the main window has the keyboard.
+// Two messages from one handler of a profile dialog; the program closes the
+// dialog under the first. The second stands over the main window, not over
+// the dialog that is about to go, whether it comes at once or after the user
+// has brought the dialog, still on screen, forward again; once both are
+// answered the main window has the keyboard.
 TEST_F(ModalWindows, NoMessageStandsOverAWindowWhoseCloseWaits)
 {
-    QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
-    ASSERT_TRUE(d && user_activates(d));
-    QWidget* const dialog = d;
+    for (bool active_again : {false, true}) {
+        SCOPED_TRACE(active_again ? "the dialog active again before the second" : "two in a row");
+        reset_project_defaults();
+        QPointer<dialogs::ProfileDialog> d = open_girder_dialog();
+        ASSERT_TRUE(d && user_activates(d));
+        QWidget* const dialog = d;
 
-    WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
-    bool returned = false;
-    QTimer::singleShot(0, [&] {
-        controls::message("First", controls::Icon::none);
-        controls::message("Second", controls::Icon::none);
-        returned = true;
-    });
-    EXPECT_TRUE(settle([&] { return returned && !d && QApplication::activeWindow() == &main; }));
+        WhileModal script([&](QWidget*) { d->close_quietly(); }, nullptr);
+        bool was_active = false;
+        bool returned = false;
+        QTimer::singleShot(0, [&] {
+            controls::message("First", controls::Icon::none);
+            // The handler runs the events before it goes on; the close
+            // waits until it returns.
+            if (active_again && d) {
+                user_brings_forward(d);
+                QElapsedTimer clock;
+                clock.start();
+                while (d && QApplication::activeWindow() != d && clock.elapsed() < 2000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                was_active = d && QApplication::activeWindow() == d;
+            }
+            controls::message("Second", controls::Icon::none);
+            returned = true;
+        });
+        EXPECT_TRUE(settle([&] { return returned && !d && QApplication::activeWindow() == &main; }));
 
-    EXPECT_EQ(script.first_parent(), dialog);
-    ASSERT_EQ(script.seen().size(), 2u);
-    EXPECT_EQ(script.seen()[1].text, "Second");
-    EXPECT_EQ(script.seen()[1].parent, &main);
-    EXPECT_FALSE(d);
-    EXPECT_EQ(QApplication::activeWindow(), &main);
+        EXPECT_EQ(was_active, active_again);
+        EXPECT_EQ(script.first_parent(), dialog);
+        ASSERT_EQ(script.seen().size(), 2u);
+        EXPECT_EQ(script.seen()[1].text, "Second");
+        EXPECT_EQ(script.seen()[1].parent, &main);
+        EXPECT_FALSE(d);
+        EXPECT_EQ(QApplication::activeWindow(), &main);
+    }
 }
 
 // A handler of a profile dialog raises a message, and the program closes the
@@ -868,6 +887,198 @@ TEST_F(ModalWindows, AWindowTheProgramShowsKeepsTheKeyboard)
     QTest::qWait(300);
     EXPECT_EQ(QApplication::activeWindow(), d);
     EXPECT_EQ(main.recalculations(), recalculated);
+}
+
+// The user clicks another window of the program as the message closes,
+// before the event loop has given the keyboard back: that window keeps it
+// and is brought up to date, and the one that raised the message runs
+// nothing.
+TEST_F(ModalWindows, APressBeforeTheKeyboardIsGivenBackWins)
+{
+    Tracked a("a");
+    Tracked b("b");
+    ASSERT_TRUE(user_activates(&b.window) && user_activates(&a.window));
+    a.ran = b.ran = 0;
+    WhileModal script([](QWidget*) {}, nullptr);
+    auto returned = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [&b, returned] {
+        controls::message("Raised by a", controls::Icon::none);
+        user_brings_forward(&b.window);
+        *returned = true;
+    });
+    EXPECT_TRUE(settle([&] { return *returned; }));
+    QTest::qWait(300);
+    EXPECT_EQ(script.first_parent(), &a.window);
+    EXPECT_EQ(QApplication::activeWindow(), &b.window);
+    EXPECT_EQ(b.ran, 1);
+    EXPECT_EQ(a.ran, 0);
+}
+
+// The profile dialog the program shows raises its message at once, and the
+// user minimises the dialog under it: once answered, the dialog is not asked
+// for the keyboard (a window manager would restore it), and the main window
+// has it, without a recalculation.
+TEST_F(ModalWindows, ADialogMinimisedUnderItsMessageIsNotAskedForAfterIt)
+{
+    ASSERT_TRUE(user_activates(&main));
+    make_method1_fail();
+    girder_profile.girder_type = 3;
+    const int recalculated = main.recalculations();
+    QPointer<QWidget> dialog;
+    bool ended = false;
+    bool asked_after = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* w) {
+            if (ended && dialog && w == dialog->windowHandle())
+                asked_after = true;
+        });
+    WhileModal script(
+        [&](QWidget* modal) {
+            dialog = modal->parentWidget();
+            if (dialog)
+                dialog->showMinimized();
+            QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished, [&] { ended = true; });
+        },
+        nullptr);
+    menus::show_girder_dialog();
+    settle([&] { return ended && QApplication::activeWindow() == &main; });
+    QTest::qWait(300);
+    QObject::disconnect(watch);
+
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog.data(), dialogs::open_dialog("girdertb"));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(asked_after);
+    EXPECT_TRUE(dialog->isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(main.recalculations(), recalculated);
+    ASSERT_EQ(script.seen().size(), 1u) << "a message after the dialog's";
+    EXPECT_EQ(script.seen().front().text, "Error in calculation");
+}
+
+// A window the user iconified is none the user works in: after the message
+// it raised, minimised under it, the main window has the keyboard; a message
+// raised while it is iconified, though its activation ran last, stands over
+// the main window; and a focus the platform gives it runs no activation.
+TEST_F(ModalWindows, AnIconifiedWindowIsPassedOver)
+{
+    Tracked a("a");
+    ASSERT_TRUE(user_activates(&main) && user_activates(&a.window));
+    {
+        WhileModal script([&](QWidget*) { a.window.showMinimized(); }, nullptr);
+        EXPECT_TRUE(message_returns("Raised by a"));
+        EXPECT_EQ(script.first_parent(), &a.window);
+    }
+    EXPECT_TRUE(settle([&] { return QApplication::activeWindow() == &main; }));
+
+    a.window.showNormal();
+    ASSERT_TRUE(user_activates(&a.window));
+    a.window.showMinimized();
+    {
+        WhileModal script([](QWidget*) {}, nullptr);
+        EXPECT_TRUE(message_returns("Raised while a is iconified"));
+        EXPECT_EQ(script.first_parent(), &main);
+    }
+    EXPECT_TRUE(settle([&] { return QApplication::activeWindow() == &main; }));
+
+    a.ran = 0;
+    QTest::qWait(700);  // past the keeping of the main window on this platform
+    a.window.activateWindow();
+    QTest::qWait(200);
+    EXPECT_EQ(a.ran, 0);
+    EXPECT_FALSE(a.ran_under_modal);
+}
+
+// What the X server tells decides the keeping of a window the program gave
+// the keyboard (fed here as the server would tell it): a move of the focus
+// without the user is undone however late it comes; the user's press, a key
+// none of the program's windows received, or a switch to another program
+// that the manager announces, also after the keyboard has left, wins.
+TEST_F(ModalWindows, TheKeepingDecidesFromWhatTheServerTells)
+{
+    Tracked a("a");
+    Tracked b("b");
+    QWindow other;  // another program's window, for the program
+    other.setGeometry(0, 0, 100, 100);
+    other.show();
+    struct Case {
+        const char* name;
+        std::function<void(window_system::Fed&)> act;
+        QWindow* focus_after;
+        int b_ran;
+    };
+    QWindow* const a_window = a.window.windowHandle();
+    const Case cases[] = {
+        {"the focus moves to another window of the program late",
+         [&](window_system::Fed&) {
+             QTest::qWait(800);
+             b.window.activateWindow();
+         },
+         a_window, 0},
+        {"a button press of the user, then the focus moves",
+         [&](window_system::Fed& fed) {
+             fed.button_press();
+             b.window.activateWindow();
+         },
+         b.window.windowHandle(), 1},
+        {"a key none of the program's windows received, as alt+Tab",
+         [&](window_system::Fed& fed) {
+             fed.raw_key(23, 5000);
+             b.window.activateWindow();
+         },
+         b.window.windowHandle(), 1},
+        {"a key typed into the program is no choice of another window",
+         [&](window_system::Fed& fed) {
+             fed.raw_key(38, 5100);
+             fed.key_delivered(38, 5100);
+             b.window.activateWindow();
+         },
+         a_window, 0},
+        {"a key sent to the program without a press, then alt+Tab",
+         [&](window_system::Fed& fed) {
+             fed.key_delivered(36, 5200);
+             fed.raw_key(23, 5300);
+             b.window.activateWindow();
+         },
+         b.window.windowHandle(), 1},
+        {"a switch to another program, announced after the keyboard left",
+         [&](window_system::Fed& fed) {
+             other.requestActivate();
+             fed.keyboard_left();
+             QTest::qWait(200);
+             EXPECT_EQ(QGuiApplication::focusWindow(), &other) << "taken back before the announcement";
+             fed.announce(true);
+         },
+         &other, 0},
+        {"the keyboard gone to no window, and no other program announced after",
+         [&](window_system::Fed& fed) {
+             other.requestActivate();
+             fed.keyboard_left();
+             QTest::qWait(200);
+             fed.announce(false);
+         },
+         a_window, 0},
+        {"no other program announced before the loss is reported",
+         [&](window_system::Fed& fed) {
+             fed.keyboard_left();
+             fed.announce(false);
+             other.requestActivate();
+         },
+         a_window, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        window_system::Fed fed;
+        ASSERT_TRUE(user_activates(&a.window));
+        activation::give_keyboard(&a.window);
+        a.ran = b.ran = 0;
+        k.act(fed);
+        QTest::qWait(300);
+        settle([&] { return QGuiApplication::focusWindow() == k.focus_after; });
+        EXPECT_EQ(QGuiApplication::focusWindow(), k.focus_after);
+        EXPECT_EQ(a.ran, 0);
+        EXPECT_EQ(b.ran, k.b_ran);
+    }
 }
 
 // A handler that raises two messages in a row, with a window shown under the
