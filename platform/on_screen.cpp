@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -109,20 +110,22 @@ void set_client(QWidget* w, const QSize& client, const QSize& wanted)
     }
 }
 
-QScreen* screen_for(const QRect& frame, const QWidget* w, const QWidget* like)
+// Moves the frame. Once the platform has made the window, a move places its
+// client by Qt's decoration, rounded: the frame is moved by the device's own
+// as well, the move still telling the widget at once where it goes.
+void move_frame(QWidget* w, const QPoint& frame)
 {
-    if (QScreen* s = QGuiApplication::screenAt(frame.center()))
-        return s;
-    if (like && like->screen())
-        return like->screen();
-    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    w->move(frame);
+    if (QWindow* handle = w->windowHandle(); handle && handle->handle())
+        handle->setFramePosition(frame);
 }
 
 // Keeps what a window wants, places it, and places it once more when its
 // first frame calls for it.
 class Fitting : public QObject {
 public:
-    Fitting(QWidget* w, Placement placement) : QObject(w), window_(w), placement_(placement), wanted_(w->size())
+    Fitting(QWidget* w, const QWidget* owner, Placement placement)
+        : QObject(w), window_(w), owner_(owner), placement_(placement), wanted_(w->size())
     {
         setObjectName(fitting_name);
         w->installEventFilter(this);
@@ -135,22 +138,36 @@ public:
     {
         decoration_ = decoration;
         guessed_ = guessed;
+        QScreen* s = monitor_for(window_, owner_);
         const QSize frame = wanted_.grownBy(decoration);
-        const QRect wanted_frame(placement_(frame), frame);
-        QScreen* s = screen_for(wanted_frame, window_, nullptr);
         if (!s) {
-            window_->move(wanted_frame.topLeft());
+            window_->move(placement_({owner_ ? owner_->frameGeometry() : QRect(), QRect()}, frame));
             return;
         }
         const QRect area = s->availableGeometry();
+        const Around around{owner_ ? owner_->frameGeometry() : area, s->geometry()};
+        const screen::Scaling scaling{s->geometry().topLeft(), s->devicePixelRatio()};
         const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
-        screen::Fit f = screen::fit(wanted_frame, decoration, area, bar);
+        screen::Fit f = screen::fit(QRect(placement_(around, frame), frame), decoration, area, bar, scaling);
         // A window cut to the area is placed by the frame it has then.
         const QSize fitted = f.client.grownBy(decoration);
         if (fitted != frame)
-            f = screen::fit(QRect(placement_(fitted), fitted), decoration, area, bar);
+            f = screen::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling);
         set_client(window_, f.client, wanted_);
-        window_->move(f.frame);
+        move_frame(window_, f.frame);
+    }
+
+    // The frame lies in the area it would be fitted to, to the last device pixel.
+    bool lies_in_area() const
+    {
+        QScreen* s = monitor_for(window_, owner_);
+        if (!s)
+            return false;
+        const QRect frame = window_->frameGeometry();
+        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        const screen::Fit f = screen::fit(frame, decoration_of(window_), s->availableGeometry(), bar,
+                                          {s->geometry().topLeft(), s->devicePixelRatio()});
+        return f.frame == frame.topLeft() && f.client == window_->size();
     }
 
 protected:
@@ -170,9 +187,7 @@ private:
     {
         const QMargins own = decoration_of(window_);
         if (own != decoration_) {
-            const QScreen* s = window_->screen();
-            const bool on_screen = s && s->availableGeometry().contains(window_->frameGeometry());
-            if (guessed_ || !on_screen || window_->size() != wanted_)
+            if (guessed_ || window_->size() != wanted_ || !lies_in_area())
                 apply(own, false);
         }
         stop();
@@ -185,6 +200,7 @@ private:
     }
 
     QWidget* window_;
+    QPointer<const QWidget> owner_;
     Placement placement_;
     QSize wanted_;
     QMargins decoration_;
@@ -194,16 +210,43 @@ private:
 
 }  // namespace
 
-void place(QWidget* window, const Placement& placement, const QWidget* like)
+QPoint centred(const QRect& on, const QSize& frame)
+{
+    return {on.left() + (on.width() - frame.width()) / 2, on.top() + (on.height() - frame.height()) / 2};
+}
+
+QPoint centred_on_owner(const Around& around, const QSize& frame) { return centred(around.owner, frame); }
+
+Placement staggered(double left_fraction)
+{
+    return [left_fraction](const Around& around, const QSize& frame) {
+        const QRect& o = around.owner;
+        return QPoint(o.left() + qRound((o.width() - frame.width()) * left_fraction),
+                      o.top() + qRound(o.height() / 2.0 - frame.height() / 2.0));
+    };
+}
+
+QScreen* monitor_for(const QWidget* window, const QWidget* owner)
+{
+    if (!owner)
+        return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<QRect> monitors;
+    for (const QScreen* s : screens)
+        monitors.push_back(s->geometry());
+    const int i = screen::holding_most(owner->frameGeometry(), monitors);
+    return i >= 0 ? screens[i] : QGuiApplication::primaryScreen();
+}
+
+void place(QWidget* window, const QWidget* owner, const Placement& placement)
 {
     // A window placed again (shown anew under the same name) is placed as new.
     for (QObject* old : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
         delete old;
-    auto* fitting = new Fitting(window, placement);
-    // The decoration of the window it is like as it stands: none, before that
-    // is shown.
-    if (like)
-        fitting->apply(decoration_of(like), false);
+    auto* fitting = new Fitting(window, owner, placement);
+    // The decoration of its owner as it stands: none, before that is shown.
+    if (owner)
+        fitting->apply(decoration_of(owner), false);
     else
         fitting->apply(usual_decoration, true);
 }

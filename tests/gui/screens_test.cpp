@@ -149,7 +149,7 @@ TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
         buttons.push_back(b);
     }
     w.setFixedSize(300, height);
-    on_screen::place(&w, [&](const QSize&) { return area.topLeft(); });
+    on_screen::place(&w, nullptr, [&](const on_screen::Around&, const QSize&) { return area.topLeft(); });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     settle();
