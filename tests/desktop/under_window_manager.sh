@@ -4,7 +4,7 @@
 # has taken the screen. Whatever this started ends however it exits; its exit
 # code is the binary's. A manager that is missing or does not come up fails.
 #
-#   under_window_manager.sh openbox|xfwm4 BINARY [ARGUMENTS...]
+#   under_window_manager.sh openbox|xfwm4|mutter BINARY [ARGUMENTS...]
 #
 # The screen is 1920 x 1080 pixels, or the size in KORVA_SCREEN ("1366x768").
 set -uo pipefail
@@ -13,11 +13,12 @@ shift || true
 case "$manager" in
   openbox) wm_name="Openbox" ;;
   xfwm4) wm_name="Xfwm4" ;;
-  *) echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
+  mutter) wm_name="Mutter" ;;
+  *) echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2 ;;
 esac
-[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2; }
 tools=(Xvfb xprop xmessage xdotool "$manager")
-[ "$manager" = xfwm4 ] && tools+=(dbus-daemon)
+[ "$manager" != openbox ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (tools/deps installs it)" >&2; exit 1; }
 done
@@ -72,6 +73,15 @@ case "$manager" in
     poll 20 test -s "$work/bus" || fail "the session bus for xfwm4 did not start"
     DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" NO_AT_BRIDGE=1 \
       xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
+    pids+=($!)
+    ;;
+  mutter)
+    # GNOME's manager as an X11 one, with a bus of its own as xfwm4 has.
+    dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
+    pids+=($!)
+    poll 20 test -s "$work/bus" || fail "the session bus for mutter did not start"
+    DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" NO_AT_BRIDGE=1 \
+      mutter --x11 --replace --sm-disable >"$work/mutter.log" 2>&1 &
     pids+=($!)
     ;;
 esac
