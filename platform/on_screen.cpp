@@ -59,6 +59,30 @@ QScrollArea* new_area(QWidget* parent)
     return area;
 }
 
+// The window's controls the Tab key stops at, in its order.
+std::vector<QPointer<QWidget>> tab_stops(QWidget* w)
+{
+    std::vector<QPointer<QWidget>> stops;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+        if (c->focusPolicy() & Qt::TabFocus)
+            stops.emplace_back(c);
+    return stops;
+}
+
+// Controls moved to another parent go to the end of the Tab key's order:
+// the order they had is given back.
+void restore_tab_stops(const std::vector<QPointer<QWidget>>& stops)
+{
+    QWidget* last = nullptr;
+    for (const QPointer<QWidget>& c : stops) {
+        if (!c)
+            continue;
+        if (last)
+            QWidget::setTabOrder(last, c);
+        last = c;
+    }
+}
+
 // The window's contents into a scroll area, at the size they were laid out for.
 QScrollArea* wrap(QWidget* w)
 {
@@ -84,9 +108,9 @@ QScrollArea* wrap(QWidget* w)
         if (c && !c->isWindow() && !(qobject_cast<QMenuBar*>(c) && c->y() == 0))
             moved.push_back(c);
     }
+    const std::vector<QPointer<QWidget>> stops = tab_stops(w);
     auto* content = new QWidget;
     content->resize(w->width(), w->height() - top);
-    // In the order they were made, which is their order on the screen.
     for (QWidget* c : moved) {
         const QPoint at = c->pos();
         c->setParent(content);
@@ -96,6 +120,7 @@ QScrollArea* wrap(QWidget* w)
     area->setWidget(content);
     area->move(0, top);
     area->show();
+    restore_tab_stops(stops);
     return area;
 }
 
