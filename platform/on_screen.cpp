@@ -135,6 +135,20 @@ void set_client(QWidget* w, const QSize& client, const QSize& wanted)
     }
 }
 
+// The monitor a window of that owner opens on: the one holding most of the
+// owner's frame; without an owner, the window's own.
+QScreen* monitor_for(const QWidget* window, const QWidget* owner)
+{
+    if (!owner)
+        return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<QRect> monitors;
+    for (const QScreen* s : screens)
+        monitors.push_back(s->geometry());
+    const int i = screen::holding_most(owner->frameGeometry(), monitors);
+    return i >= 0 ? screens[i] : QGuiApplication::primaryScreen();
+}
+
 // Moves the frame. Once the platform has made the window, a move places its
 // client by Qt's decoration, rounded: the frame is moved by the device's own
 // as well, the move still telling the widget at once where it goes.
@@ -249,18 +263,6 @@ Placement staggered(double left_fraction)
         return QPoint(o.left() + qRound((o.width() - frame.width()) * left_fraction),
                       o.top() + qRound(o.height() / 2.0 - frame.height() / 2.0));
     };
-}
-
-QScreen* monitor_for(const QWidget* window, const QWidget* owner)
-{
-    if (!owner)
-        return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    std::vector<QRect> monitors;
-    for (const QScreen* s : screens)
-        monitors.push_back(s->geometry());
-    const int i = screen::holding_most(owner->frameGeometry(), monitors);
-    return i >= 0 ? screens[i] : QGuiApplication::primaryScreen();
 }
 
 void place(QWidget* window, const QWidget* owner, const Placement& placement)

@@ -21,7 +21,6 @@
 #include <QSize>
 #include <functional>
 
-class QScreen;
 class QScrollArea;
 class QWidget;
 
@@ -44,10 +43,6 @@ QPoint centred_on_owner(const Around& around, const QSize& frame);
 // width the owner leaves beside the frame (0: left edges flush, 1: right
 // edges flush).
 Placement staggered(double left_fraction);
-
-// The monitor a window of that owner opens on: the one holding most of the
-// owner's frame; without an owner, the window's own.
-QScreen* monitor_for(const QWidget* window, const QWidget* owner);
 
 // Places a window before it is first shown, its wanted size set.
 void place(QWidget* window, const QWidget* owner, const Placement& placement);
