@@ -221,7 +221,7 @@ void Bracket::show_guideline()
 
 void show()
 {
-    owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, owned::centred);
+    owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, on_screen::centred_on_owner);
 }
 
 QWidget* window() { return owned::find("Bracket"); }

@@ -325,7 +325,7 @@ ProfileDialog* show_profile_dialog(const DialogDescriptor& dialog)
 {
     OwnedWindow* w = owned::show(
         qs(dialog.name), [&dialog](QWidget* owner) { return new ProfileDialog(dialog, owner); },
-        owned::staggered(dialog.left_fraction));
+        on_screen::staggered(dialog.left_fraction));
     return qobject_cast<ProfileDialog*>(w);
 }
 

@@ -212,10 +212,11 @@ ChartTable build_chart_table()
     return t;
 }
 
-Placement chart_placement(int main_width, int main_height, int chart_width)
+QPoint chart_placement(const on_screen::Around& around, const QSize& frame)
 {
-    return {static_cast<int>(std::nearbyint(main_width - 1.1 * chart_width)),
-            static_cast<int>(std::nearbyint(0.05 * main_height))};
+    return around.monitor.topLeft() +
+           QPoint(static_cast<int>(std::nearbyint(around.owner.width() - 1.1 * frame.width())),
+                  static_cast<int>(std::nearbyint(0.05 * around.owner.height())));
 }
 
 void show()
@@ -226,18 +227,8 @@ void show()
     if (!g_window) {
         QWidget* owner = controls::find_widget("korva_g.");
         g_window = new ChartWindow(owner);
-        if (owner) {
-            // From the outer sizes, frames included.
-            QPointer<QWidget> o = owner;
-            on_screen::place(
-                g_window,
-                [o](const QSize& frame) {
-                    const QRect outer = o ? o->frameGeometry() : QRect();
-                    const Placement p = chart_placement(outer.width(), outer.height(), frame.width());
-                    return QPoint(p.left, p.top);
-                },
-                owner);
-        }
+        if (owner)
+            on_screen::place(g_window, owner, chart_placement);
     }
     g_window->show();
     g_window->raise();

@@ -5,9 +5,14 @@
 // this case's scan). Writes: zstar_scan (chart_first_row, chart_last_row).
 #pragma once
 
+#include <QPoint>
+#include <QSize>
+
 #include <array>
 #include <string>
 #include <vector>
+
+#include "platform/on_screen.h"
 
 class QWidget;
 
@@ -40,12 +45,9 @@ ChartTable build_chart_table();
 double round3(double value);
 
 // Where the window goes when it is created, from the main window's size
-// only: top 0.05 of its height, left its width less 1.1 chart widths.
-struct Placement {
-    int left = 0;
-    int top = 0;
-};
-Placement chart_placement(int main_width, int main_height, int chart_width);
+// only: top 0.05 of its height, left its width less 1.1 chart widths, both
+// from the corner of the main window's monitor.
+QPoint chart_placement(const on_screen::Around& around, const QSize& frame);
 
 // Opens the chart window (creating and placing it when it is not loaded).
 void show();

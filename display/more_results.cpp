@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -244,17 +243,13 @@ void show()
         g_window = nullptr;
     if (!g_window) {
         g_window = new DetailedResult(controls::find_widget("korva_g."));
-        // Created in the middle of the screen, by its own size.
+        // Created in the middle of its owner's monitor, by its own size.
         const QSize size = g_window->size();
-        on_screen::place(
-            g_window,
-            [size](const QSize&) {
-                const QScreen* screen = QGuiApplication::primaryScreen();
-                const QRect s = screen ? screen->geometry() : QRect();
-                return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
-                              s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
-            },
-            g_window->parentWidget());
+        on_screen::place(g_window, g_window->parentWidget(), [size](const on_screen::Around& around, const QSize&) {
+            const QRect& s = around.monitor;
+            return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
+                          s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
+        });
     }
     g_window->show();
     g_window->raise();

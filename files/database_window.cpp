@@ -271,7 +271,7 @@ void Database::save_results()
 void show()
 {
     batch_table.batch_selected = 0;
-    owned::show("database", [](QWidget* owner) { return new Database(owner); }, owned::centred);
+    owned::show("database", [](QWidget* owner) { return new Database(owner); }, on_screen::centred_on_owner);
 }
 
 QWidget* window() { return owned::find("database"); }

@@ -8,10 +8,7 @@
 #include "platform/screen.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
-#include <cmath>
 
 namespace popup_window {
 
@@ -47,18 +44,11 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
         }
     }
     QWidget* w = make();
-    // Centred by the window's own size, over the owner's frame or the screen.
-    QPointer<QWidget> o = &owner;
+    // Centred by the window's own size, over the owner's frame or its monitor.
     const QSize size = w->size();
-    on_screen::place(
-        w,
-        [o, size, place](const QSize&) {
-            QRect over = o ? o->frameGeometry() : QRect();
-            if (place == Place::on_screen && o && o->screen())
-                over = o->screen()->geometry();
-            return owned::centred(over, size);
-        },
-        &owner);
+    on_screen::place(w, &owner, [size, place](const on_screen::Around& around, const QSize&) {
+        return on_screen::centred(place == Place::on_screen ? around.monitor : around.owner, size);
+    });
     w->show();
     w->raise();
     activation::give_keyboard(w);

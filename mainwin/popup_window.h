@@ -33,7 +33,7 @@ enum class Place { over_owner, on_screen };
 
 // Shows the window of that name owned by owner: an open one is brought
 // forward as it is; otherwise make() builds a new one, which is centred
-// over the owner or on the screen and shown modeless.
+// over the owner or on the owner's monitor and shown modeless.
 QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget*()>& make, Place place);
 
 }  // namespace popup_window

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QRect>
-#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -30,13 +29,9 @@ public:
 
 void show_main_window(KorvaG& window)
 {
-    // By its outer size; placed before it is shown, a move places the frame.
-    on_screen::place(&window, [&window](const QSize& frame) {
-        QRect r(QPoint(), frame);
-        if (QScreen* s = window.screen())
-            r.moveCenter(s->availableGeometry().center());
-        return r.topLeft();
-    });
+    // Centred on its monitor's available area by its outer size; placed
+    // before it is shown, a move places the frame.
+    on_screen::place(&window, nullptr, on_screen::centred_on_owner);
     window.show();
 }
 

@@ -10,6 +10,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -58,6 +59,30 @@ QScrollArea* new_area(QWidget* parent)
     return area;
 }
 
+// The window's controls the Tab key stops at, in its order.
+std::vector<QPointer<QWidget>> tab_stops(QWidget* w)
+{
+    std::vector<QPointer<QWidget>> stops;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+        if (c->focusPolicy() & Qt::TabFocus)
+            stops.emplace_back(c);
+    return stops;
+}
+
+// Controls moved to another parent go to the end of the Tab key's order:
+// the order they had is given back.
+void restore_tab_stops(const std::vector<QPointer<QWidget>>& stops)
+{
+    QWidget* last = nullptr;
+    for (const QPointer<QWidget>& c : stops) {
+        if (!c)
+            continue;
+        if (last)
+            QWidget::setTabOrder(last, c);
+        last = c;
+    }
+}
+
 // The window's contents into a scroll area, at the size they were laid out for.
 QScrollArea* wrap(QWidget* w)
 {
@@ -83,9 +108,9 @@ QScrollArea* wrap(QWidget* w)
         if (c && !c->isWindow() && !(qobject_cast<QMenuBar*>(c) && c->y() == 0))
             moved.push_back(c);
     }
+    const std::vector<QPointer<QWidget>> stops = tab_stops(w);
     auto* content = new QWidget;
     content->resize(w->width(), w->height() - top);
-    // In the order they were made, which is their order on the screen.
     for (QWidget* c : moved) {
         const QPoint at = c->pos();
         c->setParent(content);
@@ -95,6 +120,7 @@ QScrollArea* wrap(QWidget* w)
     area->setWidget(content);
     area->move(0, top);
     area->show();
+    restore_tab_stops(stops);
     return area;
 }
 
@@ -109,20 +135,36 @@ void set_client(QWidget* w, const QSize& client, const QSize& wanted)
     }
 }
 
-QScreen* screen_for(const QRect& frame, const QWidget* w, const QWidget* like)
+// The monitor a window of that owner opens on: the one holding most of the
+// owner's frame; without an owner, the window's own.
+QScreen* monitor_for(const QWidget* window, const QWidget* owner)
 {
-    if (QScreen* s = QGuiApplication::screenAt(frame.center()))
-        return s;
-    if (like && like->screen())
-        return like->screen();
-    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!owner)
+        return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    std::vector<QRect> monitors;
+    for (const QScreen* s : screens)
+        monitors.push_back(s->geometry());
+    const int i = screen::holding_most(owner->frameGeometry(), monitors);
+    return i >= 0 ? screens[i] : QGuiApplication::primaryScreen();
+}
+
+// Moves the frame. Once the platform has made the window, a move places its
+// client by Qt's decoration, rounded: the frame is moved by the device's own
+// as well, the move still telling the widget at once where it goes.
+void move_frame(QWidget* w, const QPoint& frame)
+{
+    w->move(frame);
+    if (QWindow* handle = w->windowHandle(); handle && handle->handle())
+        handle->setFramePosition(frame);
 }
 
 // Keeps what a window wants, places it, and places it once more when its
 // first frame calls for it.
 class Fitting : public QObject {
 public:
-    Fitting(QWidget* w, Placement placement) : QObject(w), window_(w), placement_(placement), wanted_(w->size())
+    Fitting(QWidget* w, const QWidget* owner, Placement placement)
+        : QObject(w), window_(w), owner_(owner), placement_(placement), wanted_(w->size())
     {
         setObjectName(fitting_name);
         w->installEventFilter(this);
@@ -135,22 +177,36 @@ public:
     {
         decoration_ = decoration;
         guessed_ = guessed;
+        QScreen* s = monitor_for(window_, owner_);
         const QSize frame = wanted_.grownBy(decoration);
-        const QRect wanted_frame(placement_(frame), frame);
-        QScreen* s = screen_for(wanted_frame, window_, nullptr);
         if (!s) {
-            window_->move(wanted_frame.topLeft());
+            window_->move(placement_({owner_ ? owner_->frameGeometry() : QRect(), QRect()}, frame));
             return;
         }
         const QRect area = s->availableGeometry();
+        const Around around{owner_ ? owner_->frameGeometry() : area, s->geometry()};
+        const screen::Scaling scaling{s->geometry().topLeft(), s->devicePixelRatio()};
         const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
-        screen::Fit f = screen::fit(wanted_frame, decoration, area, bar);
+        screen::Fit f = screen::fit(QRect(placement_(around, frame), frame), decoration, area, bar, scaling);
         // A window cut to the area is placed by the frame it has then.
         const QSize fitted = f.client.grownBy(decoration);
         if (fitted != frame)
-            f = screen::fit(QRect(placement_(fitted), fitted), decoration, area, bar);
+            f = screen::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling);
         set_client(window_, f.client, wanted_);
-        window_->move(f.frame);
+        move_frame(window_, f.frame);
+    }
+
+    // The frame lies in the area it would be fitted to, to the last device pixel.
+    bool lies_in_area() const
+    {
+        QScreen* s = monitor_for(window_, owner_);
+        if (!s)
+            return false;
+        const QRect frame = window_->frameGeometry();
+        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+        const screen::Fit f = screen::fit(frame, decoration_of(window_), s->availableGeometry(), bar,
+                                          {s->geometry().topLeft(), s->devicePixelRatio()});
+        return f.frame == frame.topLeft() && f.client == window_->size();
     }
 
 protected:
@@ -170,9 +226,7 @@ private:
     {
         const QMargins own = decoration_of(window_);
         if (own != decoration_) {
-            const QScreen* s = window_->screen();
-            const bool on_screen = s && s->availableGeometry().contains(window_->frameGeometry());
-            if (guessed_ || !on_screen || window_->size() != wanted_)
+            if (guessed_ || window_->size() != wanted_ || !lies_in_area())
                 apply(own, false);
         }
         stop();
@@ -185,6 +239,7 @@ private:
     }
 
     QWidget* window_;
+    QPointer<const QWidget> owner_;
     Placement placement_;
     QSize wanted_;
     QMargins decoration_;
@@ -194,16 +249,31 @@ private:
 
 }  // namespace
 
-void place(QWidget* window, const Placement& placement, const QWidget* like)
+QPoint centred(const QRect& on, const QSize& frame)
+{
+    return {on.left() + (on.width() - frame.width()) / 2, on.top() + (on.height() - frame.height()) / 2};
+}
+
+QPoint centred_on_owner(const Around& around, const QSize& frame) { return centred(around.owner, frame); }
+
+Placement staggered(double left_fraction)
+{
+    return [left_fraction](const Around& around, const QSize& frame) {
+        const QRect& o = around.owner;
+        return QPoint(o.left() + qRound((o.width() - frame.width()) * left_fraction),
+                      o.top() + qRound(o.height() / 2.0 - frame.height() / 2.0));
+    };
+}
+
+void place(QWidget* window, const QWidget* owner, const Placement& placement)
 {
     // A window placed again (shown anew under the same name) is placed as new.
     for (QObject* old : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
         delete old;
-    auto* fitting = new Fitting(window, placement);
-    // The decoration of the window it is like as it stands: none, before that
-    // is shown.
-    if (like)
-        fitting->apply(decoration_of(like), false);
+    auto* fitting = new Fitting(window, owner, placement);
+    // The decoration of its owner as it stands: none, before that is shown.
+    if (owner)
+        fitting->apply(decoration_of(owner), false);
     else
         fitting->apply(usual_decoration, true);
 }

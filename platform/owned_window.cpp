@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
-#include <QScreen>
-#include <cmath>
 #include <map>
 #include <vector>
 
@@ -39,8 +37,6 @@ void forget(OwnedWindow* w)
     if (it != open.end() && (it->second == w || !it->second))
         open.erase(it);
 }
-
-int rounded(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace
 
@@ -94,19 +90,6 @@ void give_frame(QWidget* window, Qt::WindowFlags more)
     window_system::keep_out_of_task_bar(window);
 }
 
-QPoint centred(const QRect& o, const QSize& size)
-{
-    return {o.left() + (o.width() - size.width()) / 2, o.top() + (o.height() - size.height()) / 2};
-}
-
-Placement staggered(double left_fraction)
-{
-    return [left_fraction](const QRect& o, const QSize& size) {
-        return QPoint(o.left() + rounded((o.width() - size.width()) * left_fraction),
-                      o.top() + rounded(o.height() / 2.0 - size.height() / 2.0));
-    };
-}
-
 QWidget* owner()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -122,7 +105,7 @@ OwnedWindow* find(const QString& name)
 }
 
 OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
-                  const Placement& place)
+                  const on_screen::Placement& place)
 {
     OwnedWindow* w = loaded(name);
     if (w && !w->keep()) {
@@ -131,20 +114,9 @@ OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget*
         w = nullptr;
     }
     if (!w) {
-        QPointer<QWidget> o = owner();
+        QWidget* o = owner();
         w = make(o);
-        // From the owner's frame as it stands when the window is placed.
-        on_screen::place(
-            w,
-            [o, place](const QSize& outer) {
-                QRect over;
-                if (o)
-                    over = o->frameGeometry();
-                else if (QScreen* s = QGuiApplication::primaryScreen())
-                    over = s->availableGeometry();
-                return place(over, outer);
-            },
-            o);
+        on_screen::place(w, o, place);
     }
     w->show();
     if (activation::last_active() != w)

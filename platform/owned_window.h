@@ -14,7 +14,7 @@
 //       void activate() override;       // each time it becomes the active window
 //       void closing_steps() override;  // when the user closes it
 //   };
-//   owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, owned::centred);
+//   owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, on_screen::centred_on_owner);
 //
 // The user's closing (an OK button that calls close(), the close box) runs
 // the closing steps; the program's (close_quietly, quitting) does not. A
@@ -23,13 +23,12 @@
 // then the window counts as closed, unless the program shows it again.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+
+#include "platform/on_screen.h"
 
 class OwnedWindow : public QWidget {
     Q_OBJECT
@@ -66,27 +65,16 @@ namespace owned {
 // Called before the window is first shown; `more` adds to its flags.
 void give_frame(QWidget* window, Qt::WindowFlags more = {});
 
-// Where a window goes, from the owner's frame and the window's outer size
-// (both in pixels of the screen); the top-left corner of its frame, which
-// on_screen::place then moves into the screen's available area.
-using Placement = std::function<QPoint(const QRect& owner_frame, const QSize& size)>;
-
-// Centred on the owner.
-QPoint centred(const QRect& owner_frame, const QSize& size);
-// Centred vertically; the left edge at that fraction of the width the owner
-// leaves beside the window (0: left edges flush, 1: right edges flush).
-Placement staggered(double left_fraction);
-
 // The main window, found by its name; null when there is none.
 QWidget* owner();
 // The open window of that name, or null (also while its close waits).
 OwnedWindow* find(const QString& name);
 // Shows the window of that name: an open one, or one whose close waits, is
-// raised and activated; otherwise make(owner) creates it, and it is placed,
-// shown and activated. Its activation runs at once either way (once the
-// modals have ended, while one is open).
+// raised and activated; otherwise make(owner) creates it, and it is placed
+// over its owner (platform/on_screen.h), shown and activated. Its activation
+// runs at once either way (once the modals have ended, while one is open).
 OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget* owner)>& make,
-                  const Placement& place);
+                  const on_screen::Placement& place);
 // Closes the open windows of those names without their closing steps.
 void close_quietly(const QStringList& names);
 // Every open owned window, as quitting does.

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <vector>
 
 class QWidget;
 
@@ -39,5 +40,27 @@ struct Fit {
 // scroll bar (scroll_bar pixels) more on the other, where the area has room,
 // so that the bar covers none of it.
 Fit fit(const QRect& wanted_frame, const QMargins& decoration, const QRect& available, int scroll_bar);
+
+// Qt's pixels against the screen's own (device) pixels, on a monitor of that
+// device pixel ratio: a length of Qt's is the device's over the ratio and a
+// position is taken from the monitor's origin (the same in both), each
+// rounded to the nearest as Qt rounds them.
+struct Scaling {
+    QPoint origin;
+    double ratio = 1.0;
+};
+
+// The same fit, all in Qt's pixels, made to the last device pixel: the frame
+// lies within the available area as the device shows them. Qt gives the
+// decoration and the area rounded from the device's, so the decoration is
+// taken at the largest and the area at the smallest they can be; the client
+// is rounded down to what the device has room for, and the frame put where a
+// position of Qt's lands inside.
+Fit fit(const QRect& wanted_frame, const QMargins& decoration, const QRect& available, int scroll_bar,
+        const Scaling& scaling);
+
+// Of the monitors' areas, the one that holds the largest part of the frame;
+// for a frame on none of them, the one nearest its centre (-1 without one).
+int holding_most(const QRect& frame, const std::vector<QRect>& monitors);
 
 }  // namespace screen

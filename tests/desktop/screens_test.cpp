@@ -1,15 +1,17 @@
 // The main window and the T built-up girder dialog under a real window
 // manager, on a screen that is small for the main window at the desktop's
-// scaling (CMake gives the screen's size and Qt's scale factor to
-// tests/desktop/under_window_manager.sh): the frames the manager draws lie
-// within the screen's work area, as X itself reports both.
+// scaling (CMake gives the screen's size to tests/desktop/under_window_manager.sh
+// and the scaling to tests/desktop/as_desktop.sh or Qt): the frames the
+// manager draws lie within the screen's work area to the last pixel, as X
+// itself reports both.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QRegularExpression>
-#include <QStringList>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -17,60 +19,11 @@
 #include "platform/controls_qt.h"
 #include "platform/owned_window.h"
 #include "tests/desktop/desktop_user.h"
+#include "tests/desktop/x_frames.h"
 
 namespace desktop {
 
 namespace {
-
-QString output_of(const QString& program, const QStringList& arguments)
-{
-    return tool_output(program, arguments).value_or(QString());
-}
-
-// The numbers after "=" of a root or window property, as xprop prints them.
-QList<int> property(const QStringList& where, const char* name)
-{
-    const QString line = output_of("xprop", where + QStringList{name});
-    QList<int> numbers;
-    const int eq = line.indexOf('=');
-    if (eq >= 0)
-        for (const QString& n : line.mid(eq + 1).split(',', Qt::SkipEmptyParts))
-            numbers << n.trimmed().toInt();
-    return numbers;
-}
-
-int field(const QString& info, const char* label)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QString(label) + R"(:\s*(-?\d+))").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// A window's frame in the pixels of the X screen: its client's place and
-// size, and the manager's extents around it.
-QRect x_frame(WId id)
-{
-    const QString wid = QString::number(id);
-    const QString info = output_of("xwininfo", {"-id", wid});
-    const QList<int> e = property({"-id", wid}, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
-    if (e.size() != 4)
-        return {};
-    const QRect client(field(info, "Absolute upper-left X"), field(info, "Absolute upper-left Y"),
-                       field(info, "Width"), field(info, "Height"));
-    return client.adjusted(-e[0], -e[2], e[1], e[3]);
-}
-
-// The screen less its panels.
-QRect x_work_area()
-{
-    const QList<int> a = property({"-root"}, "_NET_WORKAREA");
-    return a.size() >= 4 ? QRect(a[0], a[1], a[2], a[3]) : QRect();
-}
-
-std::string text(const QRect& r)
-{
-    return std::to_string(r.left()) + "," + std::to_string(r.top()) + " to " + std::to_string(r.right() + 1) +
-           "," + std::to_string(r.bottom() + 1);
-}
 
 // Once the manager has framed the window and the program has placed it
 // anew, if it does: the frame lies in the work area and stays there.
@@ -83,12 +36,16 @@ void expect_within_work_area(WId id, const char* what)
     std::this_thread::sleep_for(500ms);
     frame = x_frame(id);
     EXPECT_TRUE(area.contains(frame)) << what << ": " << text(frame) << " in " << text(area);
+    std::printf("%s: frame %s in %s\n", what, text(frame).c_str(), text(area).c_str());
 }
 
 TEST(OnTheScreen, TheFramesOfTheMainWindowAndTheGirderDialogLieWithinTheWorkArea)
 {
     run_program([](User& u) {
         ASSERT_TRUE(u.started());
+        // The scaling the registration names, so that one that did not take fails.
+        const double ratio = on_program([] { return QGuiApplication::primaryScreen()->devicePixelRatio(); });
+        EXPECT_DOUBLE_EQ(ratio, qEnvironmentVariable("KORVA_EXPECT_RATIO", "1").toDouble());
         expect_within_work_area(on_program([] { return KorvaG::instance()->winId(); }), "the main window");
 
         // The default girder is a built-up T.

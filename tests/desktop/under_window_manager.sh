@@ -6,7 +6,7 @@
 # A display lost while the desktop starts (its server gone, or another server
 # on its number) is replaced by a fresh server, and the runner says so.
 #
-#   under_window_manager.sh openbox|xfwm4 BINARY [ARGUMENTS...]
+#   under_window_manager.sh openbox|xfwm4|mutter BINARY [ARGUMENTS...]
 #
 # The screen is 1920 x 1080 pixels, or the size in KORVA_SCREEN ("1366x768").
 set -uo pipefail
@@ -15,11 +15,12 @@ shift || true
 case "$manager" in
   openbox) wm_name="Openbox" ;;
   xfwm4) wm_name="Xfwm4" ;;
-  *) echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
+  mutter) wm_name="Mutter" ;;
+  *) echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2 ;;
 esac
-[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4 BINARY [ARGUMENTS...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2; }
 tools=(Xvfb xprop xmessage xdotool "$manager")
-[ "$manager" = xfwm4 ] && tools+=(dbus-daemon)
+[ "$manager" != openbox ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed (tools/deps installs it)" >&2; exit 1; }
 done
@@ -97,14 +98,17 @@ start_desktop() {
       openbox --sm-disable >"$work/openbox.log" 2>&1 &
       pids+=($!)
       ;;
-    xfwm4)
-      # xfwm4 reads its settings from xfconfd, which a session bus starts;
-      # the bus is the manager's alone, and no accessibility bus comes with it.
+    *)
+      # xfwm4 reads its settings from xfconfd, which a session bus starts, and
+      # mutter (GNOME's manager, as an X11 one) wants a bus too; the bus is
+      # the manager's alone, and no accessibility bus comes with it.
       dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
       pids+=($!)
-      poll 20 test -s "$work/bus" || fail "the session bus for xfwm4 did not start"
+      poll 20 test -s "$work/bus" || fail "the session bus for $manager did not start"
+      local command=(xfwm4 --compositor=off)
+      [ "$manager" = mutter ] && command=(mutter --x11 --replace --sm-disable)
       DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" NO_AT_BRIDGE=1 \
-        xfwm4 --compositor=off >"$work/xfwm4.log" 2>&1 &
+        "${command[@]}" >"$work/$manager.log" 2>&1 &
       pids+=($!)
       ;;
   esac

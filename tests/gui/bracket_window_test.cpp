@@ -91,7 +91,7 @@ TEST_F(BracketWindow, OpensCentredOnTheMainWindowOnce)
     EXPECT_EQ(w->windowTitle(), "Girder Bracket Guideline");
     EXPECT_EQ(w->parentWidget(), &main);
     QSize outer = w->size() + (main.frameGeometry().size() - main.size());
-    EXPECT_EQ(w->pos(), owned::centred(main.frameGeometry(), outer));
+    EXPECT_EQ(w->pos(), on_screen::centred(main.frameGeometry(), outer));
     // 1.06 times the frame that holds the controls.
     EXPECT_EQ(w->width(), screen::px(6980));
     EXPECT_EQ(child("fr1")->width(), screen::px(6585));

@@ -135,10 +135,13 @@ TEST_F(ChartTable, ScanAtAndBeyondItsBounds)
 
 TEST_F(ChartTable, Placement)
 {
-    // left = 1000 - 1.1 x 449 = 506.1, top = 0.05 x 700 = 35.
-    usage_chart::Placement p = usage_chart::chart_placement(1000, 700, 449);
-    EXPECT_EQ(p.left, 506);
-    EXPECT_EQ(p.top, 35);
+    // left = 1000 - 1.1 x 449 = 506.1, top = 0.05 x 700 = 35, from the
+    // monitor's corner; where the main window lies on it does not count.
+    const QSize frame(449, 442);
+    EXPECT_EQ(usage_chart::chart_placement({QRect(300, 200, 1000, 700), QRect(0, 0, 1920, 1080)}, frame),
+              QPoint(506, 35));
+    EXPECT_EQ(usage_chart::chart_placement({QRect(2000, 10, 1000, 700), QRect(1920, 0, 1366, 768)}, frame),
+              QPoint(1920 + 506, 35));
 }
 
 TEST_F(ChartWindow, ShowsTheScanWhenOpened)

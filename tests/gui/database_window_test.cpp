@@ -144,7 +144,7 @@ TEST_F(DatabaseWindow, StartsBlankCentredOnTheMainWindow)
     EXPECT_EQ(batch_table.batch_selected, 0);
     EXPECT_EQ(w->width(), screen::px(7716));
     QSize outer = w->size() + (main.frameGeometry().size() - main.size());
-    EXPECT_EQ(w->pos(), owned::centred(main.frameGeometry(), outer));
+    EXPECT_EQ(w->pos(), on_screen::centred(main.frameGeometry(), outer));
     EXPECT_EQ(action("mnfileopen")->text(), "&Open Database File");
     EXPECT_EQ(action("mnufilesave")->text(), "&Save Result to File");
     EXPECT_FALSE(action("mnufilesave")->isEnabled());  // no batch read in this run

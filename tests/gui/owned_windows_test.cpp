@@ -88,7 +88,7 @@ struct Owner {
 Probe* show_probe(const char* name, Counts& counts)
 {
     return static_cast<Probe*>(
-        owned::show(name, [&](QWidget* o) { return new Probe(o, name, counts); }, owned::centred));
+        owned::show(name, [&](QWidget* o) { return new Probe(o, name, counts); }, on_screen::centred_on_owner));
 }
 
 void type_into(QLineEdit* box, const char* text)
@@ -109,11 +109,11 @@ TEST(OwnedWindows, Placement)
 {
     // By hand: centred, (100 + (1000 - 300) / 2, 50 + (800 - 200) / 2); staggered at 0.1,
     // left 100 + 0.1 x 700 = 170, top 50 + 800 / 2 - 200 / 2 = 350; at 1.0 the right edges meet.
-    const QRect owner(100, 50, 1000, 800);
+    const on_screen::Around around{QRect(100, 50, 1000, 800), QRect(0, 0, 1920, 1080)};
     const QSize size(300, 200);
-    EXPECT_EQ(owned::centred(owner, size), QPoint(450, 350));
-    EXPECT_EQ(owned::staggered(0.1)(owner, size), QPoint(170, 350));
-    EXPECT_EQ(owned::staggered(1.0)(owner, size).x() + size.width(), owner.right() + 1);
+    EXPECT_EQ(on_screen::centred_on_owner(around, size), QPoint(450, 350));
+    EXPECT_EQ(on_screen::staggered(0.1)(around, size), QPoint(170, 350));
+    EXPECT_EQ(on_screen::staggered(1.0)(around, size).x() + size.width(), around.owner.right() + 1);
 }
 
 TEST(OwnedWindows, OneWindowPerNamePlacedAnewAfterClosing)
@@ -129,7 +129,7 @@ TEST(OwnedWindows, OneWindowPerNamePlacedAnewAfterClosing)
     EXPECT_EQ(first->windowType(), Qt::Dialog);
     EXPECT_FALSE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     QSize outer = first->size() + (owner.w.frameGeometry().size() - owner.w.size());
-    EXPECT_EQ(first->pos(), owned::centred(owner.w.frameGeometry(), outer));
+    EXPECT_EQ(first->pos(), on_screen::centred(owner.w.frameGeometry(), outer));
     // Its activation ran as it was shown.
     EXPECT_EQ(counts.activations, 1);
     EXPECT_EQ(activation::last_active(), first);
@@ -151,7 +151,7 @@ TEST(OwnedWindows, OneWindowPerNamePlacedAnewAfterClosing)
     owner.w.move(300, 200);
     Probe* second = show_probe("girdertb", counts);
     EXPECT_EQ(counts.made, 2);
-    EXPECT_EQ(second->pos(), owned::centred(owner.w.frameGeometry(), outer));
+    EXPECT_EQ(second->pos(), on_screen::centred(owner.w.frameGeometry(), outer));
     second->close_quietly();
     discard_closed_windows();
 }

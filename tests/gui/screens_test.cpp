@@ -79,6 +79,99 @@ TEST(ScreenFit, TheFourScreensWithAndWithoutAPanel)
     }
 }
 
+// At fractional scalings, to the last device pixel. The screens and the
+// decorations are given in device pixels and in Qt's as Qt rounds them (to
+// the nearest, halves away from zero); the main window wants 1016 x 699 of
+// Qt's pixels (1524 x 1048.5, so 1049, device pixels) and a scroll bar 16
+// (24); its frame is centred where it fits across.
+TEST(ScreenFit, FractionalScalingsToTheLastDevicePixel)
+{
+    struct Case {
+        const char* what;
+        double ratio;
+        QPoint origin;
+        QRect area;             // Qt's
+        QRect device_area;      // the device's
+        QMargins decoration;    // Qt's
+        QMargins device_decoration;
+        QRect wanted;           // Qt's: the frame where its placement puts it
+        QPoint frame;
+        QSize client;
+    };
+    const Case cases[] = {
+        // xfwm4 at 150 %: extents 5, 29, 5, 5 are 3, 19, 3, 3 (3.33, 19.33).
+        // Down, 1080 - 34 = 1046 device rows: 697 (1045.5, so 1046), where
+        // 698 (1047) ended a row below the screen. Across the client takes
+        // the scroll bar: 1524 + 24 = 1548, 1032 exactly.
+        {"xfwm4, 150 %", 1.5, {0, 0}, {0, 0, 1280, 720}, {0, 0, 1920, 1080}, {3, 19, 3, 3}, {5, 29, 5, 5},
+         {129, -1, 1022, 721}, {129, 0}, {1032, 697}},
+        // mutter at 150 %: a title bar of 37 is 25 (24.67), which may be as
+        // much as 38 (25.33): 1080 - 38 = 1042 rows, 694 (1041).
+        {"mutter, 150 %", 1.5, {0, 0}, {0, 0, 1280, 720}, {0, 0, 1920, 1080}, {0, 25, 0, 0}, {0, 37, 0, 0},
+         {132, -2, 1016, 724}, {132, 0}, {1032, 694}},
+        // The same on a monitor to the right: positions are taken from its
+        // origin, 1920 + 129 x 1.5 = 2113.5, so 2114 device pixels.
+        {"xfwm4, 150 %, second monitor", 1.5, {1920, 0}, {1920, 0, 1280, 720}, {1920, 0, 1920, 1080},
+         {3, 19, 3, 3}, {5, 29, 5, 5}, {2049, -1, 1022, 721}, {2049, 0}, {1032, 697}},
+        // A panel of 25 device rows above: Qt shows 17 (16.67) and 703
+        // (703.33), which may start at 25 or 26 and end at 1079 at the
+        // earliest (25 + 1054): rows 26 to 1079 are sure, 1053 of them,
+        // less 34: 1019 device rows, 679 (1018.5, so 1019). Its top at Qt's
+        // 17, the device's 26 (25.5).
+        {"xfwm4, 150 %, panel above", 1.5, {0, 0}, {0, 17, 1280, 703}, {0, 25, 1920, 1055}, {3, 19, 3, 3},
+         {5, 29, 5, 5}, {129, 8, 1022, 721}, {129, 17}, {1032, 679}},
+        // A laptop at 125 %: 1366 x 768 is 1093 x 614 (614.4), whose height
+        // may be 767 device rows: 767 - 34 = 733 rows, 586 (732.5, so 733).
+        // The decoration 4, 23, 4, 4 (4, 23.2) may be 5, 29, 5, 5 at most.
+        {"xfwm4, 125 %", 1.25, {0, 0}, {0, 0, 1093, 614}, {0, 0, 1366, 768}, {4, 23, 4, 4}, {5, 29, 5, 5},
+         {36, -53, 1024, 726}, {36, 0}, {1032, 586}},
+    };
+    for (const Case& c : cases) {
+        const screen::Fit f = screen::fit(c.wanted, c.decoration, c.area, 16, {c.origin, c.ratio});
+        EXPECT_EQ(f.frame, c.frame) << c.what;
+        EXPECT_EQ(f.client, c.client) << c.what;
+        // The frame the device shows, as Qt places a frame and sizes a client.
+        const QPoint at = c.origin + (f.frame - c.origin) * c.ratio;
+        const QRect device_frame(at, (QSizeF(f.client) * c.ratio).toSize().grownBy(c.device_decoration));
+        EXPECT_TRUE(c.device_area.contains(device_frame)) << c.what;
+    }
+    // At 100 % it is the fit in Qt's pixels.
+    const QRect wanted(451, 200, 1018, 719);
+    EXPECT_EQ(screen::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16, {{0, 0}, 1.0}),
+              screen::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16));
+}
+
+// The monitor a window opens on: the one that holds most of its owner.
+TEST(ScreenFit, TheMonitorThatHoldsMostOfTheOwner)
+{
+    // A 1920 x 1080 on the left, B 1366 x 768 to its right, tops aligned.
+    const std::vector<QRect> monitors{{0, 0, 1920, 1080}, {1920, 0, 1366, 768}};
+    struct Case {
+        const char* what;
+        QRect owner;
+        int monitor;
+    };
+    const Case cases[] = {
+        {"on A", {100, 100, 1018, 719}, 0},
+        {"on B", {1980, 10, 1018, 719}, 1},
+        // 600 of 1000 columns on B, all rows on both: B.
+        {"across, more on B", {1520, 0, 1000, 700}, 1},
+        // Its middle on B, but B ends at row 768: on A 450 x 700 = 315000,
+        // on B 550 x 468 = 257400.
+        {"across, middle on B, more on A", {1470, 300, 1000, 700}, 0},
+        // Halves alike: the first.
+        {"across, halves alike", {1420, 0, 1000, 700}, 0},
+        // On neither: the nearest to its middle.
+        {"right of B", {3400, 100, 400, 300}, 1},
+        // Below B, its middle 83 rows below B and 981 columns right of A.
+        {"below B", {2800, 800, 200, 100}, 1},
+        {"left of A", {-900, 100, 400, 300}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(screen::holding_most(c.owner, monitors), c.monitor) << c.what;
+    EXPECT_EQ(screen::holding_most({0, 0, 10, 10}, {}), -1);
+}
+
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -133,7 +226,8 @@ void expect_screen(const QRect& area)
 // A window of fixed controls taller than the screen, with a menu bar along
 // its top (as the Database window has), placed at the top-left corner: cut to
 // the screen's area, its menu bar stays where it was and the rest scrolls, in
-// the order the Tab key took before.
+// the order the Tab key took before (one of its own, not the order the
+// controls were made in).
 TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
 {
     QWidget w;
@@ -148,8 +242,12 @@ TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
         b->setGeometry(10, 30 + i * (height - 70) / 2, 100, 30);
         buttons.push_back(b);
     }
+    // The Tab key goes round: 2, 1, 0 is an order of its own, where 2, 0, 1
+    // would be the order they were made in from another start.
+    QWidget::setTabOrder(buttons[2], buttons[1]);
+    QWidget::setTabOrder(buttons[1], buttons[0]);
     w.setFixedSize(300, height);
-    on_screen::place(&w, [&](const QSize&) { return area.topLeft(); });
+    on_screen::place(&w, nullptr, [&](const on_screen::Around&, const QSize&) { return area.topLeft(); });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     settle();
@@ -163,8 +261,15 @@ TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
     // The client a scroll bar wider than the 300 it had.
     EXPECT_GT(w.width(), 300);
     EXPECT_EQ(buttons[2]->mapTo(scroll->widget(), QPoint()), QPoint(10, 30 + height - 70 - 24));
-    EXPECT_EQ(buttons[0]->nextInFocusChain(), buttons[1]);
-    EXPECT_EQ(buttons[1]->nextInFocusChain(), buttons[2]);
+    const auto next_stop = [](QWidget* c) {
+        do
+            c = c->nextInFocusChain();
+        while (!(c->focusPolicy() & Qt::TabFocus));
+        return c;
+    };
+    EXPECT_EQ(next_stop(buttons[2]), buttons[1]);
+    EXPECT_EQ(next_stop(buttons[1]), buttons[0]);
+    EXPECT_EQ(next_stop(buttons[0]), buttons[2]);
     EXPECT_EQ(expect_every_control_within_reach(&w, area), 3);
 }
 
