@@ -193,6 +193,7 @@ public:
         if (fitted != frame)
             f = screen::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling);
         set_client(window_, f.client, wanted_);
+        target_ = f.frame;
         move_frame(window_, f.frame);
     }
 
@@ -209,12 +210,18 @@ public:
         return f.frame == frame.topLeft() && f.client == window_->size();
     }
 
+    bool stopped() const { return stopped_; }
+
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && !stopped_ && framed(window_)) {
-            stopped_ = true;
+        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)
+            return false;
+        if (moving_ && t == QEvent::Move && window_->frameGeometry().topLeft() != from_) {
+            stop();
+        } else if (!framing_ && !moving_ && framed(window_)) {
+            framing_ = true;
             QMetaObject::invokeMethod(
                 this, [this] { framed_now(); }, Qt::QueuedConnection);
         }
@@ -225,9 +232,13 @@ private:
     void framed_now()
     {
         const QMargins own = decoration_of(window_);
-        if (own != decoration_) {
-            if (guessed_ || window_->size() != wanted_ || !lies_in_area())
-                apply(own, false);
+        if (own != decoration_ && (guessed_ || window_->size() != wanted_ || !lies_in_area())) {
+            from_ = window_->frameGeometry().topLeft();
+            apply(own, false);
+            // Placed again: in place once the manager has moved the frame.
+            moving_ = window_->frameGeometry().topLeft() != target_;
+            if (moving_)
+                return;
         }
         stop();
     }
@@ -244,6 +255,10 @@ private:
     QSize wanted_;
     QMargins decoration_;
     bool guessed_ = false;
+    QPoint target_;         // where the frame was placed last
+    QPoint from_;           // where it stood when it was placed again
+    bool framing_ = false;  // the first frame came
+    bool moving_ = false;   // placed again, the frame not yet moved
     bool stopped_ = false;
 };
 
@@ -276,6 +291,14 @@ void place(QWidget* window, const QWidget* owner, const Placement& placement)
         fitting->apply(decoration_of(owner), false);
     else
         fitting->apply(usual_decoration, true);
+}
+
+bool in_place(const QWidget* window)
+{
+    for (const QObject* f : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
+        if (!static_cast<const Fitting*>(f)->stopped())
+            return false;
+    return true;
 }
 
 QScrollArea* scroll_area(const QWidget* window)

@@ -47,6 +47,11 @@ Placement staggered(double left_fraction);
 // Places a window before it is first shown, its wanted size set.
 void place(QWidget* window, const QWidget* owner, const Placement& placement);
 
+// The window stands where it was placed: its first frame came and, placed
+// again with it, the manager has moved it there (or the while for that has
+// passed). A click computed before may miss what moves with it.
+bool in_place(const QWidget* window);
+
 // The scroll area that holds the window's contents, once it was cut; else null.
 QScrollArea* scroll_area(const QWidget* window);
 

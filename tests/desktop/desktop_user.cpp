@@ -28,6 +28,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/program.h"
 #include "platform/controls_qt.h"
+#include "platform/on_screen.h"
 #include "tests/common/case_fixture.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
@@ -463,7 +464,12 @@ bool User::started()
     const bool shown = until(
         [] { return on_program([] { return KorvaG::instance() && KorvaG::instance()->isVisible(); }); }, 20s);
     EXPECT_TRUE(shown) << "the main window did not show";
-    return shown && active("korva_g");
+    // Placed once more when the manager has framed it: a click before may
+    // land on its frame.
+    const bool placed =
+        shown && until([] { return on_program([] { return on_screen::in_place(KorvaG::instance()); }); }, 20s);
+    EXPECT_TRUE(!shown || placed) << "the main window did not reach its place";
+    return placed && active("korva_g");
 }
 
 void User::end_program()
