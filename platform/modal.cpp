@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/activation.h"
+#include "platform/on_screen.h"
 #include "platform/owned_window.h"
 
 namespace modal {
@@ -99,10 +100,34 @@ void replay_later()
     stand_in()->deleteLater();
 }
 
+// Qt places a modal as it shows it, over its owner on the monitor that holds
+// the owner's middle; it opens on the monitor that holds most of the owner,
+// as every window of the program does. The dialog's own showing (which sizes
+// a message box and places it) runs first, then the move, before it is mapped.
+class OntoOwnersMonitor : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || e->spontaneous())
+            return false;
+        auto* dialog = static_cast<QWidget*>(o);
+        dialog->removeEventFilter(this);
+        static_cast<QObject*>(dialog)->event(e);
+        on_screen::onto_owners_monitor(dialog, dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr);
+        deleteLater();
+        return true;
+    }
+};
+
 // A modal joins the running ones; the first one notes the window it stands
 // over, which has the keyboard again once the last one has ended.
 void enter(QWidget* modal)
 {
+    if (!modal->isVisible())
+        modal->installEventFilter(new OntoOwnersMonitor(modal));
     if (running().empty())
         activation::modal_opened(modal->parentWidget());
     running().push_back(modal);

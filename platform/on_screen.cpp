@@ -293,6 +293,26 @@ void place(QWidget* window, const QWidget* owner, const Placement& placement)
         fitting->apply(usual_decoration, true);
 }
 
+void onto_owners_monitor(QWidget* window, const QWidget* owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    QScreen* s = monitor_for(window, owner);
+    if (!s)
+        return;
+    // Not framed yet: framed as its owner is.
+    const QMargins decoration = decoration_of(owner);
+    const QRect frame(window->pos(), window->size().grownBy(decoration));
+    const QRect area = s->availableGeometry();
+    const screen::Scaling scaling{s->geometry().topLeft(), s->devicePixelRatio()};
+    // The frame may only move; cut, the contents would not scroll.
+    const screen::Fit where = screen::fit(frame, decoration, area, 0, scaling);
+    if (where.frame == frame.topLeft() && area.contains(frame))
+        return;
+    const QRect over(centred(owner->frameGeometry(), frame.size()), frame.size());
+    window->move(screen::fit(over, decoration, area, 0, scaling).frame);
+}
+
 bool in_place(const QWidget* window)
 {
     for (const QObject* f : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))

@@ -47,6 +47,12 @@ Placement staggered(double left_fraction);
 // Places a window before it is first shown, its wanted size set.
 void place(QWidget* window, const QWidget* owner, const Placement& placement);
 
+// A modal window that Qt has placed over its owner as it is shown (by the
+// middle of the owner's monitor), moved onto the monitor that holds most of
+// the owner and into its available area, centred on the owner, before it is
+// mapped. Only its place changes.
+void onto_owners_monitor(QWidget* window, const QWidget* owner);
+
 // The window stands where it was placed: its first frame came and, placed
 // again with it, the manager has moved it there (or the while for that has
 // passed). A click computed before may miss what moves with it.

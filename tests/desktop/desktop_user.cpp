@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 
 #include "files/database_window.h"
 #include "mainwin/korva_g.h"
@@ -30,6 +31,7 @@
 #include "platform/controls_qt.h"
 #include "platform/on_screen.h"
 #include "tests/common/case_fixture.h"
+#include "tests/desktop/x_frames.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
@@ -179,7 +181,8 @@ void User::click(const std::string& control) { click_at(middle_of(control)); }
 
 void User::choose(const std::string& window, const std::vector<std::string>& items)
 {
-    QPointer<QWidget> in = on_program([&] { return static_cast<QWidget*>(control(window + ".")->findChild<QMenuBar*>()); });
+    QPointer<QWidget> in =
+        on_program([&] { return static_cast<QWidget*>(control(window + ".")->findChild<QMenuBar*>()); });
     for (const std::string& item : items) {
         QPoint at;
         QPointer<QMenu> opens;
@@ -281,7 +284,10 @@ std::string User::property(const std::string& window, const std::string& name)
         .toStdString();
 }
 
-std::string User::x_id(const std::string& window) { return "0x" + QString::number(window_id(window).toULongLong(), 16).toStdString(); }
+std::string User::x_id(const std::string& window)
+{
+    return "0x" + QString::number(window_id(window).toULongLong(), 16).toStdString();
+}
 
 bool User::focus_moves_without_input(const std::string& window)
 {
@@ -339,10 +345,14 @@ void OtherProgram::click()
             continue;
         const QString key = kv[0].trimmed();
         const int v = kv[1].trimmed().toInt();
-        if (key == "Absolute upper-left X") x = v;
-        if (key == "Absolute upper-left Y") y = v;
-        if (key == "Width") w = v;
-        if (key == "Height") h = v;
+        if (key == "Absolute upper-left X")
+            x = v;
+        if (key == "Absolute upper-left Y")
+            y = v;
+        if (key == "Width")
+            w = v;
+        if (key == "Height")
+            h = v;
     }
     if (w == 0 || h == 0)
         ADD_FAILURE() << "no geometry of the other program's window";
@@ -381,13 +391,15 @@ bool User::message(const std::string& text)
         s = seen();
         return s.x_active == box && s.qt_active == box;
     });
-    EXPECT_TRUE(ok) << "expected the " << box << " active; active per X: " << s.x_active << ", per Qt: " << s.qt_active;
+    EXPECT_TRUE(ok) << "expected the " << box << " active; active per X: " << s.x_active
+                    << ", per Qt: " << s.qt_active;
     return ok;
 }
 
 bool User::answer()
 {
-    QPointer<QMessageBox> box = on_program([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+    QPointer<QMessageBox> box =
+        on_program([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
     if (!box) {
         ADD_FAILURE() << "no message box to answer";
         return false;
@@ -446,7 +458,8 @@ bool User::settled()
 
 std::vector<std::string> User::messages()
 {
-    return on_program([&] { return std::vector<std::string>(log_.shown.begin() + long(mark_), log_.shown.end()); });
+    return on_program(
+        [&] { return std::vector<std::string>(log_.shown.begin() + long(mark_), log_.shown.end()); });
 }
 
 void User::mark()
@@ -464,10 +477,21 @@ bool User::started()
     const bool shown = until(
         [] { return on_program([] { return KorvaG::instance() && KorvaG::instance()->isVisible(); }); }, 20s);
     EXPECT_TRUE(shown) << "the main window did not show";
-    // Placed once more when the manager has framed it: a click before may
-    // land on its frame.
+    // Placed once more when the manager has framed it: a click before the
+    // manager has moved the frame there may land on the frame.
     const bool placed =
-        shown && until([] { return on_program([] { return on_screen::in_place(KorvaG::instance()); }); }, 20s);
+        shown && until(
+                     [] {
+                         const auto [in_place, frame, ratio, id] = on_program([] {
+                             KorvaG* w = KorvaG::instance();
+                             return std::tuple(on_screen::in_place(w), w->frameGeometry(), w->devicePixelRatioF(),
+                                               w->winId());
+                         });
+                         const QRect x = x_frame(id);
+                         const QPoint asked = (QPointF(frame.topLeft()) * ratio).toPoint();
+                         return in_place && !x.isEmpty() && (x.topLeft() - asked).manhattanLength() <= 2;
+                     },
+                     20s);
     EXPECT_TRUE(!shown || placed) << "the main window did not reach its place";
     return placed && active("korva_g");
 }

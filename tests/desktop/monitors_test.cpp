@@ -100,6 +100,24 @@ void expect_every_window_on(User& u, const QRect& monitor, const char* where)
     }
 }
 
+// A message over a window of the main window: the bracket guideline
+// refuses a thickness of 0.
+void expect_message_on(User& u, const QRect& monitor, const char* where)
+{
+    click_on_program("bracket_pic");
+    ASSERT_TRUE(User::until([&] { return u.shown("Bracket"); }));
+    expect_on(monitor, id_of("Bracket"), std::string("Bracket for a message ") + where);
+    u.click("Bracket.itb");
+    ASSERT_TRUE(u.active("Bracket", "Bracket.itb"));
+    u.type_over("0");
+    u.press("Tab");
+    ASSERT_TRUE(u.message(" tb >= 1 "));
+    expect_on(monitor, on_program([] { return QApplication::activeModalWidget()->winId(); }),
+              std::string("the message ") + where);
+    u.answer();
+    on_program([] { owned::close_all_quietly(); });
+}
+
 TEST(TwoMonitors, EveryWindowOpensOnTheMonitorOfItsOwner)
 {
     run_program([](User& u) {
@@ -118,20 +136,7 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorOfItsOwner)
         ASSERT_TRUE(monitor_b.contains(move_main_window(u, monitor_b.topLeft() + QPoint(60, 10))));
         expect_every_window_on(u, monitor_b, "with the main window on B");
 
-        // A message over a window on B: the bracket guideline refuses a
-        // thickness of 0.
-        click_on_program("bracket_pic");
-        ASSERT_TRUE(User::until([&] { return u.shown("Bracket"); }));
-        expect_on(monitor_b, id_of("Bracket"), "Bracket again");
-        u.click("Bracket.itb");
-        ASSERT_TRUE(u.active("Bracket", "Bracket.itb"));
-        u.type_over("0");
-        u.press("Tab");
-        ASSERT_TRUE(u.message(" tb >= 1 "));
-        expect_on(monitor_b, on_program([] { return QApplication::activeModalWidget()->winId(); }),
-                  "the message with the main window on B");
-        u.answer();
-        on_program([] { owned::close_all_quietly(); });
+        expect_message_on(u, monitor_b, "with the main window on B");
 
         // Across both, its middle on B but more of it on A, as B is lower:
         // 45 % of its width on A over its whole height, on B only the rows
@@ -142,6 +147,16 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorOfItsOwner)
         ASSERT_GT(1LL * on_a.width() * on_a.height(), 1LL * on_b.width() * on_b.height());
         ASSERT_TRUE(monitor_b.contains(across.center()));
         expect_every_window_on(u, monitor_a, "with the main window across, most of it on A");
+        expect_message_on(u, monitor_a, "with the main window across, most of it on A");
+        // A message over the main window itself, whose middle is on B.
+        u.click("ilg");
+        ASSERT_TRUE(u.active("korva_g", "ilg"));
+        u.type_over("0");
+        u.press("Tab");
+        ASSERT_TRUE(u.message(" Lg >= 50 "));
+        expect_on(monitor_a, on_program([] { return QApplication::activeModalWidget()->winId(); }),
+                  "the message over the main window across, most of it on A");
+        u.answer();
         u.end_program();
     });
 }
