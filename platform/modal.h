@@ -7,7 +7,8 @@
 //
 // A dialog lives on the heap and is deleted once exec has read its answer; a
 // dialog that went with its parent while it was open counts as cancelled and
-// is never touched again.
+// is never touched again. It opens over its parent, on the monitor that holds
+// most of its parent (on_screen::onto_owners_monitor).
 //
 // While one of them is open, no other window of the program is closed or
 // deleted: a close or a deferred deletion asked for meanwhile (the program's:
