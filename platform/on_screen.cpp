@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -193,7 +193,6 @@ public:
         if (fitted != frame)
             f = screen::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling);
         set_client(window_, f.client, wanted_);
-        target_ = f.frame;
         move_frame(window_, f.frame);
     }
 
@@ -216,11 +215,7 @@ protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         const QEvent::Type t = e->type();
-        if (t != QEvent::Move && t != QEvent::Resize && t != QEvent::Show)
-            return false;
-        if (moving_ && t == QEvent::Move && window_->frameGeometry().topLeft() != from_) {
-            stop();
-        } else if (!framing_ && !moving_ && framed(window_)) {
+        if ((t == QEvent::Move || t == QEvent::Resize || t == QEvent::Show) && !framing_ && framed(window_)) {
             framing_ = true;
             QMetaObject::invokeMethod(
                 this, [this] { framed_now(); }, Qt::QueuedConnection);
@@ -232,14 +227,8 @@ private:
     void framed_now()
     {
         const QMargins own = decoration_of(window_);
-        if (own != decoration_ && (guessed_ || window_->size() != wanted_ || !lies_in_area())) {
-            from_ = window_->frameGeometry().topLeft();
+        if (own != decoration_ && (guessed_ || window_->size() != wanted_ || !lies_in_area()))
             apply(own, false);
-            // Placed again: in place once the manager has moved the frame.
-            moving_ = window_->frameGeometry().topLeft() != target_;
-            if (moving_)
-                return;
-        }
         stop();
     }
 
@@ -255,10 +244,7 @@ private:
     QSize wanted_;
     QMargins decoration_;
     bool guessed_ = false;
-    QPoint target_;         // where the frame was placed last
-    QPoint from_;           // where it stood when it was placed again
     bool framing_ = false;  // the first frame came
-    bool moving_ = false;   // placed again, the frame not yet moved
     bool stopped_ = false;
 };
 

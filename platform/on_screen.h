@@ -53,9 +53,10 @@ void place(QWidget* window, const QWidget* owner, const Placement& placement);
 // mapped. Only its place changes.
 void onto_owners_monitor(QWidget* window, const QWidget* owner);
 
-// The window stands where it was placed: its first frame came and, placed
-// again with it, the manager has moved it there (or the while for that has
-// passed). A click computed before may miss what moves with it.
+// The window's placing is done: its first frame came and, where that called
+// for it, the window was placed again with it (or the while for that has
+// passed). Qt reports the new place at once; the manager moves the frame
+// there a moment later.
 bool in_place(const QWidget* window);
 
 // The scroll area that holds the window's contents, once it was cut; else null.

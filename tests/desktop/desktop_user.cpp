@@ -477,8 +477,9 @@ bool User::started()
     const bool shown = until(
         [] { return on_program([] { return KorvaG::instance() && KorvaG::instance()->isVisible(); }); }, 20s);
     EXPECT_TRUE(shown) << "the main window did not show";
-    // Placed once more when the manager has framed it: a click before the
-    // manager has moved the frame there may land on the frame.
+    // Placed once more when the manager has framed it, which Qt reports at
+    // once: a click before the manager has moved the frame there (as X
+    // tells it) may land on the frame.
     const bool placed =
         shown && until(
                      [] {

@@ -58,13 +58,14 @@ QRect move_main_window(User& u, QPoint corner)
 {
     const WId id = id_of("korva_g");
     // Qt asks for the frame's corner to be placed (north-west gravity).
-    EXPECT_TRUE(tool_output("xdotool", {"windowmove", QString::number(id), QString::number(corner.x()),
-                                        QString::number(corner.y())}));
+    EXPECT_TRUE(tool_output(
+        "xdotool", {"windowmove", QString::number(id), QString::number(corner.x()), QString::number(corner.y())}));
     EXPECT_TRUE(User::until([&] { return (x_frame(id).topLeft() - corner).manhattanLength() <= 2; }))
         << text(x_frame(id));
     u.pause(300ms);
     const QRect frame = x_frame(id);
-    EXPECT_TRUE(User::until([&] { return on_program([] { return KorvaG::instance()->frameGeometry(); }) == frame; }));
+    EXPECT_TRUE(
+        User::until([&] { return on_program([] { return KorvaG::instance()->frameGeometry(); }) == frame; }));
     std::printf("the main window moved: frame %s\n", text(frame).c_str());
     return frame;
 }
@@ -100,6 +101,19 @@ void expect_every_window_on(User& u, const QRect& monitor, const char* where)
     }
 }
 
+// The message of a box that refuses 0, over the box's window.
+void expect_refusal_on(User& u, const QRect& monitor, const std::string& window, const std::string& box,
+                       const std::string& message, const std::string& what)
+{
+    u.click(box);
+    ASSERT_TRUE(u.active(window, box));
+    u.type_over("0");
+    u.press("Tab");
+    ASSERT_TRUE(u.message(message));
+    expect_on(monitor, on_program([] { return QApplication::activeModalWidget()->winId(); }), what);
+    u.answer();
+}
+
 // A message over a window of the main window: the bracket guideline
 // refuses a thickness of 0.
 void expect_message_on(User& u, const QRect& monitor, const char* where)
@@ -107,14 +121,7 @@ void expect_message_on(User& u, const QRect& monitor, const char* where)
     click_on_program("bracket_pic");
     ASSERT_TRUE(User::until([&] { return u.shown("Bracket"); }));
     expect_on(monitor, id_of("Bracket"), std::string("Bracket for a message ") + where);
-    u.click("Bracket.itb");
-    ASSERT_TRUE(u.active("Bracket", "Bracket.itb"));
-    u.type_over("0");
-    u.press("Tab");
-    ASSERT_TRUE(u.message(" tb >= 1 "));
-    expect_on(monitor, on_program([] { return QApplication::activeModalWidget()->winId(); }),
-              std::string("the message ") + where);
-    u.answer();
+    expect_refusal_on(u, monitor, "Bracket", "Bracket.itb", " tb >= 1 ", std::string("the message ") + where);
     on_program([] { owned::close_all_quietly(); });
 }
 
@@ -149,14 +156,8 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorOfItsOwner)
         expect_every_window_on(u, monitor_a, "with the main window across, most of it on A");
         expect_message_on(u, monitor_a, "with the main window across, most of it on A");
         // A message over the main window itself, whose middle is on B.
-        u.click("ilg");
-        ASSERT_TRUE(u.active("korva_g", "ilg"));
-        u.type_over("0");
-        u.press("Tab");
-        ASSERT_TRUE(u.message(" Lg >= 50 "));
-        expect_on(monitor_a, on_program([] { return QApplication::activeModalWidget()->winId(); }),
-                  "the message over the main window across, most of it on A");
-        u.answer();
+        expect_refusal_on(u, monitor_a, "korva_g", "ilg", " Lg >= 50 ",
+                          "the message over the main window across, most of it on A");
         u.end_program();
     });
 }
