@@ -140,24 +140,31 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorOfItsOwner)
         ASSERT_EQ(on_program([] { return QGuiApplication::primaryScreen()->geometry(); }), monitor_a);
         expect_on(monitor_a, id_of("korva_g"), "the main window at the start");
 
+        // Across both, its middle on B but more of it on A, as B is lower:
+        // 45 % of its width on A over its whole height, on B only the rows
+        // above B's bottom edge.
+        const int width = on_program([] { return KorvaG::instance()->frameGeometry().width(); });
+        const QPoint across_corner(monitor_a.right() + 1 - width * 45 / 100, 300);
+        const QRect across = move_main_window(u, across_corner);
+        const QRect on_a = across.intersected(monitor_a), on_b = across.intersected(monitor_b);
+        ASSERT_GT(1LL * on_a.width() * on_a.height(), 1LL * on_b.width() * on_b.height());
+        ASSERT_TRUE(monitor_b.contains(across.center()));
+        // A message over the main window itself, whose middle is on B; the
+        // box then takes its value back.
+        expect_refusal_on(u, monitor_a, "korva_g", "ilg", " Lg >= 50 ",
+                          "the message over the main window across, most of it on A");
+        u.type_over("6000");
+        u.press("Tab");
+
         ASSERT_TRUE(monitor_b.contains(move_main_window(u, monitor_b.topLeft() + QPoint(60, 10))));
         expect_every_window_on(u, monitor_b, "with the main window on B");
 
         expect_message_on(u, monitor_b, "with the main window on B");
 
-        // Across both, its middle on B but more of it on A, as B is lower:
-        // 45 % of its width on A over its whole height, on B only the rows
-        // above B's bottom edge.
-        const int width = on_program([] { return KorvaG::instance()->frameGeometry().width(); });
-        const QRect across = move_main_window(u, QPoint(monitor_a.right() + 1 - width * 45 / 100, 300));
-        const QRect on_a = across.intersected(monitor_a), on_b = across.intersected(monitor_b);
-        ASSERT_GT(1LL * on_a.width() * on_a.height(), 1LL * on_b.width() * on_b.height());
-        ASSERT_TRUE(monitor_b.contains(across.center()));
+        // Across both again.
+        ASSERT_TRUE(monitor_b.contains(move_main_window(u, across_corner).center()));
         expect_every_window_on(u, monitor_a, "with the main window across, most of it on A");
         expect_message_on(u, monitor_a, "with the main window across, most of it on A");
-        // A message over the main window itself, whose middle is on B.
-        expect_refusal_on(u, monitor_a, "korva_g", "ilg", " Lg >= 50 ",
-                          "the message over the main window across, most of it on A");
         u.end_program();
     });
 }
