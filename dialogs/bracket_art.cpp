@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "display/picture_art.h"
-#include "platform/painter_surface.h"
-#include "platform/pictures.h"
+#include "platform/drawing/painter_surface.h"
+#include "platform/drawing/pictures.h"
 
 namespace bracket_art {
 
@@ -51,12 +51,12 @@ void draw(QPainter& g, int type, bool dimensions)
 {
     g.setRenderHint(QPainter::Antialiasing);
     const double edge = leg / std::sqrt(2.0);  // d: corner to the free edge
-    const double edge_stiffener = edge - 7;   // 25 mm inside the edge
+    const double edge_stiffener = edge - 7;    // 25 mm inside the edge
 
     g.setPen(QPen(Qt::black, 1));
     for (QBrush brush : {QBrush(plate_fill), QBrush(Qt::black, Qt::BDiagPattern)}) {
         g.setBrush(brush);
-        g.drawRect(QRectF(web_left, plate_top, frame_w - web_left - 4, plate_t));  // plate
+        g.drawRect(QRectF(web_left, plate_top, frame_w - web_left - 4, plate_t));                     // plate
         g.drawRect(QRectF(web_left, plate_top + plate_t, web_t, frame_h - plate_top - plate_t - 3));  // web
     }
     g.setPen(QPen(steel_dark, 1.2));
@@ -85,9 +85,7 @@ void draw(QPainter& g, int type, bool dimensions)
                             corner + QPointF(-web_t - 19, leg / 2 + 4));
     g.drawText(corner + QPointF(4, 0.75 * leg), "tb");
     switch (type) {
-    case 1:
-        diagonal_dimension(g, 0, edge, 8, "d");
-        break;
+    case 1: diagonal_dimension(g, 0, edge, 8, "d"); break;
     case 2:
         diagonal_dimension(g, 0, edge_stiffener, 8, "d1");
         diagonal_dimension(g, 0, edge, -8, "d");

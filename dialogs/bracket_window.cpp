@@ -14,15 +14,15 @@
 #include "engine/number_format.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
-#include "platform/colours.h"
-#include "platform/control_change.h"
-#include "platform/input_box.h"
-#include "platform/owned_window.h"
-#include "platform/painter_surface.h"
-#include "platform/picture_box.h"
-#include "platform/pictures.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/base/colours.h"
+#include "platform/base/text.h"
+#include "platform/base/units.h"
+#include "platform/controls/control_change.h"
+#include "platform/controls/input_box.h"
+#include "platform/drawing/painter_surface.h"
+#include "platform/drawing/picture_box.h"
+#include "platform/drawing/pictures.h"
+#include "platform/windows/owned_window.h"
 
 namespace bracket_window {
 
@@ -37,14 +37,22 @@ static_assert(window_width == static_cast<int>(1.06 * fr1_width + 0.5));
 
 // The two boxes: warnings about a recommendation, not rejections; the value
 // stays and is used.
-const input::BoxRule itb_rule = {
-    "itb", "#00", [](float v) { return v < 1; }, " tb >= 1 ", input::Recalc::always,
-    [](float v) { bracket_guideline.bracket_tb = Variant(v); }, [] { return bracket_guideline.bracket_tb.sgl(); },
-    input::Below::warn};
-const input::BoxRule iarm_rule = {
-    "iarm", "#00", [](float v) { return Variant(v) < girder_profile.girder_h; }, " a >= Girder Heigth ",
-    input::Recalc::always, [](float v) { bracket_guideline.bracket_a = v; }, [] { return bracket_guideline.bracket_a; },
-    input::Below::warn};
+const input::BoxRule itb_rule = {"itb",
+                                 "#00",
+                                 [](float v) { return v < 1; },
+                                 " tb >= 1 ",
+                                 input::Recalc::always,
+                                 [](float v) { bracket_guideline.bracket_tb = Variant(v); },
+                                 [] { return bracket_guideline.bracket_tb.sgl(); },
+                                 input::Below::warn};
+const input::BoxRule iarm_rule = {"iarm",
+                                  "#00",
+                                  [](float v) { return Variant(v) < girder_profile.girder_h; },
+                                  " a >= Girder Heigth ",
+                                  input::Recalc::always,
+                                  [](float v) { bracket_guideline.bracket_a = v; },
+                                  [] { return bracket_guideline.bracket_a; },
+                                  input::Below::warn};
 
 QString q(const std::string& s) { return text::qt(s); }
 
@@ -68,8 +76,8 @@ private:
     QLineEdit* itb_ = nullptr;
     QLineEdit* iarm_ = nullptr;
     PictureBox* pic_ = nullptr;
-    std::array<PictureBox*, 3> sketches_{};   // pic1 to pic3
-    std::array<QPushButton*, 3> types_{};     // cmd_pic1 to cmd_pic3
+    std::array<PictureBox*, 3> sketches_{};  // pic1 to pic3
+    std::array<QPushButton*, 3> types_{};    // cmd_pic1 to cmd_pic3
     input_box::BoxSet* boxes_ = nullptr;
 };
 
@@ -78,7 +86,7 @@ W* Bracket::add(QWidget* parent, const char* name, int l, int t, int w, int h)
 {
     auto* widget = new W(parent);
     widget->setObjectName(name);
-    widget->setGeometry(screen::px(l), screen::px(t), screen::px(w), screen::px(h));
+    widget->setGeometry(units::px(l), units::px(t), units::px(w), units::px(h));
     return widget;
 }
 
@@ -89,7 +97,8 @@ QLabel* Bracket::label(QWidget* parent, const char* name, const char* text, int 
     return lab;
 }
 
-Bracket::Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket Guideline", window_width, window_height)
+Bracket::Bracket(QWidget* owner)
+    : OwnedWindow(owner, "Bracket", "Girder Bracket Guideline", window_width, window_height)
 {
     bracket_art::draw_all();
     auto* fr1 = add<QGroupBox>(this, "fr1", fr1_left, fr1_top, fr1_width, fr1_height);
@@ -114,12 +123,12 @@ Bracket::Bracket(QWidget* owner) : OwnedWindow(owner, "Bracket", "Girder Bracket
     }
 
     pic_ = new PictureBox("pic", fr1);
-    pic_->setGeometry(screen::px(3780), screen::px(270), screen::px(2655), screen::px(2145));
+    pic_->setGeometry(units::px(3780), units::px(270), units::px(2655), units::px(2145));
     pic_->set_background(surface::white);
     for (int i = 0; i < 3; ++i) {
         // The three large sketches, hidden below the visible area.
         auto* p = new PictureBox("pic" + QString::number(i + 1), this);
-        p->move(0, screen::px(window_height + 100));
+        p->move(0, units::px(window_height + 100));
         p->set_auto_size(true);
         p->set_picture(bracket_art::sketch_name(i + 1));
         p->hide();
@@ -221,7 +230,8 @@ void Bracket::show_guideline()
 
 void show()
 {
-    owned::show("Bracket", [](QWidget* owner) { return new Bracket(owner); }, on_screen::centred_on_owner);
+    owned::show(
+        "Bracket", [](QWidget* owner) { return new Bracket(owner); }, on_screen::centred_on_owner);
 }
 
 QWidget* window() { return owned::find("Bracket"); }

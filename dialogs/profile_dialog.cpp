@@ -18,12 +18,12 @@
 #include "engine/quietly.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
-#include "platform/colours.h"
-#include "platform/control_change.h"
-#include "platform/input_box.h"
-#include "platform/painter_surface.h"
-#include "platform/picture_box.h"
-#include "platform/screen.h"
+#include "platform/base/colours.h"
+#include "platform/base/units.h"
+#include "platform/controls/control_change.h"
+#include "platform/controls/input_box.h"
+#include "platform/drawing/painter_surface.h"
+#include "platform/drawing/picture_box.h"
 
 namespace dialogs {
 
@@ -33,7 +33,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 QRect pixels(const Rect& r)
 {
-    return QRect(screen::px(r.left), screen::px(r.top), screen::px(r.width), screen::px(r.height));
+    return QRect(units::px(r.left), units::px(r.top), units::px(r.width), units::px(r.height));
 }
 
 // The picture boxes' font: MS Sans Serif 7.8 bold, as installed here.

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "engine/profile_kinds.h"
-#include "platform/owned_window.h"
+#include "platform/windows/owned_window.h"
 
 namespace profile_windows {
 

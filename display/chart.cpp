@@ -14,14 +14,14 @@
 #include "engine/numeric.h"
 #include "engine/quietly.h"
 #include "engine/state.h"
-#include "platform/activation.h"
-#include "platform/colours.h"
-#include "platform/controls_qt.h"
-#include "platform/modal.h"
-#include "platform/on_screen.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/base/colours.h"
+#include "platform/base/text.h"
+#include "platform/base/units.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/modal.h"
+#include "platform/windows/on_screen.h"
+#include "platform/windows/owner.h"
 
 namespace usage_chart {
 
@@ -61,15 +61,14 @@ private:
 
 QPointer<ChartWindow> g_window;
 
-ChartWindow::ChartWindow(QWidget* owner)
-    : QWidget(owner)
+ChartWindow::ChartWindow(QWidget* owner) : QWidget(owner)
 {
     owned::give_frame(this);
     setObjectName("chart");
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
-    setFixedSize(screen::px(6732), screen::px(6636));
+    setFixedSize(units::px(6732), units::px(6636));
     // The chart is drawn white on the light window colour; under a dark
     // desktop its surround keeps that ground.
     colours::fill(this, colours::picture_palette().color(QPalette::Window));
@@ -100,7 +99,7 @@ ChartWindow::ChartWindow(QWidget* owner)
     view_ = new QChartView(chart_, this);
     view_->setObjectName("MSChart1");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setGeometry(0, 0, screen::px(6720), screen::px(6630));
+    view_->setGeometry(0, 0, units::px(6720), units::px(6630));
 }
 
 void ChartWindow::set_table(const ChartTable& table)

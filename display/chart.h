@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/on_screen.h"
+#include "platform/windows/on_screen.h"
 
 class QWidget;
 

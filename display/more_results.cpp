@@ -14,14 +14,14 @@
 #include "engine/number_format.h"
 #include "engine/quietly.h"
 #include "engine/state.h"
-#include "platform/activation.h"
-#include "platform/colours.h"
-#include "platform/controls_qt.h"
-#include "platform/modal.h"
-#include "platform/on_screen.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/base/colours.h"
+#include "platform/base/text.h"
+#include "platform/base/units.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/modal.h"
+#include "platform/windows/on_screen.h"
+#include "platform/windows/owner.h"
 
 namespace more_results {
 
@@ -51,19 +51,18 @@ private:
 
 QPointer<DetailedResult> g_window;
 
-DetailedResult::DetailedResult(QWidget* owner)
-    : QWidget(owner)
+DetailedResult::DetailedResult(QWidget* owner) : QWidget(owner)
 {
     owned::give_frame(this);
     setObjectName("detailedresult");
     setWindowTitle("More Results");
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(QFont("Arial", 9));
-    setFixedSize(screen::px(6408), screen::px(4620));
+    setFixedSize(units::px(6408), units::px(4620));
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MSFlexGrid1");
-    grid_->setGeometry(screen::px(45), screen::px(135), screen::px(6270), screen::px(3885));
+    grid_->setGeometry(units::px(45), units::px(135), units::px(6270), units::px(3885));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     grid_->verticalHeader()->hide();
@@ -74,7 +73,7 @@ DetailedResult::DetailedResult(QWidget* owner)
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("ok");
-    ok->setGeometry(screen::px(4905), screen::px(4095), screen::px(1050), screen::px(405));
+    ok->setGeometry(units::px(4905), units::px(4095), units::px(1050), units::px(405));
     connect(ok, &QPushButton::clicked, this, [this] { quietly::run([this] { close(); }); });
 
     // Filled anew each time the window becomes the program's active window.
@@ -113,9 +112,8 @@ void DetailedResult::fill()
         grid_->setColumnWidth(c, widths[c]);
     grid_->setWordWrap(true);
 
-    const Qt::Alignment align[grid_columns] = {
-        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
-        Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter};
+    const Qt::Alignment align[grid_columns] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                               Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter};
     QFont bold = grid_->font();
     bold.setBold(true);
 
@@ -155,8 +153,7 @@ void DetailedResult::closeEvent(QCloseEvent* e)
 bool DetailedResult::eventFilter(QObject* watched, QEvent* e)
 {
     switch (e->type()) {
-    case QEvent::Wheel:
-        return true;  // the hook has done what the wheel does here
+    case QEvent::Wheel: return true;  // the hook has done what the wheel does here
     case QEvent::FocusIn:
         if (watched == grid_)
             quietly::run([this] {
@@ -168,8 +165,7 @@ bool DetailedResult::eventFilter(QObject* watched, QEvent* e)
         if (watched == grid_)
             quietly::run([] { flexgrid::unhook_mouse_wheel(); });
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -245,11 +241,12 @@ void show()
         g_window = new DetailedResult(controls::find_widget("korva_g."));
         // Created in the middle of its owner's monitor, by its own size.
         const QSize size = g_window->size();
-        on_screen::place(g_window, g_window->parentWidget(), [size](const on_screen::Around& around, const QSize&) {
-            const QRect& s = around.monitor;
-            return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
-                          s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
-        });
+        on_screen::place(
+            g_window, g_window->parentWidget(), [size](const on_screen::Around& around, const QSize&) {
+                const QRect& s = around.monitor;
+                return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
+                              s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
+            });
     }
     g_window->show();
     g_window->raise();

@@ -4,8 +4,8 @@
 
 #include "engine/numeric.h"
 #include "engine/state.h"
-#include "platform/controls_qt.h"
-#include "platform/picture_box.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/drawing/picture_box.h"
 
 namespace figures {
 

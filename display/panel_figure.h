@@ -1,7 +1,7 @@
 // The sketch of the stiffened panel with its stress diagrams.
 #pragma once
 
-#include "platform/drawing_surface.h"
+#include "platform/drawing/drawing_surface.h"
 
 namespace figures {
 

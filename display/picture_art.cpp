@@ -5,8 +5,8 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "platform/painter_surface.h"
-#include "platform/pictures.h"
+#include "platform/drawing/painter_surface.h"
+#include "platform/drawing/pictures.h"
 
 namespace pictures_art {
 
@@ -36,9 +36,7 @@ QPainterPath profile(Kind kind, double x, double y, double w, double h)
     QPainterPath p;
     p.setFillRule(Qt::OddEvenFill);
     switch (kind) {
-    case Kind::f:
-        p.addRect(QRectF(x0, y, tw, h));
-        break;
+    case Kind::f: p.addRect(QRectF(x0, y, tw, h)); break;
     case Kind::t:
         p.addRect(QRectF(x0, y, tw, h - tf));
         p.addRect(QRectF(cx - 0.4 * w, bottom - tf, 0.8 * w, tf));
@@ -47,8 +45,14 @@ QPainterPath profile(Kind kind, double x, double y, double w, double h)
     case Kind::l: {  // rolled: a root fillet between web and flange
         double r = 2 * tw;
         double b = 0.45 * w;
-        QPolygonF poly({{x0, y}, {x1, y}, {x1, bottom - tf - r}, {x1 + 0.3 * r, bottom - tf - 0.3 * r},
-                        {x1 + r, bottom - tf}, {x0 + b, bottom - tf}, {x0 + b, bottom}, {x0, bottom}});
+        QPolygonF poly({{x0, y},
+                        {x1, y},
+                        {x1, bottom - tf - r},
+                        {x1 + 0.3 * r, bottom - tf - 0.3 * r},
+                        {x1 + r, bottom - tf},
+                        {x0 + b, bottom - tf},
+                        {x0 + b, bottom},
+                        {x0, bottom}});
         p.addPolygon(poly);
         p.closeSubpath();
         break;
@@ -177,17 +181,28 @@ QPixmap large_picture(Kind kind)
     // Flange width below the far end.
     double fb = y + h + 10;
     switch (kind) {
-    case Kind::t: dimension(g, QPointF(cx - 0.4 * w, fb), QPointF(cx + 0.4 * w, fb), "B", QPointF(cx - 4, fb + 12)); break;
-    case Kind::i: dimension(g, QPointF(cx - 0.35 * w, fb), QPointF(cx + 0.35 * w, fb), "B", QPointF(cx - 4, fb + 12)); break;
-    case Kind::l: dimension(g, QPointF(cx - tw / 2, fb), QPointF(cx - tw / 2 + 0.45 * w, fb), "B", QPointF(cx + 20, fb + 12)); break;
+    case Kind::t:
+        dimension(g, QPointF(cx - 0.4 * w, fb), QPointF(cx + 0.4 * w, fb), "B", QPointF(cx - 4, fb + 12));
+        break;
+    case Kind::i:
+        dimension(g, QPointF(cx - 0.35 * w, fb), QPointF(cx + 0.35 * w, fb), "B", QPointF(cx - 4, fb + 12));
+        break;
+    case Kind::l:
+        dimension(g, QPointF(cx - tw / 2, fb), QPointF(cx - tw / 2 + 0.45 * w, fb), "B",
+                  QPointF(cx + 20, fb + 12));
+        break;
     case Kind::lb:
-        dimension(g, QPointF(cx - tw / 2 - 0.1 * w, fb), QPointF(cx - tw / 2 + 0.4 * w, fb), "B", QPointF(cx + 20, fb + 12));
+        dimension(g, QPointF(cx - tw / 2 - 0.1 * w, fb), QPointF(cx - tw / 2 + 0.4 * w, fb), "B",
+                  QPointF(cx + 20, fb + 12));
         g.drawText(QPointF(cx - tw / 2 - 0.1 * w - 2, y + h - 0.1 * h - 4), "a");
         break;
-    case Kind::rhs: dimension(g, QPointF(cx - 0.275 * w, fb), QPointF(cx + 0.275 * w, fb), "B", QPointF(cx - 4, fb + 12)); break;
+    case Kind::rhs:
+        dimension(g, QPointF(cx - 0.275 * w, fb), QPointF(cx + 0.275 * w, fb), "B", QPointF(cx - 4, fb + 12));
+        break;
     case Kind::u:
         dimension(g, QPointF(cx - 0.2 * w, fb), QPointF(cx + 0.2 * w, fb), "B", QPointF(cx - 4, fb + 12));
-        dimension(g, QPointF(cx + 0.2 * w, y + 8), QPointF(cx + 0.35 * w, y + 8), "a", QPointF(cx + 0.26 * w, y + 20));
+        dimension(g, QPointF(cx + 0.2 * w, y + 8), QPointF(cx + 0.35 * w, y + 8), "a",
+                  QPointF(cx + 0.26 * w, y + 20));
         break;
     case Kind::hp: g.drawText(QPointF(cx + 0.12 * w, y + h + 14), "c"); break;
     case Kind::f: break;
@@ -205,16 +220,26 @@ struct Entry {
 };
 
 const Entry entries[] = {
-    {"pic_gird_small_l", Kind::l, Entry::small},         {"pic_gird_small_t", Kind::t, Entry::small},
-    {"pic_gird_small_fb", Kind::f, Entry::small},        {"pic_gird_small_hp", Kind::hp, Entry::small},
-    {"pic_gird_small_rhs", Kind::rhs, Entry::small},     {"pic_gird_small_u", Kind::u, Entry::small},
-    {"pic_small_l", Kind::l, Entry::small},              {"pic_small_t", Kind::t, Entry::small},
-    {"pic_small_fb", Kind::f, Entry::small},             {"pic_small_hp", Kind::hp, Entry::small},
-    {"pic_small_rhs", Kind::rhs, Entry::small},          {"pic_small_u", Kind::u, Entry::small},
-    {"pic_small_i", Kind::i, Entry::small},              {"pic_l", Kind::l, Entry::large},
-    {"pic_lb", Kind::lb, Entry::large},                  {"pic_t", Kind::t, Entry::large},
-    {"pic_f", Kind::f, Entry::large},                    {"pic_hp", Kind::hp, Entry::large},
-    {"pic_rhs", Kind::rhs, Entry::large},                {"pic_usp", Kind::u, Entry::large},
+    {"pic_gird_small_l", Kind::l, Entry::small},
+    {"pic_gird_small_t", Kind::t, Entry::small},
+    {"pic_gird_small_fb", Kind::f, Entry::small},
+    {"pic_gird_small_hp", Kind::hp, Entry::small},
+    {"pic_gird_small_rhs", Kind::rhs, Entry::small},
+    {"pic_gird_small_u", Kind::u, Entry::small},
+    {"pic_small_l", Kind::l, Entry::small},
+    {"pic_small_t", Kind::t, Entry::small},
+    {"pic_small_fb", Kind::f, Entry::small},
+    {"pic_small_hp", Kind::hp, Entry::small},
+    {"pic_small_rhs", Kind::rhs, Entry::small},
+    {"pic_small_u", Kind::u, Entry::small},
+    {"pic_small_i", Kind::i, Entry::small},
+    {"pic_l", Kind::l, Entry::large},
+    {"pic_lb", Kind::lb, Entry::large},
+    {"pic_t", Kind::t, Entry::large},
+    {"pic_f", Kind::f, Entry::large},
+    {"pic_hp", Kind::hp, Entry::large},
+    {"pic_rhs", Kind::rhs, Entry::large},
+    {"pic_usp", Kind::u, Entry::large},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ class QPainter;
 
 namespace pictures_art {
 
-// Draws every picture into the store (platform/pictures.h). Needs the
+// Draws every picture into the store (platform/drawing/pictures.h). Needs the
 // QApplication; call once at start-up, before any window takes a picture.
 void draw_all();
 

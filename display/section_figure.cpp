@@ -9,9 +9,9 @@
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/bounds_surface.h"
-#include "platform/controls_qt.h"
-#include "platform/picture_box.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/drawing/bounds_surface.h"
+#include "platform/drawing/picture_box.h"
 
 namespace figures {
 

@@ -3,7 +3,7 @@
 // axes and the dimensions Le and H.
 #pragma once
 
-#include "platform/drawing_surface.h"
+#include "platform/drawing/drawing_surface.h"
 
 namespace figures {
 

@@ -24,17 +24,17 @@
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/batch_run.h"
-#include "platform/colours.h"
-#include "platform/modal.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
+#include "platform/base/colours.h"
+#include "platform/base/units.h"
+#include "platform/windows/modal.h"
+#include "platform/windows/owned_window.h"
 
 namespace database_window {
 
 namespace {
 
 constexpr int window_width = 7716, window_height = 2376;  // twips, below the menu bar
-constexpr int caption_left = 180, file_left = 1080;        // twips
+constexpr int caption_left = 180, file_left = 1080;       // twips
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -90,7 +90,7 @@ W* Database::add(const char* name, int l, int t, int w, int h)
 {
     auto* widget = new W(client_);
     widget->setObjectName(name);
-    widget->setGeometry(screen::px(l), screen::px(t), screen::px(w), screen::px(h));
+    widget->setGeometry(units::px(l), units::px(t), units::px(w), units::px(h));
     return widget;
 }
 
@@ -118,10 +118,10 @@ Database::Database(QWidget* owner) : OwnedWindow(owner, "database", "Database ",
     save_ = bar->addAction("&Save Result to File");
     save_->setObjectName("mnufilesave");
     int bar_height = bar->sizeHint().height();
-    bar->setGeometry(0, 0, screen::px(window_width), bar_height);
+    bar->setGeometry(0, 0, units::px(window_width), bar_height);
     client_ = new QWidget(this);
-    client_->setGeometry(0, bar_height, screen::px(window_width), screen::px(window_height));
-    setFixedSize(screen::px(window_width), screen::px(window_height) + bar_height);
+    client_->setGeometry(0, bar_height, units::px(window_width), units::px(window_height));
+    setFixedSize(units::px(window_width), units::px(window_height) + bar_height);
 
     caption("Label1", "Input file:", 270, 690);
     databasefile_ = file_label("databasefile", 225);
@@ -271,7 +271,8 @@ void Database::save_results()
 void show()
 {
     batch_table.batch_selected = 0;
-    owned::show("database", [](QWidget* owner) { return new Database(owner); }, on_screen::centred_on_owner);
+    owned::show(
+        "database", [](QWidget* owner) { return new Database(owner); }, on_screen::centred_on_owner);
 }
 
 QWidget* window() { return owned::find("database"); }
@@ -321,7 +322,7 @@ void install_batch_display(QWidget* main_window)
                     p.bar->setTextVisible(false);
                     lay->addWidget(p.text);
                     lay->addWidget(p.bar);
-                    p.dialog->resize(screen::px(4000), p.dialog->sizeHint().height());
+                    p.dialog->resize(units::px(4000), p.dialog->sizeHint().height());
                     p.dialog->show();
                 }
                 // A few updates a second are enough to see it move.

@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "platform/owned_window.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
+#include "platform/windows/owner.h"
 
 namespace recent {
 

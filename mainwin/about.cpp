@@ -7,7 +7,7 @@
 #include "engine/state.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/popup_window.h"
-#include "platform/colours.h"
+#include "platform/base/colours.h"
 
 namespace about {
 
@@ -90,8 +90,8 @@ QPixmap draw_emblem(QSize size)
     p.setBrush(Qt::white);
     const double cx = badge.center().x();
     p.drawRect(QRectF(badge.left() + h * 0.12, badge.top() + h * 0.22, h * 0.76, h * 0.08));  // plate
-    p.drawRect(QRectF(cx - h * 0.04, badge.top() + h * 0.30, h * 0.08, h * 0.36));           // web
-    p.drawRect(QRectF(cx - h * 0.20, badge.top() + h * 0.66, h * 0.40, h * 0.08));           // flange
+    p.drawRect(QRectF(cx - h * 0.04, badge.top() + h * 0.30, h * 0.08, h * 0.36));            // web
+    p.drawRect(QRectF(cx - h * 0.20, badge.top() + h * 0.66, h * 0.40, h * 0.08));            // flange
     QPen wave(Qt::white, h * 0.04);
     p.setPen(wave);
     p.setBrush(Qt::NoBrush);
@@ -112,7 +112,8 @@ QPixmap draw_emblem(QSize size)
     f.setPixelSize(static_cast<int>(h * 0.20));
     p.setFont(f);
     p.setPen(QColor(80, 80, 80));
-    p.drawText(QRectF(h + h * 0.15, h * 0.58, w - h * 1.15, h * 0.40), Qt::AlignLeft | Qt::AlignTop, "girder check");
+    p.drawText(QRectF(h + h * 0.15, h * 0.58, w - h * 1.15, h * 0.40), Qt::AlignLeft | Qt::AlignTop,
+               "girder check");
     return pm;
 }
 
@@ -156,8 +157,8 @@ void AboutBox::paintEvent(QPaintEvent*)
 
 QWidget* show_about(QWidget& owner)
 {
-    return popup_window::show_once(owner, "about", [&] { return new AboutBox(&owner); },
-                                   popup_window::Place::on_screen);
+    return popup_window::show_once(
+        owner, "about", [&] { return new AboutBox(&owner); }, popup_window::Place::on_screen);
 }
 
 }  // namespace about

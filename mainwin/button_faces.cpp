@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 #include "mainwin/korva_g.h"
-#include "platform/colours.h"
+#include "platform/base/colours.h"
 
 namespace button_faces {
 

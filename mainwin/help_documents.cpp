@@ -6,7 +6,7 @@
 
 #include "engine/controls.h"
 #include "engine/state.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace help {
 

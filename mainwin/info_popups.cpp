@@ -14,8 +14,8 @@
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
-#include "platform/colours.h"
-#include "platform/text.h"
+#include "platform/base/colours.h"
+#include "platform/base/text.h"
 
 namespace info_popups {
 
@@ -133,7 +133,8 @@ void draw_beam(QPainter& p, const QRectF& cell, const BeamCase& c)
     p.drawText(QRectF(x3 - 20, label_top, 40, label_h), Qt::AlignHCenter | Qt::AlignVCenter, "3");
 }
 
-void draw_grid_cell(QPainter& p, const QRectF& r, const QString& text, const QFont& font, int flags = Qt::AlignCenter)
+void draw_grid_cell(QPainter& p, const QRectF& r, const QString& text, const QFont& font,
+                    int flags = Qt::AlignCenter)
 {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
@@ -259,13 +260,14 @@ QPixmap draw_usage_factor_table(QSize size)
         const auto& u = usage_conditions[r];
         const double h = t.rows[r];
         draw_grid_cell(p, QRectF(0, top, t.c1, h), u.condition, t.text);
-        draw_grid_cell(p, QRectF(t.c1, top, t.c2 - t.c1, h), text::qt(u.what), t.text, Qt::AlignLeft | Qt::AlignVCenter);
+        draw_grid_cell(p, QRectF(t.c1, top, t.c2 - t.c1, h), text::qt(u.what), t.text,
+                       Qt::AlignLeft | Qt::AlignVCenter);
         draw_grid_cell(p, QRectF(t.c2, top, w - t.c2, h), text::qt(num::format(u.eta0, "0.00")), t.text);
         top += h;
     }
     p.setFont(t.text);
-    p.drawText(QRectF(cell_pad, top + 2 * cell_pad, w - 2 * cell_pad, t.foot), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               usage_footnote);
+    p.drawText(QRectF(cell_pad, top + 2 * cell_pad, w - 2 * cell_pad, t.foot),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, usage_footnote);
     return pm;
 }
 
@@ -289,10 +291,11 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
 
     switch (which) {
     case Popup::stress: {
-        QLabel* t = add_label(this, "stress_text",
-                              "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral "
-                              "bending of the girder ",
-                              9.6);
+        QLabel* t =
+            add_label(this, "stress_text",
+                      "The Sigx-, Sigy- and Tau-stresses are global stresses and not a result from lateral "
+                      "bending of the girder ",
+                      9.6);
         t->setGeometry(twips_rect(135, 180, 4065, 1050));
         t->setWordWrap(true);
         t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -300,11 +303,12 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
         break;
     }
     case Popup::method: {
-        QLabel* t = add_label(this, "method_text",
-                              "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in "
-                              "the girder is in tension due to the combined girder axial force and bending moment "
-                              "over the total span of the girder, Cyg = 1.0 (ref eq 8.21)",
-                              9.6);
+        QLabel* t =
+            add_label(this, "method_text",
+                      "Method 1: If the Sigy-stress is 0 or positive, it's assumed that the Sigy-stress in "
+                      "the girder is in tension due to the combined girder axial force and bending moment "
+                      "over the total span of the girder, Cyg = 1.0 (ref eq 8.21)",
+                      9.6);
         t->setGeometry(twips_rect(135, 135, 4065, 1410));
         t->setWordWrap(true);
         t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -338,7 +342,8 @@ InfoPopup::InfoPopup(QWidget* owner, Popup which) : QWidget(owner), which_(which
         if (which == Popup::usage_factor) {
             // The table at the program's text size needs more than the
             // design height: the window grows to hold it.
-            const int needed = static_cast<int>(std::ceil(usage_factor_table_height(qRound(width() * 0.96)) / 0.88));
+            const int needed =
+                static_cast<int>(std::ceil(usage_factor_table_height(qRound(width() * 0.96)) / 0.88));
             if (needed > height())
                 setFixedHeight(needed);
         }
@@ -380,8 +385,8 @@ void refill_lgt0()
 QWidget* show(QWidget& owner, Popup which)
 {
     const Look look = look_of(which);
-    return popup_window::show_once(owner, look.name, [&] { return new InfoPopup(&owner, which); },
-                                   popup_window::Place::over_owner);
+    return popup_window::show_once(
+        owner, look.name, [&] { return new InfoPopup(&owner, which); }, popup_window::Place::over_owner);
 }
 
 }  // namespace info_popups

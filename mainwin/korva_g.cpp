@@ -32,15 +32,15 @@
 #include "mainwin/input_boxes.h"
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
-#include "platform/activation.h"
-#include "platform/captions.h"
-#include "platform/colours.h"
-#include "platform/control_change.h"
-#include "platform/input_box.h"
-#include "platform/owned_window.h"
-#include "platform/picture_box.h"
-#include "platform/screen.h"
-#include "platform/text.h"
+#include "platform/base/colours.h"
+#include "platform/base/text.h"
+#include "platform/base/units.h"
+#include "platform/controls/captions.h"
+#include "platform/controls/control_change.h"
+#include "platform/controls/input_box.h"
+#include "platform/drawing/picture_box.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/owned_window.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     // The program's font in all its windows, their captions whole.
     captions::keep_whole();
     setFont(captions::program_font());
-    dpi_ = screen::dpi(this);
+    dpi_ = units::dpi(this);
     geometry_ = layout::design();
     create_controls();
     menus::build_menus(*this);
@@ -107,8 +107,8 @@ struct Builder {
         geometry.controls.try_emplace(text::utf8(name), layout::Rect{l, t, w, h});
         return widget;
     }
-    QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double l, double t,
-                     double w, double h)
+    QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
+                     double h)
     {
         auto* f = add<QGroupBox>(parent, name, l, t, w, h);
         f->setTitle(caption);
@@ -134,15 +134,15 @@ struct Builder {
         o->setText(caption);
         return o;
     }
-    QCheckBox* check(QWidget* parent, const QString& name, const QString& caption, double l, double t,
-                     double w, double h = 255)
+    QCheckBox* check(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
+                     double h = 255)
     {
         auto* c = add<QCheckBox>(parent, name, l, t, w, h);
         c->setText(caption);
         return c;
     }
-    QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t,
-                        double w, double h)
+    QPushButton* button(QWidget* parent, const QString& name, const QString& caption, double l, double t, double w,
+                        double h)
     {
         auto* b = add<QPushButton>(parent, name, l, t, w, h);
         b->setText(caption);
@@ -217,8 +217,8 @@ void KorvaG::create_controls()
     b.box(fr1c, "imcf", 900, 870, 1000);
 
     QGroupBox* frame4 = b.frame(snip, "Frame4", "", 90, 60, 5160, 870);
-    QLabel* l53 = b.label(frame4, "Label53", "Use recommended values for momentfactor and buckling length:", 120, 90,
-                          4950, 420);
+    QLabel* l53 = b.label(frame4, "Label53", "Use recommended values for momentfactor and buckling length:", 120,
+                          90, 4950, 420);
     l53->setWordWrap(true);
     b.option(frame4, "optsnipedyes", "Yes", 600, 540, 900);
     b.option(frame4, "optsnipedno", "No", 1800, 540, 900);
@@ -230,7 +230,8 @@ void KorvaG::create_controls()
     b.box(fr1s, "imsf", 900, 555, 1000);
     b.button(fr1s, "glasses6", "", 3000, 480, 450, 450);
 
-    QGroupBox* fr13 = b.frame(fr1, "fr13", "Effective width of plate (ref ch 8.4 in KOR-RP-C201)", 180, 6165, 5205, 870);
+    QGroupBox* fr13 =
+        b.frame(fr1, "fr13", "Effective width of plate (ref ch 8.4 in KOR-RP-C201)", 180, 6165, 5205, 870);
     b.label(fr13, "Label23", "Stiffened plate effective against Sigy-stress:", 135, 270, 3900);
     b.option(fr13, "owidthyes", "Yes (Method 1)", 135, 555, 1800);
     b.option(fr13, "owidthno", "No (Method 2)", 2100, 555, 1800);
@@ -239,8 +240,9 @@ void KorvaG::create_controls()
     // Geometry and stresses.
     QGroupBox* fr2 = b.frame(client, "fr2", "Geometry && Stresses/Local forces", 6300, 0, 8775, 7125);
     QGroupBox* fr21 = b.frame(fr2, "fr21", "Geometry (mm)", 90, 225, 3345, 2970);
-    const char* geometry[][2] = {{"Label24", "L1 ="}, {"Label25", "L2 ="}, {"Label26", "Lg ="}, {"Label27", "Lp ="},
-                                 {"Label28", "Lt ="}, {"Label30", "s ="},  {"Label31", "t ="}};
+    const char* geometry[][2] = {{"Label24", "L1 ="}, {"Label25", "L2 ="}, {"Label26", "Lg ="},
+                                 {"Label27", "Lp ="}, {"Label28", "Lt ="}, {"Label30", "s ="},
+                                 {"Label31", "t ="}};
     const char* geometry_boxes[] = {"il1", "il2", "ilg", "ilpp", "ilt", "is1", "it"};
     for (int i = 0; i < 7; ++i) {
         double y = 300 + i * 375;
@@ -251,8 +253,11 @@ void KorvaG::create_controls()
     }
 
     QGroupBox* fr22 = b.frame(fr2, "fr22", "Stress  (MPa)", 90, 3195, 3360, 2085);
-    const char* stress[][2] = {
-        {"Label33", "Sigx1="}, {"Label34", "Sigx3="}, {"Label35", "Sigy="}, {"Label36", "Tau ="}, {"Label37", "psd ="}};
+    const char* stress[][2] = {{"Label33", "Sigx1="},
+                               {"Label34", "Sigx3="},
+                               {"Label35", "Sigy="},
+                               {"Label36", "Tau ="},
+                               {"Label37", "psd ="}};
     const char* stress_boxes[] = {"isigx1", "isigx3", "isigy1", "itau1", "ip1"};
     for (int i = 0; i < 5; ++i) {
         double y = 285 + i * 345;
@@ -336,7 +341,7 @@ QComboBox* KorvaG::list(const QString& name) const { return qobject_cast<QComboB
 
 void KorvaG::size_and_lay_out()
 {
-    dpi_ = screen::dpi(this);
+    dpi_ = units::dpi(this);
     if (!isMinimized() && !isMaximized())
         layout::size_from_resolution(geometry_, dpi_);
     layout::lay_out_frames(geometry_);
@@ -345,7 +350,7 @@ void KorvaG::size_and_lay_out()
 
 void KorvaG::apply_geometry()
 {
-    auto px = [this](double twips) { return screen::px(twips, dpi_); };
+    auto px = [this](double twips) { return units::px(twips, dpi_); };
     for (const auto& [name, r] : geometry_.controls) {
         if (QWidget* w = control(text::qt(name)))
             w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
@@ -371,7 +376,7 @@ void KorvaG::fit_error_frame()
         return;
     auto rect = [this](const char* name) {
         const layout::Rect& r = geometry_.controls.at(name);
-        return layout::PxRect{screen::px(r.top, dpi_), screen::px(r.height, dpi_)};
+        return layout::PxRect{units::px(r.top, dpi_), units::px(r.height, dpi_)};
     };
     int content_bottom = 0;
     for (QWidget* c : fr22->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -379,9 +384,9 @@ void KorvaG::fit_error_frame()
             content_bottom = std::max(content_bottom, c->geometry().bottom() + 1);
     // Hidden, the frame keeps its design place; shown, it holds the whole message.
     const int needed = frame->isHidden() ? 0 : label->heightForWidth(label->width());
-    const layout::ErrorColumn c = layout::fit_error_frame(rect("fr22"), content_bottom, rect("fr_err"),
-                                                          rect("lab_err").height, rect("fr23"),
-                                                          control("fr2")->height(), needed);
+    const layout::ErrorColumn c =
+        layout::fit_error_frame(rect("fr22"), content_bottom, rect("fr_err"), rect("lab_err").height, rect("fr23"),
+                                control("fr2")->height(), needed);
     fr22->resize(fr22->width(), c.fr22_height);
     frame->setGeometry(frame->x(), c.fr_err.top, frame->width(), c.fr_err.height);
     label->resize(label->width(), c.label_height);

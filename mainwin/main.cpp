@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "mainwin/program.h"
-#include "platform/data_folder.h"
+#include "platform/base/data_folder.h"
 
 int main(int argc, char** argv)
 {

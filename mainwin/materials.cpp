@@ -1,7 +1,7 @@
 #include "mainwin/materials.h"
 
 #include "engine/tables.h"
-#include "platform/text.h"
+#include "platform/base/text.h"
 
 namespace materials {
 

@@ -10,7 +10,7 @@
 #include "engine/state.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
-#include "platform/control_change.h"
+#include "platform/controls/control_change.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "mainwin/popup_window.h"
 
-#include "platform/activation.h"
-#include "platform/colours.h"
-#include "platform/modal.h"
-#include "platform/on_screen.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
+#include "platform/base/colours.h"
+#include "platform/base/units.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/modal.h"
+#include "platform/windows/on_screen.h"
+#include "platform/windows/owner.h"
 
 #include <QApplication>
 #include <QWidget>
 
 namespace popup_window {
 
-int twips_to_pixels(int twips) { return screen::px(twips); }
+int twips_to_pixels(int twips) { return units::px(twips); }
 
 QRect twips_rect(int left, int top, int width, int height)
 {

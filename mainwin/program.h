@@ -9,7 +9,7 @@ class KorvaG;
 namespace program {
 
 // Shows the main window the first time: centred on the free area of its
-// screen, and on it (see platform/on_screen.h). Its activation recalculates.
+// screen, and on it (see platform/windows/on_screen.h). Its activation recalculates.
 void show_main_window(KorvaG& window);
 
 // Starts the program on the files delivered in delivered_from (see

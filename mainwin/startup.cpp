@@ -22,9 +22,9 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/korva_windows.h"
 #include "mainwin/menus.h"
-#include "platform/data_folder.h"
-#include "platform/program_locale.h"
-#include "platform/text.h"
+#include "platform/base/data_folder.h"
+#include "platform/base/program_locale.h"
+#include "platform/base/text.h"
 #include "report/print_command.h"
 
 namespace startup {

@@ -17,7 +17,7 @@
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/drawing_surface.h"
+#include "platform/drawing/drawing_surface.h"
 #include "report/report_page.h"
 
 namespace report {

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/drawing_surface.h"
+#include "platform/drawing/drawing_surface.h"
 
 namespace report {
 

@@ -15,8 +15,8 @@
 #include "files/database_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
-#include "platform/controls_qt.h"
-#include "platform/owned_window.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/windows/owned_window.h"
 
 namespace fs = std::filesystem;
 

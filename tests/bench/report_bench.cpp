@@ -8,7 +8,7 @@
 
 #include "engine/number_input.h"
 #include "engine/state.h"
-#include "platform/printer_surface.h"
+#include "platform/drawing/printer_surface.h"
 #include "report/print_command.h"
 #include "tests/bench/default_case.h"
 

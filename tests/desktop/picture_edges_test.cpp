@@ -16,7 +16,7 @@
 
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
-#include "platform/owned_window.h"
+#include "platform/windows/owned_window.h"
 #include "tests/desktop/desktop_user.h"
 
 namespace desktop {

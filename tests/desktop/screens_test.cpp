@@ -16,8 +16,8 @@
 #include <thread>
 
 #include "mainwin/korva_g.h"
-#include "platform/controls_qt.h"
-#include "platform/owned_window.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/windows/owned_window.h"
 #include "tests/desktop/desktop_user.h"
 #include "tests/desktop/x_frames.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls_qt.h"
+#include "platform/controls/controls_qt.h"
 #include "tests/desktop/desktop_user.h"
 
 namespace desktop {
@@ -61,14 +61,17 @@ TEST_P(OwnedWindowUnderManager, IsADialogOfTheMainWindowWithoutATaskBarButton)
                     QWidget* b = controls::find_widget(o.button);
                     return b && b->isVisible() && b->isEnabled();
                 });
-            })) << o.button << " is not there to click";
+            })) << o.button
+                << " is not there to click";
             u.click(o.button);
         } else
             u.choose("korva_g", o.menu);
         ASSERT_TRUE(u.mapped(o.window));
-        EXPECT_NE(u.property(o.window, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos)
+        EXPECT_NE(u.property(o.window, "_NET_WM_WINDOW_TYPE").find("= _NET_WM_WINDOW_TYPE_DIALOG"),
+                  std::string::npos)
             << u.property(o.window, "_NET_WM_WINDOW_TYPE");
-        EXPECT_NE(u.property(o.window, "WM_TRANSIENT_FOR").find("window id # " + u.x_id("korva_g")), std::string::npos)
+        EXPECT_NE(u.property(o.window, "WM_TRANSIENT_FOR").find("window id # " + u.x_id("korva_g")),
+                  std::string::npos)
             << u.property(o.window, "WM_TRANSIENT_FOR");
         EXPECT_FALSE(u.in_task_bar(o.window)) << "once mapped: " << u.property(o.window, "_NET_WM_STATE");
 
@@ -80,7 +83,9 @@ TEST_P(OwnedWindowUnderManager, IsADialogOfTheMainWindowWithoutATaskBarButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, OwnedWindowUnderManager, ::testing::ValuesIn(owned_windows),
-                         [](const ::testing::TestParamInfo<Owned>& info) { return std::string(info.param.window); });
+                         [](const ::testing::TestParamInfo<Owned>& info) {
+                             return std::string(info.param.window);
+                         });
 
 }  // namespace
 

@@ -25,7 +25,7 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/korva_windows.h"
 #include "mainwin/menus.h"
-#include "platform/controls_qt.h"
+#include "platform/controls/controls_qt.h"
 #include "tests/common/case_fixture.h"
 #include "tests/common/delivered_tables.h"
 
@@ -133,7 +133,8 @@ protected:
             type_into(box, c.typed);
             leave(box);
             EXPECT_EQ(box->text().toStdString(), c.shown);
-            EXPECT_EQ(bridge.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            EXPECT_EQ(bridge.messages,
+                      *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
             EXPECT_EQ(c.field(), c.value);
             d->close_quietly();
             QApplication::processEvents();

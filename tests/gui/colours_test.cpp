@@ -3,7 +3,7 @@
 // linear channels ((c + 0.055) / 1.055)^2.4, contrast (L1 + 0.05) / (L2 + 0.05).
 #include <gtest/gtest.h>
 
-#include "platform/colours.h"
+#include "platform/base/colours.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "engine/numeric.h"
-#include "platform/control_change.h"
+#include "platform/controls/control_change.h"
 
 using namespace control_change;
 

@@ -7,12 +7,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <QHeaderView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -26,7 +26,7 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_windows.h"
-#include "platform/colours.h"
+#include "platform/base/colours.h"
 #include "tests/gui/desktop_palette.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -181,12 +181,9 @@ TEST_F(DarkDesktop, ColouredCaptionsReadOnTheWindowColour)
         };
     };
     const Case cases[] = {
-        {"fr1", frame(&main, "fr1"), bluish},
-        {"fr2", frame(&main, "fr2"), bluish},
-        {"fr3", frame(&main, "fr3"), bluish},
-        {"fr_err", frame(&main, "fr_err"), reddish},
-        {"Frame1", frame(bracket, "Frame1"), bluish},
-        {"c1", verdict("c1"), greenish},
+        {"fr1", frame(&main, "fr1"), bluish},         {"fr2", frame(&main, "fr2"), bluish},
+        {"fr3", frame(&main, "fr3"), bluish},         {"fr_err", frame(&main, "fr_err"), reddish},
+        {"Frame1", frame(bracket, "Frame1"), bluish}, {"c1", verdict("c1"), greenish},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

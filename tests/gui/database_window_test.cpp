@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
@@ -23,9 +22,10 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
+#include "platform/base/units.h"
+#include "platform/windows/owned_window.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 #include "tests/gui/found.h"
@@ -37,10 +37,10 @@ namespace {
 
 std::string girder_line(const std::string& ident, const std::string& girder_code = "TG")
 {
-    std::vector<std::string> f = {"Proj", ident, "0", "1", "355", "355", "210000", "1.15", "0", "0", "0", "0",
-                                  "6000", "12", "24", "0", "0", "0", girder_code, "600x200x12x20", "0", "FB",
-                                  "200x10", "3000", "2000", "6000", "12000", "3000", "600", "20", "-100", "-100",
-                                  "-30", "40", "0.05"};
+    std::vector<std::string> f = {
+        "Proj", ident,  "0",     "1",    "355", "355", "210000",    "1.15",          "0",   "0",  "0",      "0",
+        "6000", "12",   "24",    "0",    "0",   "0",   girder_code, "600x200x12x20", "0",   "FB", "200x10", "3000",
+        "2000", "6000", "12000", "3000", "600", "20",  "-100",      "-100",          "-30", "40", "0.05"};
     std::string s;
     for (size_t i = 0; i < f.size(); ++i)
         s += (i ? "\t" : "") + f[i];
@@ -142,7 +142,7 @@ TEST_F(DatabaseWindow, StartsBlankCentredOnTheMainWindow)
     EXPECT_EQ(w->windowTitle(), "Database ");
     EXPECT_EQ(w->parentWidget(), &main);
     EXPECT_EQ(batch_table.batch_selected, 0);
-    EXPECT_EQ(w->width(), screen::px(7716));
+    EXPECT_EQ(w->width(), units::px(7716));
     QSize outer = w->size() + (main.frameGeometry().size() - main.size());
     EXPECT_EQ(w->pos(), on_screen::centred(main.frameGeometry(), outer));
     EXPECT_EQ(action("mnfileopen")->text(), "&Open Database File");
@@ -155,7 +155,7 @@ TEST_F(DatabaseWindow, StartsBlankCentredOnTheMainWindow)
     EXPECT_EQ(label("outputfile"), " ");
     EXPECT_EQ(child<QLabel>("Label3")->text(), "Show reults for girder:");
     EXPECT_EQ(child("cbodatabase")->geometry(),
-              QRect(screen::px(1980), screen::px(1170), screen::px(3615), screen::px(345)));
+              QRect(units::px(1980), units::px(1170), units::px(3615), units::px(345)));
 
     // A cancelled dialog changes nothing; "Back to Program" closes.
     chosen.clear();
@@ -176,7 +176,7 @@ TEST_F(DatabaseWindow, CaptionsShowTheirWholeText)
 {
     QWidget* w = open_window();
     if (qEnvironmentVariableIsSet("KORVA_EXPECT_DPI")) {
-        ASSERT_EQ(screen::dpi(w), qEnvironmentVariableIntValue("KORVA_EXPECT_DPI"));
+        ASSERT_EQ(units::dpi(w), qEnvironmentVariableIntValue("KORVA_EXPECT_DPI"));
     }
     struct Caption {
         const char* name;
@@ -194,8 +194,8 @@ TEST_F(DatabaseWindow, CaptionsShowTheirWholeText)
         EXPECT_EQ(label->text(), c.text);
         EXPECT_EQ(label->font().pointSize(), 9) << c.name;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << c.name;
-        EXPECT_EQ(label->pos(), QPoint(screen::px(180), screen::px(c.top))) << c.name;
-        EXPECT_GE(label->width(), screen::px(c.width)) << c.name;
+        EXPECT_EQ(label->pos(), QPoint(units::px(180), units::px(c.top))) << c.name;
+        EXPECT_GE(label->width(), units::px(c.width)) << c.name;
         if (c.beside) {
             EXPECT_LE(label->x() + label->width(), child(c.beside)->x()) << c.name;
         }
@@ -204,7 +204,8 @@ TEST_F(DatabaseWindow, CaptionsShowTheirWholeText)
 
 TEST_F(DatabaseWindow, OpenBrowseAndSave)
 {
-    fs::copy_file(std::string(KORVA_TEST_DATA) + "../../files/data/comment_cont_sniped.korvi", dir / "three.korvi");
+    fs::copy_file(std::string(KORVA_TEST_DATA) + "../../files/data/comment_cont_sniped.korvi",
+                  dir / "three.korvi");
     std::string in = (dir / "three.korvi").string();
     open_window();
     open_file(in);
@@ -256,19 +257,31 @@ TEST_F(DatabaseWindow, FailuresSayWhatAndLeaveWhatStands)
     struct Case {
         const char* what;
         std::string path;
-        std::string message;   // "" for none
-        QStringList items;     // after
-        int index;             // after
-        bool read;             // the table and labels change
+        std::string message;  // "" for none
+        QStringList items;    // after
+        int index;            // after
+        bool read;            // the table and labels change
     };
     const std::string bad_code = write("bad.korvi", {"%c", girder_line("X", "QQ"), girder_line("Y"), "End"});
     const Case cases[] = {
-        {"missing", (dir / "none.korvi").string(), "can't find file - " + (dir / "none.korvi").string(),
-         {"%c", "OK"}, 1, false},
-        {"10,001 lines", write("many.korvi", many), "Error in Database File\nline 10001: Subscript out of range: more than 10000 lines before \"End\"",
-         {"%c", "OK"}, 1, false},
-        {"no End", write("noend.korvi", {girder_line("N")}),
-         "Error in Database File\nInput past end of file: the file ends before its \"End\" line", {"%c", "OK"}, 1, false},
+        {"missing",
+         (dir / "none.korvi").string(),
+         "can't find file - " + (dir / "none.korvi").string(),
+         {"%c", "OK"},
+         1,
+         false},
+        {"10,001 lines",
+         write("many.korvi", many),
+         "Error in Database File\nline 10001: Subscript out of range: more than 10000 lines before \"End\"",
+         {"%c", "OK"},
+         1,
+         false},
+        {"no End",
+         write("noend.korvi", {girder_line("N")}),
+         "Error in Database File\nInput past end of file: the file ends before its \"End\" line",
+         {"%c", "OK"},
+         1,
+         false},
         {"unknown code first", bad_code, "", {"%c", "X", "Y"}, -1, true},
         {"no girder line", write("comments.korvi", {"%a", "%b", "End"}), "", {"%a", "%b"}, -1, true},
         {"End first", write("empty.korvi", {"End"}), "", {}, -1, true},

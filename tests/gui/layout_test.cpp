@@ -11,7 +11,7 @@
 
 #include "mainwin/korva_g.h"
 #include "mainwin/layout.h"
-#include "platform/screen.h"
+#include "platform/base/units.h"
 #include "tests/gui/found.h"
 
 TEST(Layout, SizeFromResolution)
@@ -23,9 +23,9 @@ TEST(Layout, SizeFromResolution)
         EXPECT_NEAR(w.width, 15360, 1e-9) << dpi;
         EXPECT_NEAR(w.height, 10944, 1e-9) << dpi;
     }
-    EXPECT_EQ(screen::px(15360, 96), 1024);
-    EXPECT_EQ(screen::px(15360, 120), 1280);
-    EXPECT_EQ(screen::px(10944, 120), 912);
+    EXPECT_EQ(units::px(15360, 96), 1024);
+    EXPECT_EQ(units::px(15360, 120), 1280);
+    EXPECT_EQ(units::px(10944, 120), 912);
 }
 
 TEST(Layout, FramesFromTheWindowWidth)
@@ -93,8 +93,8 @@ TEST(Layout, ErrorFrameGrowsIntoTheRoomAroundIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        layout::ErrorColumn col =
-            layout::fit_error_frame(PxRect{213, 139}, c.content_bottom, PxRect{351, 49}, 30, PxRect{402, 64}, 475, c.needed);
+        layout::ErrorColumn col = layout::fit_error_frame(PxRect{213, 139}, c.content_bottom, PxRect{351, 49}, 30,
+                                                          PxRect{402, 64}, 475, c.needed);
         EXPECT_EQ(col.fr22_height, c.fr22_height);
         EXPECT_EQ(col.fr_err.top, c.err_top);
         EXPECT_EQ(col.fr_err.height, c.err_height);

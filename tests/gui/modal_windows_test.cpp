@@ -40,11 +40,11 @@
 #include "mainwin/about.h"
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
-#include "platform/activation.h"
-#include "platform/controls_qt.h"
-#include "platform/modal.h"
-#include "platform/owned_window.h"
-#include "platform/window_system.h"
+#include "platform/controls/controls_qt.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/modal.h"
+#include "platform/windows/owned_window.h"
+#include "platform/x11/window_system.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -612,9 +612,8 @@ TEST_F(ModalWindows, AMessageUnderAMessageStandsOverIt)
         boxes.push_back(box);
         texts.push_back(box->text());
         if (boxes.size() < 3)
-            QTimer::singleShot(0, [n = boxes.size()] {
-                controls::message(n == 1 ? "Middle" : "Inner", controls::Icon::none);
-            });
+            QTimer::singleShot(
+                0, [n = boxes.size()] { controls::message(n == 1 ? "Middle" : "Inner", controls::Icon::none); });
     };
     EXPECT_TRUE(message_returns("Outer"));
     ASSERT_EQ(boxes.size(), 3u);
@@ -780,7 +779,8 @@ struct Tracked {
 // own, or the user brings it forward.
 void once_closed(QWidget* modal, int ms, const std::function<void()>& then)
 {
-    QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished, [ms, then] { QTimer::singleShot(ms, then); });
+    QObject::connect(static_cast<QDialog*>(modal), &QDialog::finished,
+                     [ms, then] { QTimer::singleShot(ms, then); });
 }
 void focus_moves_after(QWidget* modal, QWidget* to, int ms = 0)
 {

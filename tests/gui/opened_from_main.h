@@ -7,11 +7,11 @@
 #include <QEvent>
 #include <QTest>
 
-#include "tests/common/controls_recording.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/owned_window.h"
+#include "platform/windows/owned_window.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 
 class OpenedFromMain : public CaseTest {

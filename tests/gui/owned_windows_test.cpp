@@ -11,11 +11,11 @@
 #include <QTest>
 
 #include "dialogs/profile_windows.h"
-#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
-#include "platform/activation.h"
-#include "platform/input_box.h"
-#include "platform/owned_window.h"
+#include "platform/controls/input_box.h"
+#include "platform/windows/activation.h"
+#include "platform/windows/owned_window.h"
+#include "tests/common/controls_recording.h"
 #include "tests/gui/focus_taking_bridge.h"
 
 namespace {
@@ -24,8 +24,13 @@ void discard_closed_windows() { QCoreApplication::sendPostedEvents(nullptr, QEve
 
 // The field of a built-up H box: " H >= 5 ", kept out below, recalculated always.
 float h_field = 0;
-const input::BoxRule h_rule = {"isth", "##0", [](float v) { return v < 5; }, " H >= 5 ", input::Recalc::always,
-                               [](float v) { h_field = v; }, [] { return h_field; }};
+const input::BoxRule h_rule = {"isth",
+                               "##0",
+                               [](float v) { return v < 5; },
+                               " H >= 5 ",
+                               input::Recalc::always,
+                               [](float v) { h_field = v; },
+                               [] { return h_field; }};
 
 struct Counts {
     int made = 0, activations = 0, closing = 0, recomputed = 0;
@@ -87,8 +92,8 @@ struct Owner {
 
 Probe* show_probe(const char* name, Counts& counts)
 {
-    return static_cast<Probe*>(
-        owned::show(name, [&](QWidget* o) { return new Probe(o, name, counts); }, on_screen::centred_on_owner));
+    return static_cast<Probe*>(owned::show(
+        name, [&](QWidget* o) { return new Probe(o, name, counts); }, on_screen::centred_on_owner));
 }
 
 void type_into(QLineEdit* box, const char* text)

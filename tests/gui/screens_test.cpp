@@ -1,5 +1,5 @@
 // Every window on the screen: where a frame goes and how large its client
-// area may be (screen::fit), and the main window and a girder dialog on the
+// area may be (geometry::fit), and the main window and a girder dialog on the
 // screens of a laptop and of desktops at 150 % and 200 %, which the
 // tests' registration gives (tests/gui/CMakeLists.txt).
 #include <gtest/gtest.h>
@@ -22,9 +22,10 @@
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/program.h"
-#include "platform/on_screen.h"
-#include "platform/owned_window.h"
-#include "platform/screen.h"
+#include "platform/base/units.h"
+#include "platform/windows/geometry.h"
+#include "platform/windows/on_screen.h"
+#include "platform/windows/owned_window.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
@@ -71,7 +72,7 @@ TEST(ScreenFit, TheFourScreensWithAndWithoutAPanel)
         {"dialog, 200 %, panel above", {0, 30, 960, 510}, {226, -16, 394, 603}, {226, 30}, {408, 490}},
     };
     for (const Case& c : cases) {
-        const screen::Fit f = screen::fit(c.wanted, decoration, c.area, 16);
+        const geometry::Fit f = geometry::fit(c.wanted, decoration, c.area, 16);
         EXPECT_EQ(f.frame, c.frame) << c.what;
         EXPECT_EQ(f.client, c.client) << c.what;
         const QRect frame(f.frame, f.client.grownBy(decoration));
@@ -90,11 +91,11 @@ TEST(ScreenFit, FractionalScalingsToTheLastDevicePixel)
         const char* what;
         double ratio;
         QPoint origin;
-        QRect area;             // Qt's
-        QRect device_area;      // the device's
-        QMargins decoration;    // Qt's
+        QRect area;           // Qt's
+        QRect device_area;    // the device's
+        QMargins decoration;  // Qt's
         QMargins device_decoration;
-        QRect wanted;           // Qt's: the frame where its placement puts it
+        QRect wanted;  // Qt's: the frame where its placement puts it
         QPoint frame;
         QSize client;
     };
@@ -103,31 +104,71 @@ TEST(ScreenFit, FractionalScalingsToTheLastDevicePixel)
         // Down, 1080 - 34 = 1046 device rows: 697 (1045.5, so 1046), where
         // 698 (1047) ended a row below the screen. Across the client takes
         // the scroll bar: 1524 + 24 = 1548, 1032 exactly.
-        {"xfwm4, 150 %", 1.5, {0, 0}, {0, 0, 1280, 720}, {0, 0, 1920, 1080}, {3, 19, 3, 3}, {5, 29, 5, 5},
-         {129, -1, 1022, 721}, {129, 0}, {1032, 697}},
+        {"xfwm4, 150 %",
+         1.5,
+         {0, 0},
+         {0, 0, 1280, 720},
+         {0, 0, 1920, 1080},
+         {3, 19, 3, 3},
+         {5, 29, 5, 5},
+         {129, -1, 1022, 721},
+         {129, 0},
+         {1032, 697}},
         // mutter at 150 %: a title bar of 37 is 25 (24.67), which may be as
         // much as 38 (25.33): 1080 - 38 = 1042 rows, 694 (1041).
-        {"mutter, 150 %", 1.5, {0, 0}, {0, 0, 1280, 720}, {0, 0, 1920, 1080}, {0, 25, 0, 0}, {0, 37, 0, 0},
-         {132, -2, 1016, 724}, {132, 0}, {1032, 694}},
+        {"mutter, 150 %",
+         1.5,
+         {0, 0},
+         {0, 0, 1280, 720},
+         {0, 0, 1920, 1080},
+         {0, 25, 0, 0},
+         {0, 37, 0, 0},
+         {132, -2, 1016, 724},
+         {132, 0},
+         {1032, 694}},
         // The same on a monitor to the right: positions are taken from its
         // origin, 1920 + 129 x 1.5 = 2113.5, so 2114 device pixels.
-        {"xfwm4, 150 %, second monitor", 1.5, {1920, 0}, {1920, 0, 1280, 720}, {1920, 0, 1920, 1080},
-         {3, 19, 3, 3}, {5, 29, 5, 5}, {2049, -1, 1022, 721}, {2049, 0}, {1032, 697}},
+        {"xfwm4, 150 %, second monitor",
+         1.5,
+         {1920, 0},
+         {1920, 0, 1280, 720},
+         {1920, 0, 1920, 1080},
+         {3, 19, 3, 3},
+         {5, 29, 5, 5},
+         {2049, -1, 1022, 721},
+         {2049, 0},
+         {1032, 697}},
         // A panel of 25 device rows above: Qt shows 17 (16.67) and 703
         // (703.33), which may start at 25 or 26 and end at 1079 at the
         // earliest (25 + 1054): rows 26 to 1079 are sure, 1053 of them,
         // less 34: 1019 device rows, 679 (1018.5, so 1019). Its top at Qt's
         // 17, the device's 26 (25.5).
-        {"xfwm4, 150 %, panel above", 1.5, {0, 0}, {0, 17, 1280, 703}, {0, 25, 1920, 1055}, {3, 19, 3, 3},
-         {5, 29, 5, 5}, {129, 8, 1022, 721}, {129, 17}, {1032, 679}},
+        {"xfwm4, 150 %, panel above",
+         1.5,
+         {0, 0},
+         {0, 17, 1280, 703},
+         {0, 25, 1920, 1055},
+         {3, 19, 3, 3},
+         {5, 29, 5, 5},
+         {129, 8, 1022, 721},
+         {129, 17},
+         {1032, 679}},
         // A laptop at 125 %: 1366 x 768 is 1093 x 614 (614.4), whose height
         // may be 767 device rows: 767 - 34 = 733 rows, 586 (732.5, so 733).
         // The decoration 4, 23, 4, 4 (4, 23.2) may be 5, 29, 5, 5 at most.
-        {"xfwm4, 125 %", 1.25, {0, 0}, {0, 0, 1093, 614}, {0, 0, 1366, 768}, {4, 23, 4, 4}, {5, 29, 5, 5},
-         {36, -53, 1024, 726}, {36, 0}, {1032, 586}},
+        {"xfwm4, 125 %",
+         1.25,
+         {0, 0},
+         {0, 0, 1093, 614},
+         {0, 0, 1366, 768},
+         {4, 23, 4, 4},
+         {5, 29, 5, 5},
+         {36, -53, 1024, 726},
+         {36, 0},
+         {1032, 586}},
     };
     for (const Case& c : cases) {
-        const screen::Fit f = screen::fit(c.wanted, c.decoration, c.area, 16, {c.origin, c.ratio});
+        const geometry::Fit f = geometry::fit(c.wanted, c.decoration, c.area, 16, {c.origin, c.ratio});
         EXPECT_EQ(f.frame, c.frame) << c.what;
         EXPECT_EQ(f.client, c.client) << c.what;
         // The frame the device shows, as Qt places a frame and sizes a client.
@@ -137,8 +178,8 @@ TEST(ScreenFit, FractionalScalingsToTheLastDevicePixel)
     }
     // At 100 % it is the fit in Qt's pixels.
     const QRect wanted(451, 200, 1018, 719);
-    EXPECT_EQ(screen::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16, {{0, 0}, 1.0}),
-              screen::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16));
+    EXPECT_EQ(geometry::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16, {{0, 0}, 1.0}),
+              geometry::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16));
 }
 
 // The monitor a window opens on: the one that holds most of its owner.
@@ -168,8 +209,8 @@ TEST(ScreenFit, TheMonitorThatHoldsMostOfTheOwner)
         {"left of A", {-900, 100, 400, 300}, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(screen::holding_most(c.owner, monitors), c.monitor) << c.what;
-    EXPECT_EQ(screen::holding_most({0, 0, 10, 10}, {}), -1);
+        EXPECT_EQ(geometry::holding_most(c.owner, monitors), c.monitor) << c.what;
+    EXPECT_EQ(geometry::holding_most({0, 0, 10, 10}, {}), -1);
 }
 
 void settle()
@@ -296,7 +337,7 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
     EXPECT_TRUE(area.contains(on_screen_rect(bar)));
     EXPECT_GT(bar->height(), 0);
     // Cut, the window shows part of its client area; the menu bar stays.
-    const QSize wanted(screen::px(15360 - 120), screen::px(10944 - 345 - 120));
+    const QSize wanted(units::px(15360 - 120), units::px(10944 - 345 - 120));
     if (w.frameGeometry().height() - w.height() + wanted.height() > area.height()) {
         ASSERT_TRUE(on_screen::scroll_area(&w));
         EXPECT_GT(on_screen::scroll_area(&w)->verticalScrollBar()->maximum(), 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording_surface.h"
+#include "tests/common/recording_surface.h"
 
 namespace report_test {
 

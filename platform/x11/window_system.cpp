@@ -1,0 +1,434 @@
+#include "platform/x11/window_system.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace window_system {
+
+namespace {
+
+// What the user did since the mark. Raw presses come from the X server for
+// the whole desktop, before the events that follow from them: a raw key is
+// the user's choice elsewhere until one of the program's windows receives
+// that very key (the same key code at the same server time).
+struct Noted {
+    long buttons = 0;
+    std::vector<std::pair<uint8_t, uint32_t>> raw_keys;  // not received by the program
+    bool key_elsewhere = false;                          // more of them than are kept
+    bool other_program = false;                          // announced since the mark
+};
+
+Noted& noted()
+{
+    static Noted n;
+    return n;
+}
+
+// What the manager announced since the keyboard left the program's windows.
+Announced since_left = Announced::nothing;
+
+bool raw_input = false;   // the server sends the raw presses
+bool fed = false;         // a test feeds what the server would tell
+bool announcing = false;  // the manager keeps _NET_ACTIVE_WINDOW
+std::function<void()>& announcement_seen()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+void button_pressed() { ++noted().buttons; }
+
+void raw_key_pressed(uint8_t code, uint32_t time)
+{
+    Noted& n = noted();
+    // Many keys none of the program's windows took: the user is elsewhere.
+    if (n.raw_keys.size() >= 64) {
+        n.key_elsewhere = true;
+        n.raw_keys.clear();
+    }
+    n.raw_keys.emplace_back(code, time);
+}
+
+// A key that one of the program's windows received; a key the server did
+// not see pressed (one sent by a program, a repeat without a raw press)
+// matches nothing.
+void key_delivered(uint8_t code, uint32_t time)
+{
+    auto& keys = noted().raw_keys;
+    const auto it = std::find(keys.begin(), keys.end(), std::pair(code, time));
+    if (it != keys.end())
+        keys.erase(it);
+}
+
+void keyboard_left() { since_left = Announced::nothing; }
+
+void announced(bool other_program)
+{
+    if (other_program)
+        noted().other_program = true;
+    since_left = other_program ? Announced::other_program : Announced::no_other_program;
+    // From the event loop: the announcement comes inside the handling of
+    // the server's events.
+    if (qApp)
+        QTimer::singleShot(0, qApp, [] {
+            if (const std::function<void()> f = announcement_seen())
+                f();
+        });
+}
+
+// A reply of the server, freed with it.
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> reply_of(T* reply)
+{
+    return {reply, &std::free};
+}
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t root(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
+{
+    static std::map<std::string, xcb_atom_t> known;
+    auto it = known.find(name);
+    if (it != known.end())
+        return it->second;
+    const auto reply = reply_of(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    known[name] = a;
+    return a;
+}
+
+// The 32-bit values of a window's property; empty when it has none.
+std::vector<uint32_t> values_of(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name)
+{
+    const auto reply = reply_of(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(v, v + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+bool holds(const std::vector<uint32_t>& values, uint32_t v)
+{
+    return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// One of the program's own platform windows.
+bool ours(xcb_window_t w)
+{
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && window->winId() == w)
+            return true;
+    return false;
+}
+
+// The window's id on the server; none while it has no native window.
+xcb_window_t native_id(const QWidget* w)
+{
+    if (!w || !w->windowHandle() || !w->windowHandle()->handle())
+        return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(w->internalWinId());
+}
+
+// What waits for the server's time to be known as it is now: a request to
+// the manager that carries an older time than a focus moved since is
+// refused. The toolkit takes the time from the change of a property of its
+// window, before what waits runs.
+const char* const stamp_name = "_KORVA_G_NOW";
+xcb_window_t stamped = XCB_WINDOW_NONE;
+std::vector<std::function<void()>>& waiting_for_time()
+{
+    static std::vector<std::function<void()>> w;
+    return w;
+}
+
+void stamp_seen()
+{
+    stamped = XCB_WINDOW_NONE;
+    QTimer::singleShot(0, qApp, [] {
+        std::vector<std::function<void()>> now;
+        now.swap(waiting_for_time());
+        for (const std::function<void()>& f : now)
+            f();
+    });
+}
+
+xcb_atom_t active_window_atom(xcb_connection_t* c) { return atom(c, "_NET_ACTIVE_WINDOW"); }
+
+// A window the manager announces active is another program's when it is
+// not none and not one of the program's.
+void read_announcement(xcb_connection_t* c)
+{
+    const std::vector<uint32_t> active = values_of(c, root(c), active_window_atom(c));
+    announced(!active.empty() && active.front() != XCB_WINDOW_NONE && !ours(active.front()));
+}
+
+class NativeWatch : public QAbstractNativeEventFilter {
+public:
+    explicit NativeWatch(uint8_t xi_opcode) : xi_opcode_(xi_opcode) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        if (kind == XCB_KEY_PRESS) {
+            const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(e);
+            key_delivered(key->detail, key->time);
+        } else if (kind == XCB_FOCUS_OUT) {
+            // The keyboard leaves one of the program's windows, not for a
+            // grab (a menu's, the manager's while it cycles windows) nor
+            // within the window.
+            const auto* out = reinterpret_cast<const xcb_focus_out_event_t*>(e);
+            if ((out->mode == XCB_NOTIFY_MODE_NORMAL || out->mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
+                out->detail != XCB_NOTIFY_DETAIL_INFERIOR && out->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                ours(out->event))
+                keyboard_left();
+        } else if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            xcb_connection_t* c = connection();
+            if (c && p->window == root(c) && p->atom == active_window_atom(c))
+                read_announcement(c);
+            else if (c && p->atom == atom(c, stamp_name) && p->window == stamped)
+                stamp_seen();
+        } else if (kind == XCB_GE_GENERIC) {
+            const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
+            if (ge->extension != xi_opcode_)
+                return false;
+            if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
+                const auto* raw = reinterpret_cast<const xcb_input_raw_key_press_event_t*>(e);
+                raw_key_pressed(static_cast<uint8_t>(raw->detail), raw->time);
+            }
+            // The wheel's buttons (4 to 7) scroll; they choose no window.
+            const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(e);
+            if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS && (raw->detail < 4 || raw->detail > 7))
+                button_pressed();
+        }
+        return false;
+    }
+
+private:
+    uint8_t xi_opcode_;
+};
+
+// A press in one of the program's windows, as Qt reports it: the only kind
+// of press known where the server tells none.
+class PressWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress)
+            button_pressed();
+        return false;
+    }
+};
+
+void watch_once()
+{
+    static bool watching = false;
+    if (watching || !qApp)
+        return;
+    watching = true;
+    qApp->installEventFilter(new PressWatch(qApp));
+    xcb_connection_t* c = connection();
+    if (!c)
+        return;
+    // The announcements: changes of the root's properties, added to what
+    // the toolkit selects there itself.
+    const xcb_window_t r = root(c);
+    const auto attributes = reply_of(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, r), nullptr));
+    const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, r, XCB_CW_EVENT_MASK, &mask);
+    const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
+    static std::unique_ptr<NativeWatch> native;
+    native = std::make_unique<NativeWatch>(xi && xi->present ? xi->major_opcode : 0);
+    qApp->installNativeEventFilter(native.get());
+    if (xi && xi->present) {
+        // Raw events reach every client that selects them on the root,
+        // whoever has grabbed the device (a window manager cycling windows
+        // on alt+Tab).
+        struct {
+            xcb_input_event_mask_t head;
+            uint32_t mask;
+        } select = {{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+                    XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        const auto error =
+            reply_of(xcb_request_check(c, xcb_input_xi_select_events_checked(c, r, 1, &select.head)));
+        raw_input = !error;
+    }
+    xcb_flush(c);
+}
+
+class TaskBarState : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    // A window is created before its show event and mapped after it: the
+    // state set then is the one the window manager reads when it maps it.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || e->spontaneous())
+            return false;
+        xcb_connection_t* c = connection();
+        const xcb_window_t id = native_id(static_cast<QWidget*>(o));
+        if (!c || id == XCB_WINDOW_NONE)
+            return false;
+        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+        const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+        std::vector<uint32_t> states = values_of(c, id, state);
+        if (!holds(states, skip)) {
+            states.push_back(skip);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                                static_cast<uint32_t>(states.size()), states.data());
+            xcb_flush(c);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void mark()
+{
+    watch_once();
+    noted() = {};
+    if (xcb_connection_t* c = connection(); c && !fed)
+        announcing = holds(values_of(c, root(c), atom(c, "_NET_SUPPORTED")), active_window_atom(c));
+}
+
+bool user_acted_since_mark()
+{
+    const Noted& n = noted();
+    return n.buttons > 0 || n.key_elsewhere || !n.raw_keys.empty() || n.other_program;
+}
+
+bool shows_the_users_input() { return fed || raw_input; }
+
+bool announces() { return fed || announcing; }
+
+Announced announced_since_the_keyboard_left() { return since_left; }
+
+void on_announcement(std::function<void()> f)
+{
+    watch_once();
+    announcement_seen() = std::move(f);
+}
+
+void at_server_time(QWidget* window, std::function<void()> f)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = native_id(window);
+    if (!c || fed || id == XCB_WINDOW_NONE) {
+        f();
+        return;
+    }
+    waiting_for_time().push_back(std::move(f));
+    if (stamped != XCB_WINDOW_NONE)
+        return;  // one change answers them all
+    stamped = id;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, stamped, atom(c, stamp_name), XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c);
+}
+
+bool focus_in_other_program()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    const xcb_window_t r = root(c);
+    // In another program when the input focus lies in a window that the
+    // manager manages for a client (it has WM_STATE) and that is not ours.
+    const auto focus = reply_of(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus)
+        return false;
+    const xcb_atom_t wm_state = atom(c, "WM_STATE");
+    for (xcb_window_t w = focus->focus; w != XCB_WINDOW_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != r;) {
+        if (ours(w))
+            return false;
+        if (!values_of(c, w, wm_state).empty())
+            return true;
+        const auto tree = reply_of(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        w = tree ? tree->parent : xcb_window_t(XCB_WINDOW_NONE);
+    }
+    return false;
+}
+
+bool rolled_up(const QWidget* window)
+{
+    if (!window)
+        return false;
+    if (window->isMinimized())
+        return true;
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = native_id(window);
+    if (!c || id == XCB_WINDOW_NONE)
+        return false;
+    const std::vector<uint32_t> states = values_of(c, id, atom(c, "_NET_WM_STATE"));
+    if (holds(states, atom(c, "_NET_WM_STATE_SHADED")) || holds(states, atom(c, "_NET_WM_STATE_HIDDEN")))
+        return true;
+    // A manager without those states says so by the ICCCM state.
+    constexpr uint32_t iconic = 3;
+    const std::vector<uint32_t> wm_state = values_of(c, id, atom(c, "WM_STATE"));
+    return !wm_state.empty() && wm_state.front() == iconic;
+}
+
+void keep_out_of_task_bar(QWidget* window)
+{
+    static TaskBarState* state = nullptr;
+    if (!state)
+        state = new TaskBarState(qApp);
+    window->installEventFilter(state);
+}
+
+Fed::Fed()
+{
+    watch_once();
+    fed = true;
+    noted() = {};
+    since_left = Announced::nothing;
+}
+
+Fed::~Fed()
+{
+    fed = false;
+    noted() = {};
+    since_left = Announced::nothing;
+}
+
+void Fed::button_press() { button_pressed(); }
+void Fed::raw_key(uint8_t code, uint32_t time) { raw_key_pressed(code, time); }
+void Fed::key_delivered(uint8_t code, uint32_t time) { window_system::key_delivered(code, time); }
+void Fed::keyboard_left() { window_system::keyboard_left(); }
+void Fed::announce(bool other_program) { announced(other_program); }
+
+}  // namespace window_system
