@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,27 @@ private:
     const char* window_;
 };
 
+// The window's Motif hints, as xprop prints them, leave the manager free to
+// give it a close box: no functions named, or close among them (or, with
+// "all" named, close not taken away). Managers may give one whatever the
+// hints say, so what the program asks for is read here.
+bool motif_hints_allow_close(const std::string& hints)
+{
+    const size_t values = hints.find("= ");
+    if (values == std::string::npos)
+        return hints.find("not found") != std::string::npos;
+    std::istringstream in(hints.substr(values + 2));
+    unsigned long flags = 0, functions = 0;
+    char comma = 0;
+    in >> std::hex >> flags >> comma >> functions;
+    if (!in)
+        return false;
+    constexpr unsigned long functions_named = 0x1, all = 0x1, close = 0x20;
+    if (!(flags & functions_named))
+        return true;
+    return (functions & all) ? !(functions & close) : (functions & close) != 0;
+}
+
 bool open_on_program(const char* window)
 {
     return on_program([&] {
@@ -130,6 +152,8 @@ TEST_P(OwnedWindowUnderManager, IsADialogOfTheMainWindowWithoutATaskBarButton)
             << u.property(o.window, "WM_TRANSIENT_FOR");
         EXPECT_NE(u.property(o.window, "_NET_WM_ALLOWED_ACTIONS").find("_NET_WM_ACTION_CLOSE"), std::string::npos)
             << u.property(o.window, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_TRUE(motif_hints_allow_close(u.property(o.window, "_MOTIF_WM_HINTS")))
+            << u.property(o.window, "_MOTIF_WM_HINTS");
         EXPECT_FALSE(u.in_task_bar(o.window)) << "once mapped: " << u.property(o.window, "_NET_WM_STATE");
 
         u.roll_up(o.window);
