@@ -58,17 +58,6 @@ std::string name_of(const QWidget* w)
     return w->window()->objectName().toStdString() + "/" + n;
 }
 
-std::string text_of(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text().toStdString();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text().toStdString();
-    if (auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title().toStdString();
-    return {};
-}
-
 std::string rect(const QRect& r)
 {
     return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
@@ -86,6 +75,8 @@ QString caption_of(const QWidget* w)
         return g->title();
     return {};
 }
+
+std::string text_of(const QWidget* w) { return caption_of(w).toStdString(); }
 
 void set_caption(QWidget* w, const QString& s)
 {
