@@ -15,6 +15,7 @@
 #include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/base/colours.h"
+#include "platform/base/program_font.h"
 #include "platform/base/text.h"
 #include "platform/base/units.h"
 #include "platform/controls/controls_qt.h"
@@ -67,7 +68,7 @@ ChartWindow::ChartWindow(QWidget* owner) : QWidget(owner)
     setObjectName("chart");
     setWindowTitle("Diagram of Usage Factors");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont("Arial", 9));
+    setFont(program_font::font());
     setFixedSize(units::px(6732), units::px(6636));
     // The chart is drawn white on the light window colour; under a dark
     // desktop its surround keeps that ground.

@@ -15,6 +15,7 @@
 #include "engine/quietly.h"
 #include "engine/state.h"
 #include "platform/base/colours.h"
+#include "platform/base/program_font.h"
 #include "platform/base/text.h"
 #include "platform/base/units.h"
 #include "platform/controls/controls_qt.h"
@@ -57,7 +58,7 @@ DetailedResult::DetailedResult(QWidget* owner) : QWidget(owner)
     setObjectName("detailedresult");
     setWindowTitle("More Results");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont("Arial", 9));
+    setFont(program_font::font());
     setFixedSize(units::px(6408), units::px(4620));
 
     grid_ = new QTableWidget(this);

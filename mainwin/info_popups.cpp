@@ -15,6 +15,7 @@
 #include "engine/state.h"
 #include "mainwin/popup_window.h"
 #include "platform/base/colours.h"
+#include "platform/base/program_font.h"
 #include "platform/base/text.h"
 
 namespace info_popups {
@@ -219,7 +220,7 @@ constexpr double cell_pad = 3;  // each side, as the cells draw their text
 UsageTableLayout usage_table_layout(double width)
 {
     UsageTableLayout t;
-    t.text = QFont("Arial", 9);  // the program's text
+    t.text = program_font::font();
     t.bold = t.text;
     t.bold.setBold(true);
     const QFontMetricsF fm(t.text), bm(t.bold);

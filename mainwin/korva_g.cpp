@@ -33,6 +33,7 @@
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
 #include "platform/base/colours.h"
+#include "platform/base/program_font.h"
 #include "platform/base/text.h"
 #include "platform/base/units.h"
 #include "platform/controls/captions.h"
@@ -64,8 +65,8 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     // The program's font in all its windows, their captions whole.
-    captions::keep_whole();
-    setFont(captions::program_font());
+    captions::set_program_font_and_fit_as_shown();
+    setFont(program_font::font());
     dpi_ = units::dpi(this);
     geometry_ = layout::design();
     create_controls();

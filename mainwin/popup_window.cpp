@@ -1,6 +1,7 @@
 #include "mainwin/popup_window.h"
 
 #include "platform/base/colours.h"
+#include "platform/base/program_font.h"
 #include "platform/base/units.h"
 #include "platform/windows/activation.h"
 #include "platform/windows/modal.h"
@@ -28,7 +29,7 @@ void set_up(QWidget* w, const char* name, const QString& caption, int width_twip
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setFixedSize(twips_to_pixels(width_twips), twips_to_pixels(height_twips));
     colours::fill(w, QApplication::palette().color(background));
-    w->setFont(QFont("Arial", 9));
+    w->setFont(program_font::font());
 }
 
 QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget*()>& make, Place place)

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/program_font.h"
+
 namespace captions {
 
 namespace {
@@ -205,11 +207,9 @@ protected:
 
 }  // namespace
 
-QFont program_font() { return QFont(QStringLiteral("Arial"), 9); }
-
-void keep_whole()
+void set_program_font_and_fit_as_shown()
 {
-    QApplication::setFont(program_font());
+    QApplication::setFont(program_font::font());
     static QPointer<Keeper> keeper;
     if (!keeper) {
         keeper = new Keeper(qApp);

@@ -1,29 +1,26 @@
 // Captions drawn whole, whatever font the desktop gives and at any scaling.
 //
-// The windows are laid out in twips for the program's font, Arial 9. The
-// program keeps that font in every window, and a caption (a label, a check
+// The windows are laid out in twips for the program's font
+// (platform/base/program_font.h). The program keeps that font in every
+// window, and a caption (a label, a check
 // box, an option button, a frame's title) whose text still needs more room
 // than its place at the resolution it is drawn at gets that room from the
 // free room beside it in its parent: a single line wider, a word-wrapped
 // label taller, never over another control.
 #pragma once
 
-#include <QFont>
 #include <QSize>
 
 class QWidget;
 
 namespace captions {
 
-// Arial 9: Liberation Sans here, of the same metrics.
-QFont program_font();
-
 // Makes the program's font the application's, so that no window or control
 // of the program falls back to the desktop's (a style sheet repolishing a
 // control that moves into a scroll area does), and from then on fits the
 // captions of every window as it is shown and of every control whose text
 // changes in a shown window. Calling it again sets the font again.
-void keep_whole();
+void set_program_font_and_fit_as_shown();
 
 // The size a caption needs at its font: its size now, as much wider as its
 // text is wider than the part of it the text is drawn in, and as much taller

@@ -90,12 +90,6 @@ const BoxSet::Entry* BoxSet::entry(const QObject* box) const
     return nullptr;
 }
 
-const input::BoxRule* BoxSet::rule_of(const QLineEdit* box) const
-{
-    const Entry* e = entry(box);
-    return e ? e->rule : nullptr;
-}
-
 void BoxSet::entered(QLineEdit* box)
 {
     const Entry* e = entry(box);

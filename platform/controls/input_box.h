@@ -66,8 +66,6 @@ public:
     // recomputes once after). True when one of them stored a value.
     bool commit_changed();
 
-    const input::BoxRule* rule_of(const QLineEdit* box) const;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

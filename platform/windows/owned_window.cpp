@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/quietly.h"
+#include "platform/base/program_font.h"
 #include "platform/base/units.h"
 #include "platform/windows/activation.h"
 #include "platform/windows/modal.h"
@@ -47,7 +48,7 @@ OwnedWindow::OwnedWindow(QWidget* owner, const QString& name, const QString& cap
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont("Arial", 9));
+    setFont(program_font::font());
     setFixedSize(units::px(width_twips), units::px(height_twips));
     open_windows()[name] = this;
     activation::track(this, [this] { activate(); });

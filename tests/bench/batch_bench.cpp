@@ -8,6 +8,7 @@
 #include "engine/state.h"
 #include "engine/tables.h"
 #include "files/batch_file.h"
+#include "tests/bench/run_folder.h"
 #include "tests/common/delivered_tables.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ static void BM_batch_read_and_write_10000(benchmark::State& state)
     input::probe_decimal_separator('.');
     reset_project_defaults();
     read_delivered_tables();
-    fs::path dir = fs::temp_directory_path() / "korva_batch_bench";
+    fs::path dir = bench::run_folder() / "batch";
     fs::create_directories(dir);
     std::string in = (dir / "big.korvi").string();
     {

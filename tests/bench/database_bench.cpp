@@ -17,6 +17,7 @@
 #include "mainwin/startup.h"
 #include "platform/controls/controls_qt.h"
 #include "platform/windows/owned_window.h"
+#include "tests/bench/run_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,14 +45,13 @@ void write_big_batch(const std::string& path)
 }
 
 // One bridge for the binary, as the program has it (the application is the
-// benchmarks' main's); the data folder is a fresh one under a temporary
-// XDG_DATA_HOME.
+// benchmarks' main's); the data folder is a fresh one under an XDG_DATA_HOME
+// in the run's own folder.
 fs::path prepare_program()
 {
     static fs::path home;
     if (home.empty()) {
-        home = fs::temp_directory_path() / "korva_database_bench";
-        fs::remove_all(home);
+        home = bench::run_folder() / "database";
         fs::create_directories(home / "korva_g");
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home.string()));
         static controls::QtBridge bridge;

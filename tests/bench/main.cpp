@@ -3,6 +3,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "tests/bench/run_folder.h"
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> run_dir;
+
+}  // namespace
+
+std::filesystem::path bench::run_folder()
+{
+    if (!run_dir) {
+        run_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/korva_bench-XXXXXX");
+        if (!run_dir->isValid()) {
+            std::fprintf(stderr, "korva_bench: no temporary folder: %s\n", qPrintable(run_dir->errorString()));
+            std::exit(1);
+        }
+    }
+    return std::filesystem::path(run_dir->path().toStdString());
+}
 
 int main(int argc, char** argv)
 {
@@ -16,5 +42,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("korva_g");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    run_dir.reset();
     return 0;
 }

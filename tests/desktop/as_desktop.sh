@@ -22,12 +22,13 @@ if [ -n "${KORVA_MONITORS:-}" ]; then
     geometry="${monitor#*:}"
     size="${geometry%%+*}"
     width="${size%x*}" height="${size#*x}"
-    # Millimetres at 96 dots per inch.
-    spec="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${geometry#*+}"
+    # The geometry as --setmonitor takes it: pixels/millimetres (at 96 dots
+    # per inch) each way, then the position.
+    xrandr_geometry="$width/$((width * 254 / 960))x$height/$((height * 254 / 960))+${geometry#*+}"
     if [ -n "$first" ]; then
-      xrandr --setmonitor "*$name" "$spec" "$output" >/dev/null || exit 1
+      xrandr --setmonitor "*$name" "$xrandr_geometry" "$output" >/dev/null || exit 1
     else
-      xrandr --setmonitor "$name" "$spec" none >/dev/null || exit 1
+      xrandr --setmonitor "$name" "$xrandr_geometry" none >/dev/null || exit 1
     fi
     first=""
   done

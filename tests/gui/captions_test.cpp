@@ -1,7 +1,8 @@
-// Every caption of every window drawn whole: the text of each label, check
-// box, option button and frame title lies inside the part of it the text is
-// drawn in, at its own font (a word-wrapped label with all its lines), inside
-// its parent, and no caption lies over another control. Under the fonts a
+// Every caption of every window drawn whole, as its pixels show: the text of
+// each label, check box, option button and frame title is inked as large as
+// it is with all the room it needs (a word-wrapped label with all its lines),
+// inside its parent and over no other control; and each caption grows up to
+// its neighbours, never into them. Under the fonts a
 // desktop gives (the font Qt has here, the larger ones of the common
 // desktops); the registration runs it again at 125 % and 150 %, at 120 and
 // 144 dpi unscaled, and under the GTK theme on a real display at 125 %
@@ -10,18 +11,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -55,131 +58,178 @@ std::string name_of(const QWidget* w)
     return w->window()->objectName().toStdString() + "/" + n;
 }
 
-std::string text_of(const QWidget* w)
-{
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text().toStdString();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w))
-        return b->text().toStdString();
-    if (auto* g = qobject_cast<const QGroupBox*>(w))
-        return g->title().toStdString();
-    return {};
-}
-
 std::string rect(const QRect& r)
 {
     return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) + "," +
            std::to_string(r.y());
 }
 
-// Where the widget draws its caption and where the text's lines lie, in the
-// widget; nothing for a widget without a caption.
-struct Drawn {
-    QRect area;
-    QRect text;
-    bool shown = false;
-    bool one_line = true;
-
-    // Where the glyphs' ink lies: within the text's line box, from its baseline.
-    QRect ink(const QFontMetrics& fm, const QString& s) const
-    {
-        if (!one_line)
-            return text;
-        return fm.tightBoundingRect(s).translated(text.left(), text.top() + fm.ascent()).intersected(text);
-    }
-};
-
-Drawn drawn(const QWidget* w)
+// The caption's text and how to put it back, for what paints a caption.
+QString caption_of(const QWidget* w)
 {
-    const QFontMetrics fm(w->font());
-    if (auto* l = qobject_cast<const QLabel*>(w)) {
-        if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
-            return {};
-        QRect area = l->contentsRect();
-        area.adjust(l->margin(), l->margin(), -l->margin(), -l->margin());
-        // A label with a frame keeps half an x from it on its text's side.
-        if (l->indent() < 0 && l->frameWidth() > 0) {
-            const int indent = fm.horizontalAdvance(QLatin1Char('x')) / 2 - l->margin();
-            if (l->alignment() & Qt::AlignRight)
-                area.setRight(area.right() - indent);
-            else
-                area.setLeft(area.left() + indent);
-        }
-        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-        return {area, fm.boundingRect(area, flags, l->text()), true, !l->wordWrap()};
-    }
-    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
-        auto* b = static_cast<const QAbstractButton*>(w);
-        if (b->text().isEmpty())
-            return {};
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.text = b->text();
-        const QRect area = b->style()->subElementRect(
-            qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt,
-            b);
-        const int flags = int(QStyle::visualAlignment(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)) |
-                          Qt::TextShowMnemonic;
-        return {area, fm.boundingRect(area, flags, b->text()), true};
-    }
-    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-        if (g->title().isEmpty())
-            return {};
-        QStyleOptionGroupBox opt;
-        opt.initFrom(g);
-        opt.text = g->title();
-        opt.textAlignment = g->alignment();
-        opt.lineWidth = 1;
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        // Drawn from the label's left (or as aligned); the frame is the area it may take.
-        const int flags = int(Qt::AlignLeft | g->alignment()) | Qt::TextShowMnemonic;
-        return {g->rect(), fm.boundingRect(label, flags, g->title()), true};
-    }
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return static_cast<const QAbstractButton*>(w)->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
     return {};
 }
 
-// What a control paints over in its parent: a caption its text's ink, unless
-// it fills its background; any other control all of its place.
-QRect painted_by(const QWidget* w)
+std::string text_of(const QWidget* w) { return caption_of(w).toStdString(); }
+
+void set_caption(QWidget* w, const QString& s)
 {
-    const Drawn d = drawn(w);
-    if (!d.shown || w->autoFillBackground())
-        return w->geometry();
-    return d.ink(QFontMetrics(w->font()), QString::fromStdString(text_of(w))).translated(w->pos());
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(s);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(s);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(s);
 }
 
-// What is wrong with the captions of a window, one line each.
+// The widget as it paints itself, its children left out, in device pixels.
+QImage painted(QWidget* w)
+{
+    const qreal dpr = w->devicePixelRatioF();
+    QImage image(int(std::ceil(w->width() * dpr)), int(std::ceil(w->height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// Where a differs from b by more than a quarter of full contrast in one of
+// its colours: the glyphs, without the faint fringe that smoothing leaves
+// beside them.
+QRect differing(const QImage& a, const QImage& b)
+{
+    constexpr int faint = 63;
+    QRect r;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qRed(pa[x]) - qRed(pb[x])) > faint || std::abs(qGreen(pa[x]) - qGreen(pb[x])) > faint ||
+                std::abs(qBlue(pa[x]) - qBlue(pb[x])) > faint)
+                r |= QRect(x, y, 1, 1);
+    }
+    return r;
+}
+
+// Where the caption's text is inked, in device pixels of the widget: what it
+// paints with its text less what it paints with as many spaces in its place
+// (its frame, box or button stay as they are).
+QRect ink(QWidget* w)
+{
+    const QString text = caption_of(w);
+    const QImage with_text = painted(w);
+    set_caption(w, QString(text.size(), QLatin1Char(' ')));
+    const QImage without = painted(w);
+    set_caption(w, text);
+    return differing(with_text, without);
+}
+
+// Room enough for any caption, a whole number of device pixels at the
+// scalings the tests run at.
+constexpr int more_room = 100;
+
+// The caption's text as it would be inked with all the room it needs: the
+// widget grown on the sides its text may run over (a word-wrapped label only
+// downwards or upwards, as it wraps at its width), so that the text stays
+// where it is drawn now.
+QRect ink_with_room(QWidget* w)
+{
+    Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wraps = false;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        a = l->alignment(), wraps = l->wordWrap();
+    else if (auto* g = qobject_cast<const QGroupBox*>(w))
+        a = (g->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    a = QStyle::visualAlignment(w->layoutDirection(), a);
+    int left = 0, right = 0, up = 0, down = 0;
+    if (!wraps) {
+        if (a & Qt::AlignRight)
+            left = more_room;
+        else if (a & Qt::AlignHCenter)
+            left = right = more_room;
+        else
+            right = more_room;
+    }
+    if (a & Qt::AlignBottom)
+        up = more_room;
+    else if (a & Qt::AlignVCenter)
+        up = down = more_room;
+    else
+        down = more_room;
+    const QRect placed = w->geometry();
+    w->setGeometry(placed.adjusted(-left, -up, right, down));
+    const QRect r = ink(w);
+    w->setGeometry(placed);
+    return r;
+}
+
+// In the parent's pixels, every pixel the device pixels touch.
+QRect in_parent(const QWidget* w, const QRect& device)
+{
+    const qreal dpr = w->devicePixelRatioF();
+    const QRect r(
+        QPoint(int(std::floor(device.left() / dpr)), int(std::floor(device.top() / dpr))),
+        QPoint(int(std::ceil((device.right() + 1) / dpr)) - 1, int(std::ceil((device.bottom() + 1) / dpr)) - 1));
+    return r.translated(w->pos());
+}
+
+bool is_caption(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const QRadioButton*>(w) || qobject_cast<const QGroupBox*>(w);
+}
+
+// What is wrong with the captions of a window, one line each: a caption's
+// text inked smaller than with all the room it needs (cut), none inked, or
+// inked beyond its parent or over another control (over its ink where it is
+// a caption without a background of its own, over all of its place
+// otherwise; one that holds it whole, as a picture its caption, it belongs to).
 std::vector<std::string> cut_captions(QWidget* window)
 {
     std::vector<std::string> faults;
+    std::map<const QWidget*, QRect> inked;  // in the parent's pixels; empty: none
+    auto painted_by = [&](QWidget* w) {
+        if (!is_caption(w) || w->autoFillBackground() || caption_of(w).trimmed().isEmpty())
+            return w->geometry();
+        if (!inked.count(w))
+            inked[w] = in_parent(w, ink(w));
+        return inked[w];
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isHidden() || w->isWindow())
-            continue;
-        const Drawn d = drawn(w);
-        if (!d.shown)
+        if (w->isHidden() || w->isWindow() || !is_caption(w) || caption_of(w).trimmed().isEmpty())
             continue;
         std::ostringstream what;
         bool fault = false;
         what << name_of(w) << " \"" << text_of(w) << "\" (" << w->font().family().toStdString() << " "
              << w->font().pointSizeF() << "): ";
-        if (!d.area.contains(d.text))
-            fault = true, what << "text " << rect(d.text) << " in " << rect(d.area) << "; ";
+        const QRect now = ink(w), whole = ink_with_room(w);
+        if (now.isEmpty())
+            fault = true, what << "no text inked; ";
+        else if (now.size() != whole.size())
+            fault = true, what << "text inked " << now.width() << " x " << now.height() << " device pixels of "
+                               << whole.width() << " x " << whole.height() << "; ";
         QWidget* parent = w->parentWidget();
-        if (!parent->rect().contains(d.text.translated(w->pos())))
-            fault = true, what << "text " << rect(d.text.translated(w->pos())) << " beyond its parent "
-                               << rect(parent->rect()) << "; ";
-        const QRect painted = painted_by(w);
+        const QRect text = in_parent(w, now);
+        inked[w] = text;
+        if (!now.isEmpty() && !parent->rect().contains(text))
+            fault = true, what << "text " << rect(text) << " beyond its parent " << rect(parent->rect()) << "; ";
+        const QRect mine = painted_by(w);
         // Controls in a layout are placed by it, not by the design.
         if (!parent->layout())
             for (QObject* o : parent->children()) {
                 auto* other = qobject_cast<QWidget*>(o);
                 if (!other || other == w || other->isHidden() || other->isWindow())
                     continue;
-                // One that holds it whole, as a picture its caption, it belongs to.
                 const QRect theirs = painted_by(other);
-                if (theirs.intersects(painted) && !other->geometry().contains(painted))
-                    fault = true, what << "its " << rect(painted) << " over " << other->objectName().toStdString()
+                if (theirs.intersects(mine) && !other->geometry().contains(mine))
+                    fault = true, what << "its " << rect(mine) << " over " << other->objectName().toStdString()
                                        << " (" << other->metaObject()->className() << ") " << rect(theirs) << "; ";
             }
         if (fault)
@@ -288,6 +338,109 @@ TEST_P(Captions, EveryCaptionOfEveryWindowIsWholeAndOverNoOtherControl)
     for (const auto& [what, open] : windows)
         for (const std::string& fault : cut_in(open))
             ADD_FAILURE() << what << ": " << fault;
+}
+
+// A window of the program's kind, laid out in pixels, with controls named
+// for the tests.
+struct Fixture {
+    QWidget window;
+    Fixture() { window.setObjectName("fixture"), window.resize(400, 300); }
+    template <class W>
+    W* add(const char* name, const QRect& place)
+    {
+        auto* w = new W(&window);
+        w->setObjectName(name);
+        w->setGeometry(place);
+        return w;
+    }
+    QLabel* label(const char* name, const QRect& place, const char* text, Qt::Alignment a = Qt::AlignLeft)
+    {
+        auto* l = add<QLabel>(name, place);
+        l->setText(text);
+        l->setAlignment(a | Qt::AlignVCenter);
+        return l;
+    }
+    void show()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+const char* const long_text = "A caption far longer than the place it was given";
+const char* const long_paragraph =
+    "A word-wrapped caption of many lines, far longer than the place it was given, which needs more "
+    "lines than there is room for below it and above it together, whatever the font and the scaling.";
+
+// Each grows into the free room beside it, first away from the side its
+// text keeps to, up to the pixel before its neighbour and never into one,
+// whichever side the neighbour is on. Every caption here needs more room
+// than there is, so where each ends is the free room's edge (by hand from
+// the neighbours' places below).
+TEST_P(Captions, GrowUpToTheirNeighboursAndNoFurther)
+{
+    Fixture f;
+    for (int top : {10, 40, 70}) {
+        f.add<QLineEdit>("left_of", QRect(0, top, 30, 20));     // x 0 to 29
+        f.add<QLineEdit>("right_of", QRect(100, top, 60, 20));  // x 100 to 159
+    }
+    f.label("left_aligned", QRect(40, 10, 40, 20), long_text);
+    f.label("right_aligned", QRect(40, 40, 40, 20), long_text, Qt::AlignRight);
+    f.add<QCheckBox>("check_box", QRect(40, 70, 40, 20))->setText(long_text);
+    // A word-wrapped label grows down to the box below it (y 60), then up to
+    // the window's top.
+    QLabel* wrapped = f.label("wrapped", QRect(200, 10, 100, 20), long_paragraph);
+    wrapped->setWordWrap(true);
+    f.add<QLineEdit>("below", QRect(200, 60, 100, 20));
+    f.show();
+
+    // Its first and last pixel across (a single line, which may also grow
+    // down as tall as its font needs) or down (the word-wrapped label).
+    const struct {
+        const char* name;
+        bool across;
+        int first, last;
+    } cases[] = {
+        // Right to 99 (the neighbour at 100), then left to 30 (the one ending at 29).
+        {"left_aligned", true, 30, 99},
+        // Left to 30 first, then right to 99.
+        {"right_aligned", true, 30, 99},
+        {"check_box", true, 30, 99},
+        {"wrapped", false, 0, 59},
+    };
+    for (const auto& c : cases) {
+        const QRect g = f.window.findChild<QWidget*>(c.name)->geometry();
+        EXPECT_EQ(c.across ? g.left() : g.top(), c.first) << c.name << " at " << rect(g);
+        EXPECT_EQ(c.across ? g.right() : g.bottom(), c.last) << c.name << " at " << rect(g);
+    }
+    EXPECT_EQ(wrapped->x(), 200);
+    EXPECT_EQ(wrapped->width(), 100);
+}
+
+// Captions with room to grow, of every kind, with a frame too (whose text
+// keeps half an x from it): each grows until its text is inked whole.
+TEST_P(Captions, WithRoomToGrowAreInkedWhole)
+{
+    Fixture f;
+    QLabel* framed = f.label("framed", QRect(10, 10, 20, 20), "Framed caption");
+    framed->setFrameShape(QFrame::Box);
+    QLabel* framed_right = f.label("framed_right", QRect(370, 40, 20, 20), "Framed caption", Qt::AlignRight);
+    framed_right->setFrameShape(QFrame::Box);
+    f.label("plain", QRect(10, 70, 20, 20), "Plain caption");
+    f.add<QCheckBox>("check_box", QRect(10, 100, 30, 20))->setText("A check &box");
+    f.add<QRadioButton>("option", QRect(10, 130, 30, 20))->setText("An option button");
+    f.add<QGroupBox>("frame", QRect(10, 160, 40, 50))->setTitle("A frame's title");
+    QLabel* wrapped = f.label("wrapped", QRect(200, 160, 150, 15), long_text);
+    wrapped->setWordWrap(true);
+    std::map<const QWidget*, QRect> designed;
+    for (QWidget* w : f.window.findChildren<QWidget*>())
+        designed[w] = w->geometry();
+    f.show();
+    for (const std::string& fault : cut_captions(&f.window))
+        ADD_FAILURE() << fault;
+    // None fitted its place at design: each grew.
+    for (const auto& [w, place] : designed)
+        EXPECT_NE(w->geometry(), place) << name_of(w) << " stayed " << rect(place);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, Captions,

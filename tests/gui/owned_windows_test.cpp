@@ -133,6 +133,9 @@ TEST(OwnedWindows, OneWindowPerNamePlacedAnewAfterClosing)
     // window manager tells (tests/desktop/task_bar_test.cpp).
     EXPECT_EQ(first->windowType(), Qt::Dialog);
     EXPECT_FALSE(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // Its frame has only the buttons its flags name, the close box among
+    // them (as the manager allows it: tests/desktop/task_bar_test.cpp).
+    EXPECT_TRUE(first->windowFlags() & Qt::WindowCloseButtonHint);
     QSize outer = first->size() + (owner.w.frameGeometry().size() - owner.w.size());
     EXPECT_EQ(first->pos(), on_screen::centred(owner.w.frameGeometry(), outer));
     // Its activation ran as it was shown.
