@@ -2,11 +2,11 @@
 //
 // The windows are laid out in twips for the program's font
 // (platform/base/program_font.h). The program keeps that font in every
-// window, and a caption (a label, a check
-// box, an option button, a frame's title) whose text still needs more room
-// than its place at the resolution it is drawn at gets that room from the
-// free room beside it in its parent: a single line wider, a word-wrapped
-// label taller, never over another control.
+// window, and a caption (a label, a check box, an option button, a frame's
+// title) whose text still needs more room than its place at the resolution
+// it is drawn at gets that room from the free room beside it in its parent:
+// a single line wider, a word-wrapped label taller, never over another
+// control.
 #pragma once
 
 #include <QSize>
