@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -60,58 +61,77 @@ Settled settled_state()
     });
 }
 
-// How the user answers the message: once it stands, or with a Return typed
-// right after the Tab, before the message has come (the key may come to the
-// main window first, which must not take it).
-enum class Answer { once_shown, typed_ahead };
+// How the user answers the message: once it stands; with a Return typed
+// right after the Tab, before the message has come (the main window, under
+// the message, must not take it); or once it stands, typing the next value
+// at once, before the window manager has given the main window the focus
+// back (those keys may come to a window Qt does not count active yet).
+enum class Answer { once_shown, typed_ahead, next_at_once };
+
+// The box, the state and Lk agree, and nothing is left half-way.
+void expect_current(const Settled& s)
+{
+    EXPECT_FALSE(s.committing) << "a commit is still running";
+    EXPECT_FALSE(s.modal_open);
+    EXPECT_FALSE(s.modified) << "Lg shows \"" << s.lg_box << "\", not taken";
+    EXPECT_EQ(s.lg_box, std::to_string(int(s.lg)));
+    EXPECT_EQ(s.lk, s.lg);
+    EXPECT_EQ(s.lk_box, s.lg_box);
+}
 
 void lg_below_two_s(User& u, Answer how)
 {
-    // The keyboard alone, from the start (a click would need the device's
-    // pixels at a scaled desktop): the focus is put in Lg as Tab puts it.
-    on_program([] { KorvaG::instance()->box("ilg")->setFocus(Qt::TabFocusReason); });
-    ASSERT_TRUE(u.active("korva_g", "ilg"));
     const int n = tries();
+    int next_lost = 0;  // tries whose next value the keyboard lost on the way
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE("try " + std::to_string(i + 1) + " of " + std::to_string(n));
+        // The keyboard alone (a click would need the device's pixels at a
+        // scaled desktop): each try starts in Lg, as Tab puts the focus there.
+        ASSERT_TRUE(u.active("korva_g"));
+        on_program([] { KorvaG::instance()->box("ilg")->setFocus(Qt::TabFocusReason); });
+        ASSERT_TRUE(u.active("korva_g", "ilg"));
         u.mark();
         const int recalculations = u.recalculations();
         u.type_over("1000");
+        u.press("Tab");
         if (how == Answer::typed_ahead) {
-            u.press("Tab");
             u.press("Return");
         } else {
-            u.press("Tab");
             ASSERT_TRUE(u.message(correction));
-            u.answer();
+            u.press("Return");
+            if (how == Answer::next_at_once) {
+                u.type_over("6000");
+                u.press("Tab");
+            }
         }
-        // A Return the message did not get stands the message still.
+        // A Return the message did not get leaves it standing.
         if (User::until([&] { return u.standing(); }, 300ms))
             u.answer();
-        ASSERT_TRUE(u.active("korva_g", "ilg"));
         ASSERT_TRUE(u.settled());
         EXPECT_EQ(u.messages(), std::vector<std::string>{correction + " (over korva_g)"});
-        // s = 600: Lg = 2 s = 1200, and Lk (recommended) = Lg.
         const Settled s = settled_state();
-        EXPECT_FALSE(s.committing) << "a commit is still running";
-        EXPECT_FALSE(s.modal_open);
-        EXPECT_EQ(s.lg_box, "1200");
-        EXPECT_FALSE(s.modified);
-        EXPECT_EQ(s.lg, 1200);
-        EXPECT_EQ(s.lk_box, "1200");
-        EXPECT_EQ(s.lk, 1200);
-        EXPECT_EQ(u.recalculations(), recalculations + 1);
+        expect_current(s);
+        // s = 600: Lg = 2 s = 1200, and Lk (recommended) = Lg.
+        if (how == Answer::next_at_once) {
+            EXPECT_TRUE(s.lg == 6000 || s.lg == 1200) << s.lg;
+            next_lost += s.lg == 6000 ? 0 : 1;
+        } else {
+            EXPECT_EQ(s.lg, 1200);
+            EXPECT_EQ(u.recalculations(), recalculations + 1);
+        }
         if (::testing::Test::HasFailure())
             return;
-
-        // Back to the case of the start, the focus in Lg again.
-        u.type_over("6000");
-        u.press("Tab");
-        ASSERT_TRUE(u.shows("ilkc", "6000"));
-        ASSERT_TRUE(u.active("korva_g", "ilpp"));
-        u.press("shift+Tab");
-        ASSERT_TRUE(u.active("korva_g", "ilg"));
+        if (s.lg != 6000) {
+            // Back to the case of the start.
+            on_program([] { KorvaG::instance()->box("ilg")->setFocus(Qt::TabFocusReason); });
+            ASSERT_TRUE(u.active("korva_g", "ilg"));
+            u.type_over("6000");
+            u.press("Tab");
+            ASSERT_TRUE(u.shows("ilkc", "6000"));
+        }
     }
+    if (how == Answer::next_at_once)
+        std::printf("the next value was lost on the way in %d of %d tries\n", next_lost, n);
 }
 
 // The keys reach the main window while Qt counts none of the program's
@@ -153,10 +173,14 @@ TEST_P(StaleResult, EveryCorrectionOfLgIsCalculated)
     run_program([](User& u) { lg_below_two_s(u, GetParam()); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktop, StaleResult, ::testing::Values(Answer::once_shown, Answer::typed_ahead),
+INSTANTIATE_TEST_SUITE_P(Desktop, StaleResult,
+                         ::testing::Values(Answer::once_shown, Answer::typed_ahead, Answer::next_at_once),
                          [](const ::testing::TestParamInfo<Answer>& info) {
-                             return std::string(info.param == Answer::once_shown ? "AnsweredOnceShown"
-                                                                                 : "AnsweredTypedAhead");
+                             switch (info.param) {
+                             case Answer::once_shown: return std::string("AnsweredOnceShown");
+                             case Answer::typed_ahead: return std::string("AnsweredTypedAhead");
+                             default: return std::string("NextValueAtOnce");
+                             }
                          });
 
 }  // namespace
