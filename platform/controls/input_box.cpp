@@ -89,7 +89,8 @@ void BoxSet::focus_moved(QObject* now)
     if (!now || window_->isActiveWindow())
         return;
     for (size_t i = 0; i < entries_.size(); ++i) {
-        QLineEdit* box = entries_[i].box;
+        // A box in its destruction is no line edit any more: not committed.
+        auto* box = qobject_cast<QLineEdit*>(static_cast<QObject*>(entries_[i].box.data()));
         if (box && entries_[i].in && box != now)
             quietly::run([&] { left(box); });
     }

@@ -8,8 +8,10 @@
 // sequence runs many times (KORVA_STALE_TRIES, 25 by default).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QString>
 
 #include <cstdio>
@@ -154,7 +156,12 @@ void keys_to_a_window_not_active(User& u)
     ASSERT_TRUE(tool_output("xdotool", {"key", "--window", QString::fromStdString(id), "Tab"}));
     ASSERT_TRUE(User::until([&] { return u.standing(); }))
         << "no message: Lg was not committed; it shows \"" << u.text("ilg") << "\", Lk " << u.text("ilkc");
-    u.answer();
+    // Another program has the keyboard, which the manager may leave with
+    // it: the message is answered by its button, not by a key.
+    on_program([] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().first()->click();
+    });
     ASSERT_TRUE(u.settled());
     EXPECT_EQ(u.messages(), std::vector<std::string>{correction + " (over korva_g)"});
     const Settled s = settled_state();
