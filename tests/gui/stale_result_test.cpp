@@ -77,7 +77,7 @@ TEST_F(StaleResult, LgLeftByKeyInAWindowNotActiveIsCommittedAndCorrected)
         {"Down (the arrow cycle)", Qt::Key_Down, Qt::NoModifier, "ilpp"},
     };
     NotActive a;
-    ASSERT_EQ(a.w.box("is1")->text(), "600");
+    ASSERT_EQ(a.w.box("is1")->text().toStdString(), "600");
     for (const Leaving& way : ways) {
         SCOPED_TRACE(way.name);
         ASSERT_TRUE(a.start_in("ilg"));
@@ -89,10 +89,10 @@ TEST_F(StaleResult, LgLeftByKeyInAWindowNotActiveIsCommittedAndCorrected)
         EXPECT_EQ(a.p.bridge.messages, std::vector<std::string>{correction});
         EXPECT_EQ(a.w.recalculations(), recalculated + 1);
         EXPECT_EQ(case_input.lg.dbl(), 1200);
-        EXPECT_EQ(a.w.box("ilg")->text(), "1200");
+        EXPECT_EQ(a.w.box("ilg")->text().toStdString(), "1200");
         EXPECT_FALSE(a.w.box("ilg")->isModified());
         EXPECT_EQ(check_results.lk.dbl(), 1200);
-        EXPECT_EQ(a.w.box("ilkc")->text(), "1200");
+        EXPECT_EQ(a.w.box("ilkc")->text().toStdString(), "1200");
         // The correction puts the focus in Lg, which the window has once active.
         ASSERT_TRUE(user_activates(&a.w));
         EXPECT_EQ(QApplication::focusWidget(), a.w.box("ilg"));
@@ -105,7 +105,7 @@ TEST_F(StaleResult, LgLeftByKeyInAWindowNotActiveIsCommittedAndCorrected)
         a.key(way.key, way.modifiers);
         EXPECT_TRUE(a.p.bridge.messages.empty());
         EXPECT_EQ(case_input.lg.dbl(), 6000);
-        EXPECT_EQ(a.w.box("ilkc")->text(), "6000");
+        EXPECT_EQ(a.w.box("ilkc")->text().toStdString(), "6000");
         EXPECT_EQ(a.w.focusWidget(), a.w.box(way.focus_after));
     }
 }
@@ -123,9 +123,9 @@ TEST_F(StaleResult, WhatIsTypedIntoAWindowNotActiveIsKeptAsTyped)
     a.type("150");
     ASSERT_TRUE(user_activates(&a.w));
     a.type("00");
-    EXPECT_EQ(a.w.box("ilpp")->text(), "15000");
+    EXPECT_EQ(a.w.box("ilpp")->text().toStdString(), "15000");
     a.key(Qt::Key_Tab);
     EXPECT_EQ(case_input.lpp.dbl(), 15000);
-    EXPECT_EQ(a.w.box("ilpp")->text(), "15000");
+    EXPECT_EQ(a.w.box("ilpp")->text().toStdString(), "15000");
     EXPECT_TRUE(a.p.bridge.messages.empty());
 }
