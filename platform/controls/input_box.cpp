@@ -96,7 +96,7 @@ void BoxSet::focus_moved(QObject* now)
     }
     // Entered, unless the commit of the box left has moved the focus on.
     auto* box = qobject_cast<QLineEdit*>(now);
-    const Entry* e = entry(box);
+    const Entry* e = box ? entry(box) : nullptr;
     if (e && !e->in && box->window()->focusWidget() == box)
         quietly::run([&] { entered(box); });
 }
