@@ -106,8 +106,10 @@ void lg_below_two_s(User& u, Answer how)
                 u.press("Tab");
             }
         }
-        // A Return the message did not get leaves it standing.
-        if (User::until([&] { return u.standing(); }, 300ms))
+        // The message has come; a Return it did not get (typed before it
+        // came) leaves it standing.
+        ASSERT_TRUE(User::until([&] { return !u.messages().empty(); }));
+        if (!User::until([&] { return !u.standing(); }, 2s))
             u.answer();
         ASSERT_TRUE(u.settled());
         EXPECT_EQ(u.messages(), std::vector<std::string>{correction + " (over korva_g)"});
