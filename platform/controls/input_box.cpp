@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+#include <utility>
 
 #include "engine/controls.h"
 #include "engine/numeric.h"
@@ -62,12 +64,41 @@ void highlight(QLineEdit* box, bool on)
 
 bool committing() { return running_commits > 0; }
 
-BoxSet::BoxSet(QWidget* window, Recompute recompute) : QObject(window), recompute_(std::move(recompute)) {}
+BoxSet::BoxSet(QWidget* window, Recompute recompute)
+    : QObject(window), window_(window), recompute_(std::move(recompute))
+{
+    window->installEventFilter(this);
+}
 
 void BoxSet::watch(QLineEdit* box)
 {
     box->installEventFilter(this);
     highlight(box, false);
+}
+
+void BoxSet::follow_focus()
+{
+    if (QWindow* handle = window_->window()->windowHandle())
+        connect(handle, &QWindow::focusObjectChanged, this, &BoxSet::focus_moved, Qt::UniqueConnection);
+}
+
+void BoxSet::focus_moved(QObject* now)
+{
+    // In the active window the focus events come, and they decide. A window
+    // that loses the activation keeps its focus: no object is no move.
+    if (!now || window_->isActiveWindow())
+        return;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        // A box in its destruction is no line edit any more: not committed.
+        auto* box = qobject_cast<QLineEdit*>(static_cast<QObject*>(entries_[i].box.data()));
+        if (box && entries_[i].in && box != now)
+            quietly::run([&] { left(box); });
+    }
+    // Entered, unless the commit of the box left has moved the focus on.
+    auto* box = qobject_cast<QLineEdit*>(now);
+    const Entry* e = box ? entry(box) : nullptr;
+    if (e && !e->in && box->window()->focusWidget() == box)
+        quietly::run([&] { entered(box); });
 }
 
 void BoxSet::add(QLineEdit* box, const input::BoxRule& rule)
@@ -82,6 +113,8 @@ void BoxSet::add_text(QLineEdit* box, std::function<void(const std::string&)> st
     watch(box);
 }
 
+BoxSet::Entry* BoxSet::entry(const QObject* box) { return const_cast<Entry*>(std::as_const(*this).entry(box)); }
+
 const BoxSet::Entry* BoxSet::entry(const QObject* box) const
 {
     for (const Entry& e : entries_)
@@ -92,9 +125,10 @@ const BoxSet::Entry* BoxSet::entry(const QObject* box) const
 
 void BoxSet::entered(QLineEdit* box)
 {
-    const Entry* e = entry(box);
+    Entry* e = entry(box);
     if (!e)
         return;
+    e->in = true;
     highlight(box, true);
     if (e->rule)
         select_all(box);
@@ -102,9 +136,10 @@ void BoxSet::entered(QLineEdit* box)
 
 bool BoxSet::left(QLineEdit* box)
 {
-    const Entry* e = entry(box);
+    Entry* e = entry(box);
     if (!e)
         return false;
+    e->in = false;
     if (committing()) {
         // Moved by the commit that is running: this box was not left by the user.
         highlight(box, false);
@@ -204,13 +239,25 @@ bool BoxSet::commit_changed()
 
 bool BoxSet::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_) {
+        if (event->type() == QEvent::Show)
+            follow_focus();
+        return false;
+    }
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
         return false;
     switch (event->type()) {
     case QEvent::FocusIn: {
-        quietly::run([&] { entered(box); });
+        follow_focus();
         const Entry* e = entry(box);
+        // The window active again, the box it kept: what was typed into it
+        // meanwhile stays as typed, not selected for the next key to replace.
+        if (e && e->in && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason) {
+            highlight(box, true);
+            break;
+        }
+        quietly::run([&] { entered(box); });
         if (e && !e->rule) {
             // The box handles its focus first, which selects the whole text
             // of a box reached by Tab or Enter; a text box keeps it unselected.

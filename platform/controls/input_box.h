@@ -6,7 +6,12 @@
 // back (the box ends yellow and selected), white otherwise, then the
 // window's recomputation. Losing the activation to another window is not
 // leaving, and the focus moves of a running commit (its message box, a
-// correction that focuses another box) commit nothing.
+// correction that focuses another box) commit nothing. A box is left and
+// entered by the focus moving, also where Qt sends no focus event: keys may
+// reach a window that Qt does not count as active (on X, for a moment after
+// a message has closed), and Tab there only moves the window's focus; the
+// box left so is committed all the same, and coming back to the window does
+// not select what was typed meanwhile.
 //
 // Use, in a window's constructor:
 //
@@ -24,6 +29,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <string>
@@ -33,6 +39,7 @@
 
 class QLineEdit;
 class QWidget;
+class QWindow;
 
 namespace input_box {
 
@@ -71,15 +78,22 @@ protected:
 
 private:
     struct Entry {
-        QLineEdit* box;
+        QPointer<QLineEdit> box;
         const input::BoxRule* rule;  // null: a text box
         std::function<void(const std::string&)> store_text;
+        bool in = false;  // entered and not left since
     };
+    Entry* entry(const QObject* box);
     const Entry* entry(const QObject* box) const;
     void watch(QLineEdit* box);
+    // The window's focus moved; Qt tells it also where it sends no focus
+    // event, while the window is not the active one.
+    void follow_focus();
+    void focus_moved(QObject* now);
     // Commits one box; false when it asked for no recomputation.
     bool commit(const Entry& e, bool closing);
 
+    QWidget* window_;
     Recompute recompute_;
     bool focus_back_ = false;  // of the last commit
     EnterTarget enter_target_;
