@@ -66,6 +66,8 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     // The program's font in all its windows, their captions whole.
     captions::keep_whole();
     setFont(captions::program_font());
+    // Its check boxes and option buttons, and theirs, readable on a dark desktop.
+    colours::keep_indicators_readable();
     dpi_ = units::dpi(this);
     geometry_ = layout::design();
     create_controls();

@@ -6,11 +6,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMap>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 #include "dialogs/bracket_art.h"
 #include "dialogs/bracket_window.h"
@@ -22,7 +28,9 @@
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_windows.h"
 #include "platform/base/colours.h"
+#include "platform/controls/controls_qt.h"
 #include "platform/drawing/picture_box.h"
+#include "platform/drawing/pictures.h"
 #include "tests/gui/desktop_palette.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -71,6 +79,35 @@ Reading icon_reading(QAbstractButton* b)
     QRect icon(QPoint(0, 0), b->iconSize());
     icon.moveCenter(b->rect().center());
     return {shot.pixelColor(icon.center().x(), icon.top() + 1), darkest(shot, icon.adjusted(1, 1, -1, -1))};
+}
+
+// A push button as it paints itself (its style's drawing of it) on a
+// device of that pixel ratio.
+QImage rendered(QAbstractButton* b, qreal ratio)
+{
+    QImage im((QSizeF(b->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(ratio);
+    im.fill(Qt::black);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QPainter g(&im);
+    b->style()->drawControl(QStyle::CE_PushButton, &opt, &g, b);
+    g.end();
+    return im;
+}
+
+// The device pixels where two renderings of the same size differ.
+QRect differing(const QImage& a, const QImage& b)
+{
+    QRect out;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                out |= QRect(x, y, 1, 1);
+    return out;
 }
 
 // The main window shown under a palette with the program's views, its
@@ -240,4 +277,78 @@ TEST_F(LightPictures, TheLightLookStays)
     const QImage dark = pic21->image();
     QApplication::setPalette(desktop);
     EXPECT_EQ(dark, light) << "under a dark palette the sketch is another picture";
+}
+
+// The profile buttons at 125, 150 and 200 %: their pictures lie inside the
+// buttons' faces (within the frame the style draws around them) and are
+// drawn for the device pixels they land on. A column across the plate, left
+// of the profile, shows nothing but the picture's white, the plate's grey
+// outline and its fill: a scaled bitmap would blend them at every edge.
+TEST_F(LightPictures, ProfileButtonsDrawTheirPicturesInsideTheirFacesAtEveryScaling)
+{
+    controls::QtBridge qt;
+    const QColor white(Qt::white), outline(Qt::gray), plate(208, 208, 208);
+    for (auto [button, picture] :
+         {std::pair{"cmdpic_gird", "pic_gird_small_t"}, {"cmdpic_stiff", "pic_small_l"}}) {
+        auto* b = found(qobject_cast<QAbstractButton*>(main.control(button)), button);
+        qt.set_picture(button, picture);
+        const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        for (qreal ratio : {1.25, 1.5, 2.0}) {
+            SCOPED_TRACE(std::string(button) + " at " + std::to_string(ratio));
+            const QImage with = rendered(b, ratio);
+            const QIcon icon = b->icon();
+            b->setIcon(QIcon());
+            const QImage bare = rendered(b, ratio);
+            b->setIcon(icon);
+            const QRect p = differing(with, bare);
+            ASSERT_FALSE(p.isEmpty());
+            const QRectF face = QRectF(QRectF(b->rect()).adjusted(frame, frame, -frame, -frame).topLeft() * ratio,
+                                       QSizeF(b->width() - 2 * frame, b->height() - 2 * frame) * ratio);
+            EXPECT_TRUE(face.contains(QRectF(p)))
+                << "picture " << p.x() << "," << p.y() << " " << p.width() << "x" << p.height() << " in a face of "
+                << face.height() << " device pixels";
+            // The picture keeps its proportions (42 x 43), fitted to the
+            // icon's height: 30 pixels.
+            EXPECT_NEAR(p.height(), 30 * ratio, 1.0);
+            EXPECT_NEAR(p.width(), p.height() * 42.0 / 43, 1.5);
+
+            const int x = p.left() + int(std::lround(4.5 * p.width() / 42.0));
+            int outline_rows = 0, plate_rows = 0;
+            for (int y = p.top(); y <= p.bottom(); ++y) {
+                const QColor c = with.pixelColor(x, y);
+                EXPECT_TRUE(c == white || c == outline || c == plate) << c.name().toStdString() << " at " << y;
+                outline_rows += c == outline;
+                plate_rows += c == plate;
+            }
+            EXPECT_EQ(outline_rows, 2) << "the plate's outline above and below, one device pixel each";
+            EXPECT_GE(plate_rows, 2);
+        }
+    }
+}
+
+// At 100 % a face is what it always was: the stored picture made smaller by
+// a bitmap icon to the button's icon size, also dimmed while disabled.
+TEST_F(LightPictures, FacesAtOneHundredPercentAreTheStoredPictures)
+{
+    struct Case {
+        std::string picture;
+        QSize size;
+    };
+    std::vector<Case> cases;
+    for (const std::string& n : pictures_art::names())
+        if (n.find("small") != std::string::npos)
+            cases.push_back({n, QSize(46, 30)});
+    for (int type = 1; type <= 3; ++type)
+        cases.push_back({bracket_art::face_name(type), bracket_art::face_size});
+    ASSERT_EQ(cases.size(), 16u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QIcon was(colours::on_picture_ground(pictures::get(c.picture)));
+        const QIcon now = pictures::icon(c.picture);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage expected = was.pixmap(c.size, 1.0, mode).toImage();
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(now.pixmap(c.size, 1.0, mode).toImage(), expected);
+        }
+    }
 }
