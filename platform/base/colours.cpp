@@ -71,15 +71,14 @@ void make_indicator_readable(QWidget* w)
     // Back on a light ground: what the ground's own palette gives again.
     const QPalette ground = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const bool disabled = group == QPalette::Disabled;
-        p.setColor(group, QPalette::Base,
-                   !dark_ground ? ground.color(group, QPalette::Base)
-                   : disabled   ? disabled_inside
-                                : indicator_inside);
-        p.setColor(group, QPalette::Text,
-                   !dark_ground ? ground.color(group, QPalette::Text)
-                   : disabled   ? disabled_mark
-                                : indicator_mark);
+        QColor inside = ground.color(group, QPalette::Base), mark = ground.color(group, QPalette::Text);
+        if (dark_ground) {
+            const bool disabled = group == QPalette::Disabled;
+            inside = disabled ? disabled_inside : indicator_inside;
+            mark = disabled ? disabled_mark : indicator_mark;
+        }
+        p.setColor(group, QPalette::Base, inside);
+        p.setColor(group, QPalette::Text, mark);
     }
     w->setPalette(p);
 }
