@@ -240,6 +240,13 @@ TEST_F(DarkDesktop, UntickedIndicatorsStandOutFromTheirGround)
         if (window != &main)
             window->close();
     }
+    // Disabled, as the calculation leaves some of them: dimmed, still standing out.
+    for (const char* name : {"shear_chbox", "owidthno"}) {
+        QAbstractButton* b = found(qobject_cast<QAbstractButton*>(main.control(name)), name);
+        b->setEnabled(false);
+        measure("main window, disabled", b);
+        b->setEnabled(true);
+    }
     for (const char* name : {"z_chbox", "yield_chbox", "stiff_chbox", "optsnipedyes", "optsnipedno", "Optcontyes",
                              "owidthyes", "optbuckling", "oclassyes", "oclassno"})
         EXPECT_TRUE(seen.count(name)) << name << " not measured";
