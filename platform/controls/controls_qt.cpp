@@ -60,7 +60,7 @@ void QtBridge::set_picture(std::string_view control, std::string_view picture)
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         // Inside the button's border, drawn for the device pixels it lands on.
         b->setIcon(pictures::icon(name));
-        b->setIconSize(b->size() - QSize(6, 6));
+        b->setIconSize(pictures::whole_at_ratio(b->size() - QSize(6, 6), b->devicePixelRatioF()));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setPixmap(pictures::get(name));
     }

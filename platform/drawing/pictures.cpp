@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/base/colours.h"
@@ -13,6 +15,12 @@
 namespace pictures {
 
 namespace {
+
+bool whole_side(int logical, qreal ratio)
+{
+    const double device = logical * ratio;
+    return std::abs(device - std::round(device)) < 1e-6;
+}
 
 struct Stored {
     QPixmap picture;
@@ -63,8 +71,17 @@ public:
                 pm = pm.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             pm.setDevicePixelRatio(1.0);
         } else {
-            const QSize device =
-                fitted(picture_.deviceIndependentSize() * scale, QSizeF(size)).toSize().expandedTo(QSize(1, 1));
+            // Whole logical pixels that are whole device pixels too, as the
+            // style places the face at whole logical pixels: the face is
+            // drawn for the very pixels it covers. A side of the icon's size
+            // the face fills stays that side, by which its ratio is known.
+            const QSizeF room = QSizeF(size) / scale;
+            const QSizeF fit = fitted(picture_.deviceIndependentSize(), room);
+            QSize logical(whole(fit.width(), room.width(), scale), whole(fit.height(), room.height(), scale));
+            QSize device = (QSizeF(logical) * scale).toSize();
+            if (device.width() != size.width() && device.height() != size.height())
+                device = (fit * scale).toSize();
+            device = device.expandedTo(QSize(1, 1));
             pm = QPixmap(device);
             pm.fill(Qt::transparent);
             QPainter g(&pm);
@@ -93,6 +110,21 @@ public:
     }
 
 private:
+    // The side nearest wanted, within room, that is whole at scale: the next
+    // one up, else the next one down, else wanted itself.
+    static int whole(double wanted, double room, qreal scale)
+    {
+        const int top = std::max(1, int(std::floor(room + 1e-6)));
+        const int n = std::clamp(int(std::lround(wanted)), 1, top);
+        for (int up = n; up <= top; ++up)
+            if (whole_side(up, scale))
+                return up;
+        for (int down = n - 1; down >= 1; --down)
+            if (whole_side(down, scale))
+                return down;
+        return n;
+    }
+
     // An icon is made smaller to fit its size, never larger.
     static QSizeF fitted(const QSizeF& own, const QSizeF& room)
     {
@@ -118,6 +150,17 @@ void put(const std::string& name, const QPixmap& picture) { store()[name] = {pic
 void put(const std::string& name, const QPixmap& picture, Drawing draw)
 {
     store()[name] = {picture, std::move(draw)};
+}
+
+QSize whole_at_ratio(QSize room, qreal ratio)
+{
+    const auto side = [ratio](int n) {
+        for (int m = n; m >= 1; --m)
+            if (whole_side(m, ratio))
+                return m;
+        return n;
+    };
+    return QSize(side(room.width()), side(room.height()));
 }
 
 QIcon icon(const std::string& name)

@@ -36,4 +36,10 @@ QIcon icon(const std::string& name);
 // The same for a picture not in the store.
 QIcon icon(const QPixmap& picture, Drawing draw = {});
 
+// The largest size within room whose sides are whole device pixels at that
+// device pixel ratio too, as a button's icon size: a face of that size is
+// drawn where it lands without being scaled. Where no such side exists
+// (an odd ratio) the side stays as it is.
+QSize whole_at_ratio(QSize room, qreal ratio);
+
 }  // namespace pictures

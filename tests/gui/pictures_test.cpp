@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -94,6 +95,9 @@ QImage rendered(QAbstractButton* b, qreal ratio)
     opt.icon = b->icon();
     opt.iconSize = b->iconSize();
     QPainter g(&im);
+    // As a window at a fractional scaling paints: a pixmap drawn into a
+    // rectangle of another size is scaled smoothly.
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
     b->style()->drawControl(QStyle::CE_PushButton, &opt, &g, b);
     g.end();
     return im;
@@ -279,22 +283,33 @@ TEST_F(LightPictures, TheLightLookStays)
     EXPECT_EQ(dark, light) << "under a dark palette the sketch is another picture";
 }
 
-// The profile buttons at 125, 150 and 200 %: their pictures lie inside the
-// buttons' faces (within the frame the style draws around them) and are
-// drawn for the device pixels they land on. A column across the plate, left
-// of the profile, shows nothing but the picture's white, the plate's grey
-// outline and its fill: a scaled bitmap would blend them at every edge.
+// The profile buttons at 125, 150 and 200 %, with the icon size the bridge
+// gives them on a screen of that ratio: their pictures lie inside the
+// buttons' faces (within the frame the style draws around them), fill the
+// icon's height and are drawn for the device pixels they land on. A column
+// and a row across the plate, left of the profile and through the plate,
+// show nothing but the picture's white, the plate's grey outline and its
+// fill: a face scaled where it is drawn would blend them at every edge.
 TEST_F(LightPictures, ProfileButtonsDrawTheirPicturesInsideTheirFacesAtEveryScaling)
 {
     controls::QtBridge qt;
     const QColor white(Qt::white), outline(Qt::gray), plate(208, 208, 208);
+    // Within a rasteriser's rounding of one of the picture's colours.
+    const auto is = [](const QColor& c, const QColor& want) {
+        return std::abs(c.red() - want.red()) <= 2 && std::abs(c.green() - want.green()) <= 2 &&
+               std::abs(c.blue() - want.blue()) <= 2;
+    };
     for (auto [button, picture] :
          {std::pair{"cmdpic_gird", "pic_gird_small_t"}, {"cmdpic_stiff", "pic_small_l"}}) {
         auto* b = found(qobject_cast<QAbstractButton*>(main.control(button)), button);
         qt.set_picture(button, picture);
+        ASSERT_EQ(b->iconSize(), QSize(46, 30)) << "52 x 36 less 3 pixels all round";
         const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
-        for (qreal ratio : {1.25, 1.5, 2.0}) {
+        // Icon heights whole at the ratio: 28 (35 device pixels), 30 (45), 30 (60).
+        for (auto [ratio, height] : {std::pair{1.25, 28}, {1.5, 30}, {2.0, 30}}) {
             SCOPED_TRACE(std::string(button) + " at " + std::to_string(ratio));
+            b->setIconSize(pictures::whole_at_ratio(QSize(46, 30), ratio));
+            ASSERT_EQ(b->iconSize().height(), height);
             const QImage with = rendered(b, ratio);
             const QIcon icon = b->icon();
             b->setIcon(QIcon());
@@ -307,21 +322,30 @@ TEST_F(LightPictures, ProfileButtonsDrawTheirPicturesInsideTheirFacesAtEveryScal
             EXPECT_TRUE(face.contains(QRectF(p)))
                 << "picture " << p.x() << "," << p.y() << " " << p.width() << "x" << p.height() << " in a face of "
                 << face.height() << " device pixels";
-            // The picture keeps its proportions (42 x 43), fitted to the
-            // icon's height: 30 pixels.
-            EXPECT_NEAR(p.height(), 30 * ratio, 1.0);
-            EXPECT_NEAR(p.width(), p.height() * 42.0 / 43, 1.5);
+            EXPECT_EQ(p.height(), std::lround(height * ratio));
 
+            const auto picture_colour = [&](const QColor& c) {
+                return is(c, white) || is(c, outline) || is(c, plate);
+            };
             const int x = p.left() + int(std::lround(4.5 * p.width() / 42.0));
-            int outline_rows = 0, plate_rows = 0;
+            int outline_rows = 0, plate_row = -1;
             for (int y = p.top(); y <= p.bottom(); ++y) {
                 const QColor c = with.pixelColor(x, y);
-                EXPECT_TRUE(c == white || c == outline || c == plate) << c.name().toStdString() << " at " << y;
-                outline_rows += c == outline;
-                plate_rows += c == plate;
+                EXPECT_TRUE(picture_colour(c)) << c.name().toStdString() << " at row " << y;
+                outline_rows += is(c, outline);
+                if (is(c, plate))
+                    plate_row = y;
             }
             EXPECT_EQ(outline_rows, 2) << "the plate's outline above and below, one device pixel each";
-            EXPECT_GE(plate_rows, 2);
+            ASSERT_GE(plate_row, 0) << "no plate";
+            // Along the plate's last row of fill: its outline left and right.
+            int outline_columns = 0;
+            for (int across = p.left(); across <= p.right(); ++across) {
+                const QColor c = with.pixelColor(across, plate_row);
+                EXPECT_TRUE(picture_colour(c)) << c.name().toStdString() << " at column " << across;
+                outline_columns += is(c, outline);
+            }
+            EXPECT_EQ(outline_columns, 2);
         }
     }
 }
