@@ -26,14 +26,16 @@ namespace {
 // What the X server shows of a profile button's picture: its extent (the
 // picture's white ground; the face around it is a shade of grey), whether
 // that lies inside the face (within the frame the style draws), and the
-// colours that a column across the plate, left of the profile, shows that
-// are none of the picture's white, plate outline and plate fill.
+// pixels of a column across the plate, left of the profile, and of a row
+// along the plate that are none of the picture's white, plate outline and
+// plate fill.
 struct ButtonPicture {
     QRect extent;
     bool inside_face = false;
     int blended = -1;
     std::string column;  // the column's colours, for a failure's message
     double ratio = 0;
+    int icon_height = 0;
 };
 
 ButtonPicture button_picture(const char* name)
@@ -64,10 +66,19 @@ ButtonPicture button_picture(const char* name)
         };
         const int x = out.extent.left() + int(std::lround(4.5 * out.extent.width() / 42.0));
         out.blended = 0;
+        int plate_row = -1;
         for (int y = out.extent.top(); y <= out.extent.bottom(); ++y) {
             out.blended += !picture_colour(shot.pixelColor(x, y));
             out.column += " " + shot.pixelColor(x, y).name().toStdString();
+            if (shot.pixelColor(x, y) == QColor(208, 208, 208))
+                plate_row = y;
         }
+        // And along the plate's last row of fill.
+        for (int across = out.extent.left(); plate_row >= 0 && across <= out.extent.right(); ++across)
+            out.blended += !picture_colour(shot.pixelColor(across, plate_row));
+        if (plate_row < 0)
+            ++out.blended;
+        out.icon_height = b->iconSize().height();
         return out;
     });
 }
@@ -84,8 +95,10 @@ TEST(PictureEdges, TheProfileButtonsShowTheirPicturesInsideTheirFacesSharp)
             ASSERT_FALSE(p.extent.isEmpty());
             EXPECT_TRUE(p.inside_face) << p.extent.x() << "," << p.extent.y() << " " << p.extent.width() << "x"
                                        << p.extent.height();
-            // Fitted to the icon's height, 30 pixels.
-            EXPECT_NEAR(p.extent.height(), 30 * p.ratio, 1.5);
+            // Filling the icon's height: the largest up to 30 pixels that is
+            // whole in device pixels too, 28 at 125 % (35), 30 at 200 % (60).
+            EXPECT_EQ(p.icon_height, p.ratio == 1.25 ? 28 : 30);
+            EXPECT_EQ(p.extent.height(), std::lround(p.icon_height * p.ratio));
             EXPECT_EQ(p.blended, 0) << p.column;
         }
         u.end_program();
