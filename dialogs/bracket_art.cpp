@@ -100,17 +100,24 @@ void draw(QPainter& g, int type, bool dimensions)
         g.drawText(parallel_at(edge_stiffener).p1() + QPointF(2, 12), "s1");
 }
 
+// The frame scaled to fit a ground of device pixels, kept in proportion and
+// centred.
+void draw_fitted(QPainter& g, int type, QSize device, bool dimensions)
+{
+    double scale = std::min(device.width() / frame_w, device.height() / frame_h);
+    g.translate((device.width() - frame_w * scale) / 2, (device.height() - frame_h * scale) / 2);
+    g.scale(scale, scale);
+    draw(g, type, dimensions);
+}
+
 QPixmap picture(int type, QSize size, qreal ratio, bool dimensions)
 {
     QPixmap pm(size * ratio);
-    pm.setDevicePixelRatio(ratio);
     pm.fill(dimensions ? QColor(Qt::white) : QColor(Qt::transparent));
     QPainter g(&pm);
-    // The frame scaled to fit, kept in proportion and centred.
-    double scale = std::min(size.width() / frame_w, size.height() / frame_h);
-    g.translate((size.width() - frame_w * scale) / 2, (size.height() - frame_h * scale) / 2);
-    g.scale(scale, scale);
-    draw(g, type, dimensions);
+    draw_fitted(g, type, pm.size(), dimensions);
+    g.end();
+    pm.setDevicePixelRatio(ratio);
     return pm;
 }
 
@@ -128,7 +135,8 @@ void draw_all()
         if (pictures::get(sketch_name(type)).isNull())
             pictures::put(sketch_name(type), draw_sketch(type));
         if (pictures::get(face_name(type)).isNull())
-            pictures::put(face_name(type), draw_face(type));
+            pictures::put(face_name(type), draw_face(type),
+                          [type](QPainter& g, QSize device) { draw_fitted(g, type, device, false); });
     }
 }
 

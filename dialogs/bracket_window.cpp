@@ -115,7 +115,7 @@ Bracket::Bracket(QWidget* owner)
         b->setAutoDefault(false);
         // A click takes the focus, so the box being edited commits first.
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setIcon(QIcon(colours::on_picture_ground(pictures::get(bracket_art::face_name(i + 1)))));
+        b->setIcon(pictures::icon(bracket_art::face_name(i + 1)));
         b->setIconSize(bracket_art::face_size);
         types_[i] = b;
         int16_t type = static_cast<int16_t>(i + 1);

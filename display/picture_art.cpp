@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/drawing/painter_surface.h"
@@ -116,18 +117,34 @@ QPixmap canvas(QSize size)
     return pm;
 }
 
+// The small picture drawn on a ground of device pixels: the 96-dpi design
+// scaled to fit, its outlines whole device pixels wide and the plate's edges
+// on pixel boundaries, so that it is as sharp at any scaling. At its own
+// size it is the 96-dpi design.
+void draw_small(QPainter& g, Kind kind, QSize device)
+{
+    const double s =
+        std::min(device.width() / double(small_size.width()), device.height() / double(small_size.height()));
+    g.fillRect(QRect(QPoint(), device), Qt::white);
+    g.translate(std::round((device.width() - small_size.width() * s) / 2),
+                std::round((device.height() - small_size.height() * s) / 2));
+    g.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.0, std::round(s));
+    const auto edge = [s](double v) { return std::round(v * s); };
+    // The plate light and hatched, so the profile's own flanges stand out.
+    g.setPen(QPen(Qt::gray, pen));
+    g.setBrush(plate_fill);
+    g.drawRect(QRectF(edge(3) + pen / 2, edge(4) + pen / 2, edge(39) - edge(3) - pen, edge(9) - edge(4) - pen));
+    g.setPen(QPen(steel_dark, pen));
+    g.setBrush(steel);
+    g.drawPath(profile(kind, 6 * s, 9 * s, 30 * s, 29 * s));
+}
+
 QPixmap small_picture(Kind kind)
 {
     QPixmap pm = canvas(small_size);
     QPainter g(&pm);
-    g.setRenderHint(QPainter::Antialiasing);
-    // The plate light and hatched, so the profile's own flanges stand out.
-    g.setPen(QPen(Qt::gray, 1));
-    g.setBrush(plate_fill);
-    g.drawRect(QRectF(3.5, 4.5, 35, 4));
-    g.setPen(QPen(steel_dark, 1));
-    g.setBrush(steel);
-    g.drawPath(profile(kind, 6, 9, 30, 29));
+    draw_small(g, kind, small_size);
     return pm;
 }
 
@@ -259,8 +276,13 @@ const std::vector<std::string>& names()
 void draw_all()
 {
     for (const Entry& e : entries) {
-        QPixmap pm = e.size == Entry::small ? small_picture(e.kind) : large_picture(e.kind);
-        pictures::put(e.name, pm);
+        if (e.size == Entry::small) {
+            const Kind kind = e.kind;
+            pictures::put(e.name, small_picture(kind),
+                          [kind](QPainter& g, QSize device) { draw_small(g, kind, device); });
+        } else {
+            pictures::put(e.name, large_picture(e.kind));
+        }
     }
     pictures::put("pic_blank", canvas(blank_size));
 }

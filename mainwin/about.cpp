@@ -117,6 +117,17 @@ QPixmap draw_emblem(QSize size)
     return pm;
 }
 
+namespace {
+// A picture drawn for the device pixels of a label of that size, sharp at
+// any scaling (the same picture at 100 %).
+QPixmap for_device(QPixmap (*draw)(QSize), QSize size, qreal ratio)
+{
+    QPixmap pm = draw((QSizeF(size) * ratio).toSize());
+    pm.setDevicePixelRatio(ratio);
+    return pm;
+}
+}  // namespace
+
 AboutBox::AboutBox(QWidget* owner) : QWidget(owner)
 {
     popup_window::set_up(this, "about", QStringLiteral("About ") + "KORVA-G", 7644, 3384,
@@ -126,7 +137,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner)
     auto* picture5 = new QLabel(this);
     picture5->setObjectName("Picture5");
     picture5->setGeometry(popup_window::twips_rect(180, 405, 804, 804));
-    picture5->setPixmap(draw_panel_picture(picture5->size()));
+    picture5->setPixmap(for_device(draw_panel_picture, picture5->size(), devicePixelRatioF()));
     picture5->installEventFilter(closer);
 
     const QColor black(0, 0, 0);
@@ -138,7 +149,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner)
     auto* picture1 = new QLabel(this);
     picture1->setObjectName("Picture1");
     picture1->setGeometry(popup_window::twips_rect(180, 2160, 1800, 708));
-    picture1->setPixmap(draw_emblem(picture1->size()));
+    picture1->setPixmap(for_device(draw_emblem, picture1->size(), devicePixelRatioF()));
 
     add_label(this, "ab4", "Girder check of stiffened steel plate panels", 9.6, false, black, 2880, 2295);
     // The maker's web address and e-mail: the program has none to give, so the

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 
 #include "mainwin/korva_g.h"
-#include "platform/base/colours.h"
+#include "platform/drawing/pictures.h"
 
 namespace button_faces {
 
@@ -54,14 +54,15 @@ QPixmap draw_bracket(QSize size)
 void apply(KorvaG& window)
 {
     // The buttons may not have their final size yet: a fixed face size that
-    // fits them (about 28 and 44 pixels at 96 dpi), drawn at twice that.
+    // fits them (about 28 and 44 pixels at 96 dpi), drawn at twice that, and
+    // drawn again for the device pixels of any other scaling.
     auto face = [&](const char* name, QPixmap (*draw)(QSize), int pixels) {
         auto* b = window.findChild<QAbstractButton*>(name);
         if (!b || !b->icon().isNull())
             return;
         QPixmap pm = draw(QSize(2 * pixels, 2 * pixels));
         pm.setDevicePixelRatio(2.0);
-        b->setIcon(QIcon(colours::on_picture_ground(pm)));
+        b->setIcon(pictures::icon(pm, [draw](QPainter& g, QSize device) { g.drawPixmap(0, 0, draw(device)); }));
         b->setIconSize(QSize(pixels, pixels));
     };
     for (const char* name : {"cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5", "glasses6"})

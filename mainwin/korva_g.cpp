@@ -67,6 +67,8 @@ KorvaG::KorvaG(QWidget* parent) : QMainWindow(parent)
     // The program's font in all its windows, their captions whole.
     captions::set_program_font_and_fit_as_shown();
     setFont(program_font::font());
+    // Its check boxes and option buttons, and theirs, readable on a dark desktop.
+    colours::make_indicators_readable();
     dpi_ = units::dpi(this);
     geometry_ = layout::design();
     create_controls();

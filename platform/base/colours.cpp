@@ -1,8 +1,12 @@
 #include "platform/base/colours.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -42,7 +46,68 @@ bool desktop_fits_pictures(const QPalette& desktop)
     return !is_dark(desktop.color(QPalette::Button)) && !is_dark(desktop.color(QPalette::Base));
 }
 
+// Under a dark palette: the light look's indicator, and dimmed while
+// disabled, still 4 : 1 and more on the dark grounds.
+const QColor indicator_inside = white;
+const QColor indicator_mark = black;
+const QColor disabled_inside(0x9a, 0x9a, 0x9a);
+const QColor disabled_mark(0x50, 0x50, 0x50);
+constexpr const char* light_indicator = "korva_light_indicator";
+
+bool has_indicator(const QObject* o)
+{
+    return qobject_cast<const QCheckBox*>(o) || qobject_cast<const QRadioButton*>(o);
+}
+
+// The inside and the mark of w's indicator readable on the ground around it.
+void make_indicator_readable(QWidget* w)
+{
+    const bool dark_ground = is_dark(w->palette().color(QPalette::Active, QPalette::Window));
+    const bool made_light = w->property(light_indicator).toBool();
+    if (dark_ground == made_light)
+        return;
+    w->setProperty(light_indicator, dark_ground);
+    QPalette p = w->palette();
+    // Back on a light ground: what the ground's own palette gives again.
+    const QPalette ground = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette(w);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QColor inside = ground.color(group, QPalette::Base), mark = ground.color(group, QPalette::Text);
+        if (dark_ground) {
+            const bool disabled = group == QPalette::Disabled;
+            inside = disabled ? disabled_inside : indicator_inside;
+            mark = disabled ? disabled_mark : indicator_mark;
+        }
+        p.setColor(group, QPalette::Base, inside);
+        p.setColor(group, QPalette::Text, mark);
+    }
+    w->setPalette(p);
+}
+
+// Looks at each indicator when it is first polished and whenever its
+// palette changes (its ground's or the desktop's).
+class IndicatorKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::Polish || e->type() == QEvent::PaletteChange) && has_indicator(o))
+            make_indicator_readable(static_cast<QWidget*>(o));
+        return false;
+    }
+};
+
 }  // namespace
+
+void make_indicators_readable()
+{
+    static QPointer<IndicatorKeeper> keeper;
+    if (!keeper) {
+        keeper = new IndicatorKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+}
 
 double luminance(const QColor& c)
 {

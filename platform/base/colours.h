@@ -48,6 +48,16 @@ void fill(QWidget* w, QPalette::ColorRole background_role, QPalette::ColorRole t
 // readable on background (the frames' window colour).
 QString caption_rule(std::initializer_list<const char*> frames, const QColor& colour, const QColor& background);
 
+// Check boxes and option buttons draw the inside of their indicator in the
+// base colour, its mark in the text colour, on the window colour around
+// them: under a dark palette that inside is as dark as its ground. From the
+// first call on, every check box and option button of the program that
+// stands on a dark ground takes the light look's white inside and black
+// mark (dimmed while disabled), so that an unticked one stands out (3 : 1 at
+// least); on a light ground it keeps the desktop's. Followed as palettes
+// change; calling it again changes nothing.
+void make_indicators_readable();
+
 // The palette the program's pictures and icons are drawn in: the desktop's
 // where the grounds they stand on (the button face, the window background)
 // are light, otherwise the light one they were made for. Its system colours

@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "platform/base/colours.h"
 #include "platform/base/text.h"
 #include "platform/controls/input_box.h"
 #include "platform/drawing/pictures.h"
@@ -57,12 +56,13 @@ void QtBridge::set_text(std::string_view control, std::string_view text)
 void QtBridge::set_picture(std::string_view control, std::string_view picture)
 {
     QWidget* w = find_widget(control);
-    QPixmap pm = pictures::get(std::string(picture));
+    const std::string name(picture);
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setIcon(QIcon(colours::on_picture_ground(pm)));
-        b->setIconSize(b->size() - QSize(6, 6));
+        // Inside the button's border, drawn for the device pixels it lands on.
+        b->setIcon(pictures::icon(name));
+        b->setIconSize(pictures::whole_at_ratio(b->size() - QSize(6, 6), b->devicePixelRatioF()));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setPixmap(pm);
+        l->setPixmap(pictures::get(name));
     }
 }
 

@@ -5,23 +5,33 @@
 // background, the pixel that contrasts most with it the text's ink.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "dialogs/bracket_window.h"
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
+#include "dialogs/stiffener_dialogs.h"
 #include "files/database_window.h"
 #include "mainwin/fill_window.h"
 #include "mainwin/info_popups.h"
@@ -110,7 +120,163 @@ bool bluish(const QColor& c) { return c.blue() > c.red() + 40 && c.blue() > c.gr
 bool reddish(const QColor& c) { return c.red() > c.green() + 40 && c.red() > c.blue() + 40; }
 bool greenish(const QColor& c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }
 
+class LightDesktop : private DesktopPalette, public OpenedFromMain {
+protected:
+    LightDesktop() : DesktopPalette(QApplication::palette()) {}
+};
+
+// The program's windows that hold check boxes or option buttons, and those
+// that may: the main window, every profile dialog, the bracket guideline and
+// the database window.
+std::vector<std::pair<std::string, std::function<QWidget*()>>> every_window(KorvaG& main)
+{
+    std::vector<std::pair<std::string, std::function<QWidget*()>>> windows = {
+        {"main window", [&main] { return static_cast<QWidget*>(&main); }},
+        {"bracket guideline",
+         [&main] {
+             QTest::mouseClick(main.control("bracket_pic"), Qt::LeftButton);
+             return bracket_window::window();
+         }},
+        {"database",
+         [&main] {
+             found(main.findChild<QAction*>("mnudb"), "mnudb")->trigger();
+             return database_window::window();
+         }},
+    };
+    for (int code = 0; code < int(dialogs::girder_dialogs().size()); ++code)
+        windows.emplace_back("girder dialog " + std::to_string(code), [code]() -> QWidget* {
+            return dialogs::show_profile_dialog(*dialogs::girder_dialog(code));
+        });
+    for (int code = 0; code < int(dialogs::stiffener_dialogs().size()); ++code)
+        windows.emplace_back("stiffener dialog " + std::to_string(code), [code]() -> QWidget* {
+            return dialogs::show_profile_dialog(*dialogs::stiffener_dialog(code));
+        });
+    return windows;
+}
+
+// The check boxes and option buttons a window shows.
+std::vector<QAbstractButton*> indicators(QWidget* window)
+{
+    std::vector<QAbstractButton*> out;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisibleTo(window))
+            out.push_back(b);
+    return out;
+}
+
+// Where the style draws the indicator of b, in b's coordinates.
+QRect indicator_rect(QAbstractButton* b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt,
+                                      b);
+}
+
+// What b's window paints over its indicator and 3 pixels around it, with b
+// unticked (its handlers not told).
+QImage unticked_indicator(QAbstractButton* b)
+{
+    const QSignalBlocker quiet(b);
+    const bool ticked = b->isChecked(), exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    QWidget* window = b->window();
+    const QRect r = indicator_rect(b);
+    const QImage shot =
+        window->grab(QRect(b->mapTo(window, r.topLeft()), r.size()).adjusted(-3, -3, 3, 3)).toImage();
+    b->setChecked(ticked);
+    b->setAutoExclusive(exclusive);
+    return shot;
+}
+
 }  // namespace
+
+// Every unticked check box and unselected option button of every window
+// stands out from the ground around it: the inside of its indicator (its
+// centre) against the most frequent colour of the band left of, above and
+// below it (right of it its caption begins).
+TEST_F(DarkDesktop, UntickedIndicatorsStandOutFromTheirGround)
+{
+    std::set<std::string> seen;
+    const auto measure = [&seen](const std::string& what, QAbstractButton* b) {
+        SCOPED_TRACE(what + ": " + b->objectName().toStdString());
+        const QImage shot = unticked_indicator(b);
+        QMap<QRgb, int> count;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (x < 2 || y < 2 || y >= shot.height() - 2)
+                    ++count[shot.pixel(x, y)];
+        QRgb ground = 0;
+        int most = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > most)
+                most = it.value(), ground = it.key();
+        const QColor inside = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+        EXPECT_GE(colours::contrast(inside, QColor(ground)), 3.0)
+            << inside.name().toStdString() << " on " << QColor(ground).name().toStdString()
+            << (b->isEnabled() ? "" : " (disabled)");
+        seen.insert(b->objectName().toStdString());
+    };
+    for (const auto& [what, open] : every_window(main)) {
+        QWidget* window = found(open(), what.c_str());
+        std::set<QAbstractButton*> measured;
+        const auto measure_shown = [&, what = what] {
+            for (QAbstractButton* b : indicators(window))
+                if (measured.insert(b).second)
+                    measure(what, b);
+        };
+        measure_shown();
+        // And those on the other pages of the window's tabs.
+        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                measure_shown();
+            }
+            tabs->setCurrentIndex(current);
+        }
+        if (window != &main)
+            window->close();
+    }
+    // Disabled, as the calculation leaves some of them: dimmed, still standing out.
+    for (const char* name : {"shear_chbox", "owidthno"}) {
+        QAbstractButton* b = found(qobject_cast<QAbstractButton*>(main.control(name)), name);
+        b->setEnabled(false);
+        measure("main window, disabled", b);
+        b->setEnabled(true);
+    }
+    for (const char* name : {"z_chbox", "yield_chbox", "stiff_chbox", "optsnipedyes", "optsnipedno", "Optcontyes",
+                             "owidthyes", "optbuckling", "oclassyes", "oclassno"})
+        EXPECT_TRUE(seen.count(name)) << name << " not measured";
+}
+
+// Under the light palette the indicators are the desktop's: their palettes
+// are their grounds', enabled or not, and an unticked one shows the
+// desktop's white inside.
+TEST_F(LightDesktop, IndicatorsKeepTheLightLook)
+{
+    dialogs::ProfileDialog* d = dialogs::show_profile_dialog(*dialogs::girder_dialog(3));
+    ASSERT_NE(d, nullptr);
+    std::vector<QAbstractButton*> all = indicators(&main);
+    for (QAbstractButton* b : indicators(d))
+        all.push_back(b);
+    ASSERT_GT(all.size(), 10u);
+    const QColor white = QApplication::palette().color(QPalette::Base);
+    ASSERT_EQ(white, QColor(Qt::white));
+    for (QAbstractButton* b : all) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const QPalette ground = b->parentWidget()->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text})
+                EXPECT_EQ(b->palette().color(group, role), ground.color(group, role)) << group << " " << role;
+        if (b->isEnabled()) {
+            const QImage shot = unticked_indicator(b);
+            EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), white);
+        }
+    }
+}
 
 // The boxes keep their light look, white or yellow while edited, and draw
 // their values in black on it, not in the desktop's light text.

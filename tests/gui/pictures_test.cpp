@@ -6,11 +6,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMap>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "dialogs/bracket_art.h"
 #include "dialogs/bracket_window.h"
@@ -22,7 +29,9 @@
 #include "mainwin/info_popups.h"
 #include "mainwin/korva_windows.h"
 #include "platform/base/colours.h"
+#include "platform/controls/controls_qt.h"
 #include "platform/drawing/picture_box.h"
+#include "platform/drawing/pictures.h"
 #include "tests/gui/desktop_palette.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
@@ -71,6 +80,38 @@ Reading icon_reading(QAbstractButton* b)
     QRect icon(QPoint(0, 0), b->iconSize());
     icon.moveCenter(b->rect().center());
     return {shot.pixelColor(icon.center().x(), icon.top() + 1), darkest(shot, icon.adjusted(1, 1, -1, -1))};
+}
+
+// A push button as it paints itself (its style's drawing of it) on a
+// device of that pixel ratio.
+QImage rendered(QAbstractButton* b, qreal ratio)
+{
+    QImage im((QSizeF(b->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    im.setDevicePixelRatio(ratio);
+    im.fill(Qt::black);
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QPainter g(&im);
+    // As a window at a fractional scaling paints: a pixmap drawn into a
+    // rectangle of another size is scaled smoothly.
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    b->style()->drawControl(QStyle::CE_PushButton, &opt, &g, b);
+    g.end();
+    return im;
+}
+
+// The device pixels where two renderings of the same size differ.
+QRect differing(const QImage& a, const QImage& b)
+{
+    QRect out;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                out |= QRect(x, y, 1, 1);
+    return out;
 }
 
 // The main window shown under a palette with the program's views, its
@@ -240,4 +281,98 @@ TEST_F(LightPictures, TheLightLookStays)
     const QImage dark = pic21->image();
     QApplication::setPalette(desktop);
     EXPECT_EQ(dark, light) << "under a dark palette the sketch is another picture";
+}
+
+// The profile buttons at 125, 150 and 200 %, with the icon size the bridge
+// gives them on a screen of that ratio: their pictures lie inside the
+// buttons' faces (within the frame the style draws around them), fill the
+// icon's height and are drawn for the device pixels they land on. A column
+// and a row across the plate, left of the profile and through the plate,
+// show nothing but the picture's white, the plate's grey outline and its
+// fill: a face scaled where it is drawn would blend them at every edge.
+TEST_F(LightPictures, ProfileButtonsDrawTheirPicturesInsideTheirFacesAtEveryScaling)
+{
+    controls::QtBridge qt;
+    const QColor white(Qt::white), outline(Qt::gray), plate(208, 208, 208);
+    // Within a rasteriser's rounding of one of the picture's colours.
+    const auto is = [](const QColor& c, const QColor& want) {
+        return std::abs(c.red() - want.red()) <= 2 && std::abs(c.green() - want.green()) <= 2 &&
+               std::abs(c.blue() - want.blue()) <= 2;
+    };
+    for (auto [button, picture] :
+         {std::pair{"cmdpic_gird", "pic_gird_small_t"}, {"cmdpic_stiff", "pic_small_l"}}) {
+        auto* b = found(qobject_cast<QAbstractButton*>(main.control(button)), button);
+        qt.set_picture(button, picture);
+        ASSERT_EQ(b->iconSize(), QSize(46, 30)) << "52 x 36 less 3 pixels all round";
+        const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        // Icon heights whole at the ratio: 28 (35 device pixels), 30 (45), 30 (60).
+        for (auto [ratio, height] : {std::pair{1.25, 28}, {1.5, 30}, {2.0, 30}}) {
+            SCOPED_TRACE(std::string(button) + " at " + std::to_string(ratio));
+            b->setIconSize(pictures::whole_at_ratio(QSize(46, 30), ratio));
+            ASSERT_EQ(b->iconSize().height(), height);
+            const QImage with = rendered(b, ratio);
+            const QIcon icon = b->icon();
+            b->setIcon(QIcon());
+            const QImage bare = rendered(b, ratio);
+            b->setIcon(icon);
+            const QRect p = differing(with, bare);
+            ASSERT_FALSE(p.isEmpty());
+            const QRectF face = QRectF(QRectF(b->rect()).adjusted(frame, frame, -frame, -frame).topLeft() * ratio,
+                                       QSizeF(b->width() - 2 * frame, b->height() - 2 * frame) * ratio);
+            EXPECT_TRUE(face.contains(QRectF(p)))
+                << "picture " << p.x() << "," << p.y() << " " << p.width() << "x" << p.height() << " in a face of "
+                << face.height() << " device pixels";
+            EXPECT_EQ(p.height(), std::lround(height * ratio));
+
+            const auto picture_colour = [&](const QColor& c) {
+                return is(c, white) || is(c, outline) || is(c, plate);
+            };
+            const int x = p.left() + int(std::lround(4.5 * p.width() / 42.0));
+            int outline_rows = 0, plate_row = -1;
+            for (int y = p.top(); y <= p.bottom(); ++y) {
+                const QColor c = with.pixelColor(x, y);
+                EXPECT_TRUE(picture_colour(c)) << c.name().toStdString() << " at row " << y;
+                outline_rows += is(c, outline);
+                if (is(c, plate))
+                    plate_row = y;
+            }
+            EXPECT_EQ(outline_rows, 2) << "the plate's outline above and below, one device pixel each";
+            ASSERT_GE(plate_row, 0) << "no plate";
+            // Along the plate's last row of fill: its outline left and right.
+            int outline_columns = 0;
+            for (int across = p.left(); across <= p.right(); ++across) {
+                const QColor c = with.pixelColor(across, plate_row);
+                EXPECT_TRUE(picture_colour(c)) << c.name().toStdString() << " at column " << across;
+                outline_columns += is(c, outline);
+            }
+            EXPECT_EQ(outline_columns, 2);
+        }
+    }
+}
+
+// At 100 % a face is what it always was: the stored picture made smaller by
+// a bitmap icon to the button's icon size, also dimmed while disabled.
+TEST_F(LightPictures, FacesAtOneHundredPercentAreTheStoredPictures)
+{
+    struct Case {
+        std::string picture;
+        QSize size;
+    };
+    std::vector<Case> cases;
+    for (const std::string& n : pictures_art::names())
+        if (n.find("small") != std::string::npos)
+            cases.push_back({n, QSize(46, 30)});
+    for (int type = 1; type <= 3; ++type)
+        cases.push_back({bracket_art::face_name(type), bracket_art::face_size});
+    ASSERT_EQ(cases.size(), 16u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const QIcon was(colours::on_picture_ground(pictures::get(c.picture)));
+        const QIcon now = pictures::icon(c.picture);
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage expected = was.pixmap(c.size, 1.0, mode).toImage();
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_EQ(now.pixmap(c.size, 1.0, mode).toImage(), expected);
+        }
+    }
 }
