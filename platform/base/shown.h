@@ -22,8 +22,8 @@ namespace detail {
 
 class Watch : public QObject {
 public:
-    Watch(QWidget* window, std::function<void()> act, Times times)
-        : QObject(window), window_(window), act_(std::move(act)), times_(times)
+    Watch(QWidget* window, std::function<void()> act, Times times, QObject* context)
+        : QObject(context ? context : window), window_(window), act_(std::move(act)), times_(times)
     {
         window->installEventFilter(this);
     }
@@ -58,7 +58,8 @@ private:
     {
         pending_ = false;
         if (times_ == Times::first) {
-            window_->removeEventFilter(this);
+            if (window_)
+                window_->removeEventFilter(this);
             if (handle_)
                 handle_->removeEventFilter(this);
             deleteLater();
@@ -66,7 +67,7 @@ private:
         act_();
     }
 
-    QWidget* window_;
+    QPointer<QWidget> window_;
     QPointer<QWindow> handle_;
     std::function<void()> act_;
     Times times_;
@@ -77,10 +78,10 @@ private:
 
 // Runs act as the program shows the window (not as the window system shows
 // it again): every time, or the first time only. The watch goes with the
-// window.
-inline void on_show(QWidget* window, std::function<void()> act, Times times)
+// window, or with the context where one is given.
+inline void on_show(QWidget* window, std::function<void()> act, Times times, QObject* context = nullptr)
 {
-    new detail::Watch(window, std::move(act), times);
+    new detail::Watch(window, std::move(act), times, context);
 }
 
 }  // namespace shown
