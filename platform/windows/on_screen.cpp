@@ -137,10 +137,21 @@ QScrollArea* wrap(QWidget* w)
 }
 
 // Sizes the window's client area; cut, its contents scroll.
+// Qt asks the manager for sizes in steps of its scaled pixel (two device
+// pixels at 150 %) from a base of minus one scaled (-2): a manager that keeps
+// to the steps gives an odd client one row more or less than asked. The
+// steps start at the client's own size instead.
+void keep_size_steps(QWidget* w)
+{
+    if (QWindow* handle = w->windowHandle())
+        handle->setBaseSize(w->size());
+}
+
 void set_client(QWidget* w, const QSize& client, const QSize& wanted)
 {
     QScrollArea* area = client == wanted ? scroll_area(w) : wrap(w);
     w->setFixedSize(client);
+    keep_size_steps(w);
     if (area && !qobject_cast<QMainWindow*>(w)) {
         const int top = area->y();
         area->resize(client.width(), client.height() - top);
@@ -188,6 +199,7 @@ public:
         shown::on_show(
             w,
             [this] {
+                keep_size_steps(window_);
                 if (QWindow* handle = window_->windowHandle())
                     connect(handle, &QWindow::screenChanged, this, &Fitting::screen_changed, Qt::UniqueConnection);
             },
@@ -295,6 +307,7 @@ private:
             handle->setMaximumSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
             handle->setMinimumSize(window_->minimumSize());
             handle->setMaximumSize(window_->maximumSize());
+            keep_size_steps(window_);
             handle->resize(f.client);
         }
         if (f.frame != window_->frameGeometry().topLeft())

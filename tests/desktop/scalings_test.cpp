@@ -86,9 +86,15 @@ void expect_fitted(WId id, const QRect& monitor, const QSize& device, const std:
     XSize size;
     const bool fitted = User::until(
         [&] {
+            // One state: the same client before and after the frame is read,
+            // and a frame around that client.
+            const XSize before = x_size(id);
             frame = x_frame(id);
             size = x_size(id);
-            return monitor.contains(frame) && size.client == device && size.least == device && size.most == device;
+            const QSize decoration = frame.size() - size.client;
+            return before.client == size.client && decoration.width() >= 0 && decoration.width() < 40 &&
+                   decoration.height() >= 0 && decoration.height() < 80 && monitor.contains(frame) &&
+                   size.client == device && size.least == device && size.most == device;
         },
         10s);
     EXPECT_TRUE(fitted) << what << ": frame " << text(frame) << " on " << text(monitor) << ", client "
@@ -130,8 +136,8 @@ TEST(TwoScalings, WindowsMovedBetweenMonitorsAreFittedAtEachMonitorsScaling)
             move_window(main, monitor_r.topLeft() + QPoint(300, 100));
             expect_fitted(main, monitor_r, {1524, 1049}, "the main window moved to R, " + std::to_string(round));
             shoot(round == 1 ? "main_moved_to_r" : "main_moved_to_r_again");
-            // Most of its frame beyond L's bottom edge: moved in.
-            move_window(main, {400, 600});
+            // Its middle on L, its bottom beyond L's: moved in.
+            move_window(main, {200, 300});
             expect_fitted(main, monitor_l, {1016, 699},
                           "the main window moved back to L, " + std::to_string(round));
             shoot(round == 1 ? "main_moved_back_to_l" : "main_moved_back_to_l_again");
