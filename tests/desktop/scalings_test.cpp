@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdio>
@@ -65,17 +66,22 @@ XSize x_size(WId id)
     return {{field("Width"), field("Height")}, hint(hints, "minimum"), hint(hints, "maximum")};
 }
 
+// Each monitor's picture, as "NAME_L.png" and "NAME_R.png".
 void shoot(const char* name)
 {
     const QString folder = qEnvironmentVariable("KORVA_SHOTS");
     if (folder.isEmpty())
         return;
-    const QString path = folder + "/" + name + ".png";
-    const bool saved = on_program([&] {
-        // The root window, the whole X screen.
-        return QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    const QStringList saved = on_program([&] {
+        QStringList paths;
+        for (QScreen* s : QGuiApplication::screens()) {
+            const QString path = folder + "/" + name + "_" + s->name() + ".png";
+            if (s->grabWindow(0).save(path))
+                paths << path;
+        }
+        return paths;
     });
-    std::printf("screenshot %s: %s\n", saved ? "saved" : "NOT saved", path.toStdString().c_str());
+    std::printf("screenshots: %s\n", saved.join(", ").toStdString().c_str());
 }
 
 // Once the program has fitted it there: the frame on the monitor, the
