@@ -511,9 +511,10 @@ QRect message_frame_over(QWidget* owner)
 }
 
 // A 1920 x 1080, the primary, and B 1366 x 768 to its right, tops aligned,
-// both at 100 %. With the main window on B, each window it opens opens on B;
-// with the main window across both, its middle on B but most of it on A, a
-// window it opens and a message over it open on A.
+// both at 100 %. With the main window on B, each window it opens opens on B,
+// also where the manager first maps it on A; with the main window across
+// both, its middle on B but most of it on A, a window it opens and a message
+// over it open on A.
 TEST(TwoMonitors, EveryWindowOpensOnTheMonitorThatHoldsMostOfItsOwner)
 {
     const std::vector<QScreen*> monitors = given_monitors();
@@ -580,6 +581,18 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorThatHoldsMostOfItsOwner)
     expect_on(b, &w, "the main window on B");
     const QRect on_b = message_frame_over(&w);
     EXPECT_TRUE(b->availableGeometry().contains(on_b)) << "the message with the main window on B";
+
+    // A manager that maps a new window where it likes (on the monitor of the
+    // pointer, A), its frame the one the program guessed: placed again on B.
+    more_results::show();
+    QWidget* more = more_results::window();
+    ASSERT_TRUE(more);
+    more->move(100, 100);
+    ASSERT_TRUE(eventually([&] { return fitting::placed(more); }, 7000));
+    settle();
+    expect_on(b, more, "more results mapped by the manager on A");
+    more->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Its middle on B (B's rows end at 768), more of it on A: 45 % of its
     // width on A over all its height, on B 55 % over the 568 rows from 200.
