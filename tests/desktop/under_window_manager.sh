@@ -29,10 +29,16 @@ done
 work="$(mktemp -d)"
 pids=()
 # What this started, the binary, the manager and its bus before the server
-# they use.
+# they use. One that does not end within five seconds of being asked (kwin_x11
+# takes a minute) is killed.
 stop_started() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null
+    for _ in $(seq 50); do
+      kill -0 "${pids[i]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "${pids[i]}" 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
   pids=()
@@ -103,7 +109,9 @@ start_desktop() {
       # xfwm4 reads its settings from xfconfd, which a session bus starts, and
       # mutter (GNOME's manager, as an X11 one) and kwin_x11 want a bus too; the bus is
       # the manager's alone, and no accessibility bus comes with it.
-      dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
+      # Its output, and that of the services it starts (which may outlive it a
+      # while), goes to its log, not to the test's.
+      dbus-daemon --session --nofork --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
       pids+=($!)
       poll 20 test -s "$work/bus" || fail "the session bus for $manager did not start"
       local command=(xfwm4 --compositor=off)
