@@ -242,12 +242,10 @@ void show()
         g_window = new DetailedResult(controls::find_widget("korva_g."));
         // Created in the middle of its owner's monitor, by its own size.
         const QSize size = g_window->size();
-        on_screen::place(
-            g_window, g_window->parentWidget(), [size](const on_screen::Around& around, const QSize&) {
-                const QRect& s = around.monitor;
-                return QPoint(s.left() + static_cast<int>(std::nearbyint((s.width() - size.width()) / 2.0)),
-                              s.top() + static_cast<int>(std::nearbyint((s.height() - size.height()) / 2.0)));
-            });
+        on_screen::place(g_window, g_window->parentWidget(),
+                         [size](const on_screen::Around& around, const QSize&) {
+                             return on_screen::centred(around.monitor, size);
+                         });
     }
     g_window->show();
     g_window->raise();

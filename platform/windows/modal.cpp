@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QFileDialog>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
+#include "platform/base/shown.h"
 #include "platform/windows/activation.h"
 #include "platform/windows/modality.h"
 #include "platform/windows/on_screen.h"
@@ -21,31 +21,23 @@ namespace {
 // the owner's middle; it opens on the monitor that holds most of the owner,
 // as every window of the program does. The dialog's own showing (which sizes
 // a message box and places it) runs first, then the move, before it is mapped.
-class OntoOwnersMonitor : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show || e->spontaneous())
-            return false;
-        auto* dialog = static_cast<QWidget*>(o);
-        dialog->removeEventFilter(this);
-        static_cast<QObject*>(dialog)->event(e);
-        on_screen::onto_owners_monitor(dialog,
-                                       dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr);
-        deleteLater();
-        return true;
-    }
-};
+void onto_owners_monitor_when_shown(QWidget* modal)
+{
+    shown::on_show(
+        modal,
+        [modal] {
+            on_screen::onto_owners_monitor(modal,
+                                           modal->parentWidget() ? modal->parentWidget()->window() : nullptr);
+        },
+        shown::Times::first);
+}
 
 // A modal joins the running ones; the first one notes the window it stands
 // over, which has the keyboard again once the last one has ended.
 void enter(QWidget* modal)
 {
     if (!modal->isVisible())
-        modal->installEventFilter(new OntoOwnersMonitor(modal));
+        onto_owners_monitor_when_shown(modal);
     if (!open())
         activation::modal_opened(modal->parentWidget());
     join(modal);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/shown.h"
 #include "platform/windows/geometry.h"
 
 namespace on_screen {
@@ -22,7 +23,9 @@ namespace on_screen {
 namespace {
 
 constexpr const char* area_name = "fitting_area";
-constexpr const char* fitting_name = "fitting";
+// The window's fitting while its placing runs, and after.
+constexpr const char* placing_name = "placing";
+constexpr const char* fitted_name = "fitted";
 
 // A title bar and thin borders, somewhat larger than most managers draw
 // them: a window placed with it before its frame is known fits with its own.
@@ -47,6 +50,15 @@ int menu_bar_height(const QWidget* w)
         if (bar->y() == 0 && !bar->isHidden())
             top = std::max(top, bar->height());
     return top;
+}
+
+// The scroll area that holds the window's contents, once it was cut; else null.
+QScrollArea* scroll_area(const QWidget* window)
+{
+    for (QScrollArea* a : window->findChildren<QScrollArea*>(area_name))
+        if (a->window() == window)
+            return a;
+    return nullptr;
 }
 
 QScrollArea* new_area(QWidget* parent)
@@ -125,10 +137,21 @@ QScrollArea* wrap(QWidget* w)
 }
 
 // Sizes the window's client area; cut, its contents scroll.
+// Qt asks the manager for sizes in steps of its scaled pixel (two device
+// pixels at 150 %) from a base of minus one scaled (-2): a manager that keeps
+// to the steps gives an odd client one row more or less than asked. The
+// steps start at the client's own size instead.
+void keep_size_steps(QWidget* w)
+{
+    if (QWindow* handle = w->windowHandle())
+        handle->setBaseSize(w->size());
+}
+
 void set_client(QWidget* w, const QSize& client, const QSize& wanted)
 {
     QScrollArea* area = client == wanted ? scroll_area(w) : wrap(w);
     w->setFixedSize(client);
+    keep_size_steps(w);
     if (area && !qobject_cast<QMainWindow*>(w)) {
         const int top = area->y();
         area->resize(client.width(), client.height() - top);
@@ -159,16 +182,28 @@ void move_frame(QWidget* w, const QPoint& frame)
         handle->setFramePosition(frame);
 }
 
-// Keeps what a window wants, places it, and places it once more when its
-// first frame calls for it.
+// Qt's pixels of the monitor as the device shows them.
+geometry::Scaling scaling_of(const QScreen* s) { return {s->geometry().topLeft(), s->devicePixelRatio()}; }
+
+// Keeps what a window wants, places it, places it once more when its first
+// frame calls for it, and fits it again on a monitor of another scaling.
 class Fitting : public QObject {
 public:
     Fitting(QWidget* w, const QWidget* owner, Placement placement)
         : QObject(w), window_(w), owner_(owner), placement_(placement), wanted_(w->size())
     {
-        setObjectName(fitting_name);
+        setObjectName(placing_name);
         w->installEventFilter(this);
-        QTimer::singleShot(framing_ms, this, [this] { stop(); });
+        QTimer::singleShot(framing_ms, this, [this] { placed(); });
+        // The handle that reports the window's monitor is made as it is shown.
+        shown::on_show(
+            w,
+            [this] {
+                keep_size_steps(window_);
+                if (QWindow* handle = window_->windowHandle())
+                    connect(handle, &QWindow::screenChanged, this, &Fitting::screen_changed, Qt::UniqueConnection);
+            },
+            shown::Times::every, this);
     }
 
     // Placed with a guessed decoration, the window is placed again with its
@@ -183,15 +218,16 @@ public:
             window_->move(placement_({owner_ ? owner_->frameGeometry() : QRect(), QRect()}, frame));
             return;
         }
+        ratio_ = s->devicePixelRatio();
         const QRect area = s->availableGeometry();
         const Around around{owner_ ? owner_->frameGeometry() : area, s->geometry()};
-        const geometry::Scaling scaling{s->geometry().topLeft(), s->devicePixelRatio()};
-        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
-        geometry::Fit f = geometry::fit(QRect(placement_(around, frame), frame), decoration, area, bar, scaling);
+        const int bar = scroll_bar();
+        geometry::Fit f =
+            geometry::fit(QRect(placement_(around, frame), frame), decoration, area, bar, scaling_of(s));
         // A window cut to the area is placed by the frame it has then.
         const QSize fitted = f.client.grownBy(decoration);
         if (fitted != frame)
-            f = geometry::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling);
+            f = geometry::fit(QRect(placement_(around, fitted), fitted), decoration, area, bar, scaling_of(s));
         set_client(window_, f.client, wanted_);
         move_frame(window_, f.frame);
     }
@@ -203,13 +239,10 @@ public:
         if (!s)
             return false;
         const QRect frame = window_->frameGeometry();
-        const int bar = window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
-        const geometry::Fit f = geometry::fit(frame, decoration_of(window_), s->availableGeometry(), bar,
-                                              {s->geometry().topLeft(), s->devicePixelRatio()});
+        const geometry::Fit f =
+            geometry::fit(frame, decoration_of(window_), s->availableGeometry(), scroll_bar(), scaling_of(s));
         return f.frame == frame.topLeft() && f.client == window_->size();
     }
-
-    bool stopped() const { return stopped_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -224,18 +257,61 @@ protected:
     }
 
 private:
+    int scroll_bar() const { return window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_); }
+
+    // A frame that came off the area is placed again whatever its
+    // decoration: a manager may put a new window where it likes (on the
+    // monitor of the pointer), the place it was given notwithstanding.
     void framed_now()
     {
         const QMargins own = decoration_of(window_);
-        if (own != decoration_ && (guessed_ || window_->size() != wanted_ || !lies_in_area()))
+        if ((own != decoration_ && (guessed_ || window_->size() != wanted_)) || !lies_in_area())
             apply(own, false);
-        stop();
+        placed();
     }
 
-    void stop()
+    void placed()
     {
-        stopped_ = true;
+        setObjectName(fitted_name);
         window_->removeEventFilter(this);
+    }
+
+    // Qt keeps the window's device pixels as they were on the monitor it
+    // left and shows them at the new one's scaling: on a monitor of another
+    // scaling the window is fitted again, as it would have been had it
+    // opened there, its frame where it is now (moved in as little as it
+    // needs). Once Qt has taken in the move.
+    void screen_changed()
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { refit(); }, Qt::QueuedConnection);
+    }
+
+    void refit()
+    {
+        QScreen* s = window_->screen();
+        if (!s || !window_->isVisible() || s->devicePixelRatio() == ratio_)
+            return;
+        ratio_ = s->devicePixelRatio();
+        if (framed(window_))
+            decoration_ = decoration_of(window_);
+        const QSize frame = wanted_.grownBy(decoration_);
+        const geometry::Fit f = geometry::fit(QRect(window_->frameGeometry().topLeft(), frame), decoration_,
+                                              s->availableGeometry(), scroll_bar(), scaling_of(s));
+        set_client(window_, f.client, wanted_);
+        // Its size as it stands is Qt's of the old device pixels, and the
+        // limits the manager holds are in them too.
+        window_->resize(f.client);
+        if (QWindow* handle = window_->windowHandle()) {
+            handle->setMinimumSize({});
+            handle->setMaximumSize({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX});
+            handle->setMinimumSize(window_->minimumSize());
+            handle->setMaximumSize(window_->maximumSize());
+            keep_size_steps(window_);
+            handle->resize(f.client);
+        }
+        if (f.frame != window_->frameGeometry().topLeft())
+            move_frame(window_, f.frame);
     }
 
     QWidget* window_;
@@ -243,9 +319,9 @@ private:
     Placement placement_;
     QSize wanted_;
     QMargins decoration_;
+    double ratio_ = 0;  // the scaling it was fitted at
     bool guessed_ = false;
     bool framing_ = false;  // the first frame came
-    bool stopped_ = false;
 };
 
 }  // namespace
@@ -269,8 +345,9 @@ Placement staggered(double left_fraction)
 void place(QWidget* window, const QWidget* owner, const Placement& placement)
 {
     // A window placed again (shown anew under the same name) is placed as new.
-    for (QObject* old : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
-        delete old;
+    for (QObject* old : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<Fitting*>(old))
+            delete old;
     auto* fitting = new Fitting(window, owner, placement);
     // The decoration of its owner as it stands: none, before that is shown.
     if (owner)
@@ -297,22 +374,6 @@ void onto_owners_monitor(QWidget* window, const QWidget* owner)
         return;
     const QRect over(centred(owner->frameGeometry(), frame.size()), frame.size());
     window->move(geometry::fit(over, decoration, area, 0, scaling).frame);
-}
-
-bool in_place(const QWidget* window)
-{
-    for (const QObject* f : window->findChildren<QObject*>(fitting_name, Qt::FindDirectChildrenOnly))
-        if (!static_cast<const Fitting*>(f)->stopped())
-            return false;
-    return true;
-}
-
-QScrollArea* scroll_area(const QWidget* window)
-{
-    for (QScrollArea* a : window->findChildren<QScrollArea*>(area_name))
-        if (a->window() == window)
-            return a;
-    return nullptr;
 }
 
 }  // namespace on_screen

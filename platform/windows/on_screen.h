@@ -14,6 +14,16 @@
 // one, else only where its frame no longer lies in the area or the window was
 // cut. A window is placed before it is shown: a window manager puts the frame
 // of a window mapped at a place the program gave just there.
+//
+// A placed window moved to a monitor of another scaling (by the user or the
+// manager) is fitted again there from the size it wants, as if it had opened
+// there, its frame moved into that monitor's area as little as it needs.
+//
+// What a test looks for: while the window's placing runs it has a direct
+// child object named "placing" (named "fitted" once its first frame came
+// and it was placed again where that called for it, or the while for that
+// has passed); its contents, once cut, lie in a QScrollArea named
+// "fitting_area".
 #pragma once
 
 #include <QPoint>
@@ -21,7 +31,6 @@
 #include <QSize>
 #include <functional>
 
-class QScrollArea;
 class QWidget;
 
 namespace on_screen {
@@ -52,14 +61,5 @@ void place(QWidget* window, const QWidget* owner, const Placement& placement);
 // the owner and into its available area, centred on the owner, before it is
 // mapped. Only its place changes.
 void onto_owners_monitor(QWidget* window, const QWidget* owner);
-
-// The window's placing is done: its first frame came and, where that called
-// for it, the window was placed again with it (or the while for that has
-// passed). Qt reports the new place at once; the manager moves the frame
-// there a moment later.
-bool in_place(const QWidget* window);
-
-// The scroll area that holds the window's contents, once it was cut; else null.
-QScrollArea* scroll_area(const QWidget* window);
 
 }  // namespace on_screen

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/shown.h"
+
 namespace window_system {
 
 namespace {
@@ -288,33 +290,24 @@ void watch_once()
     xcb_flush(c);
 }
 
-class TaskBarState : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    // A window is created before its show event and mapped after it: the
-    // state set then is the one the window manager reads when it maps it.
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() != QEvent::Show || e->spontaneous())
-            return false;
-        xcb_connection_t* c = connection();
-        const xcb_window_t id = native_id(static_cast<QWidget*>(o));
-        if (!c || id == XCB_WINDOW_NONE)
-            return false;
-        const xcb_atom_t state = atom(c, "_NET_WM_STATE");
-        const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
-        std::vector<uint32_t> states = values_of(c, id, state);
-        if (!holds(states, skip)) {
-            states.push_back(skip);
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                                static_cast<uint32_t>(states.size()), states.data());
-            xcb_flush(c);
-        }
-        return false;
+// A window is created before its show event and mapped after it: the state
+// set then is the one the window manager reads when it maps it.
+void skip_task_bar(QWidget* w)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t id = native_id(w);
+    if (!c || id == XCB_WINDOW_NONE)
+        return;
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    std::vector<uint32_t> states = values_of(c, id, state);
+    if (!holds(states, skip)) {
+        states.push_back(skip);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(states.size()), states.data());
+        xcb_flush(c);
     }
-};
+}
 
 }  // namespace
 
@@ -404,10 +397,8 @@ bool rolled_up(const QWidget* window)
 
 void keep_out_of_task_bar(QWidget* window)
 {
-    static TaskBarState* state = nullptr;
-    if (!state)
-        state = new TaskBarState(qApp);
-    window->installEventFilter(state);
+    shown::on_show(
+        window, [window] { skip_task_bar(window); }, shown::Times::every);
 }
 
 Fed::Fed()

@@ -29,8 +29,8 @@
 #include "mainwin/korva_g.h"
 #include "mainwin/program.h"
 #include "platform/controls/controls_qt.h"
-#include "platform/windows/on_screen.h"
 #include "tests/common/case_fixture.h"
+#include "tests/common/fitting.h"
 #include "tests/desktop/x_frames.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
@@ -481,18 +481,18 @@ bool User::started()
     // once: a click before the manager has moved the frame there (as X
     // tells it) may land on the frame.
     const bool placed =
-        shown && until(
-                     [] {
-                         const auto [in_place, frame, ratio, id] = on_program([] {
-                             KorvaG* w = KorvaG::instance();
-                             return std::tuple(on_screen::in_place(w), w->frameGeometry(), w->devicePixelRatioF(),
-                                               w->winId());
-                         });
-                         const QRect x = x_frame(id);
-                         const QPoint asked = (QPointF(frame.topLeft()) * ratio).toPoint();
-                         return in_place && !x.isEmpty() && (x.topLeft() - asked).manhattanLength() <= 2;
-                     },
-                     20s);
+        shown &&
+        until(
+            [] {
+                const auto [in_place, frame, ratio, id] = on_program([] {
+                    KorvaG* w = KorvaG::instance();
+                    return std::tuple(fitting::placed(w), w->frameGeometry(), w->devicePixelRatioF(), w->winId());
+                });
+                const QRect x = x_frame(id);
+                const QPoint asked = (QPointF(frame.topLeft()) * ratio).toPoint();
+                return in_place && !x.isEmpty() && (x.topLeft() - asked).manhattanLength() <= 2;
+            },
+            20s);
     EXPECT_TRUE(!shown || placed) << "the main window did not reach its place";
     return placed && active("korva_g");
 }

@@ -6,7 +6,7 @@
 # A display lost while the desktop starts (its server gone, or another server
 # on its number) is replaced by a fresh server, and the runner says so.
 #
-#   under_window_manager.sh openbox|xfwm4|mutter BINARY [ARGUMENTS...]
+#   under_window_manager.sh openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]
 #
 # The screen is 1920 x 1080 pixels, or the size in KORVA_SCREEN ("1366x768").
 set -uo pipefail
@@ -16,9 +16,10 @@ case "$manager" in
   openbox) wm_name="Openbox" ;;
   xfwm4) wm_name="Xfwm4" ;;
   mutter) wm_name="Mutter" ;;
-  *) echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2 ;;
+  kwin_x11) wm_name="KWin" ;;
+  *) echo "usage: $0 openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
 esac
-[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter BINARY [ARGUMENTS...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2; }
 tools=(Xvfb xprop xmessage xdotool "$manager")
 [ "$manager" != openbox ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
@@ -28,10 +29,16 @@ done
 work="$(mktemp -d)"
 pids=()
 # What this started, the binary, the manager and its bus before the server
-# they use.
+# they use. One that does not end within five seconds of being asked (kwin_x11
+# takes a minute) is killed.
 stop_started() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill "${pids[i]}" 2>/dev/null
+    for _ in $(seq 50); do
+      kill -0 "${pids[i]}" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "${pids[i]}" 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
   pids=()
@@ -100,13 +107,18 @@ start_desktop() {
       ;;
     *)
       # xfwm4 reads its settings from xfconfd, which a session bus starts, and
-      # mutter (GNOME's manager, as an X11 one) wants a bus too; the bus is
+      # mutter (GNOME's manager, as an X11 one) and kwin_x11 want a bus too; the bus is
       # the manager's alone, and no accessibility bus comes with it.
-      dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/dbus.log" &
+      # Its output, and that of the services it starts (which may outlive it a
+      # while), goes to its log, not to the test's.
+      dbus-daemon --session --nofork --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
       pids+=($!)
       poll 20 test -s "$work/bus" || fail "the session bus for $manager did not start"
       local command=(xfwm4 --compositor=off)
       [ "$manager" = mutter ] && command=(mutter --x11 --replace --sm-disable)
+      # KDE's manager as an X11 one (a Qt program: the scaling is the test's
+      # program's, not its), without compositing on the virtual screen.
+      [ "$manager" = kwin_x11 ] && command=(env -u QT_SCREEN_SCALE_FACTORS -u QT_SCALE_FACTOR KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace)
       DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$work/bus")" NO_AT_BRIDGE=1 \
         "${command[@]}" >"$work/$manager.log" 2>&1 &
       pids+=($!)

@@ -6,26 +6,43 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "dialogs/bracket_window.h"
+#include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
+#include "display/chart.h"
+#include "display/more_results.h"
 #include "engine/state.h"
+#include "files/database_window.h"
+#include "mainwin/info_popups.h"
 #include "mainwin/korva_g.h"
+#include "mainwin/menus.h"
 #include "mainwin/program.h"
 #include "platform/base/units.h"
 #include "platform/windows/geometry.h"
+#include "platform/windows/modal.h"
 #include "platform/windows/on_screen.h"
 #include "platform/windows/owned_window.h"
+#include "tests/common/fitting.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
 
@@ -182,6 +199,71 @@ TEST(ScreenFit, FractionalScalingsToTheLastDevicePixel)
               geometry::fit(wanted, {1, 19, 1, 1}, {0, 0, 1093, 614}, 16));
 }
 
+// Every fit at a fractional scaling lies inside the device's area, however
+// the device's pixels round to Qt's. Each case is a monitor (its origin), an
+// available area and a decoration in device pixels, turned into Qt's as Qt
+// turns them (a length over the ratio and a position from the monitor's
+// origin, each rounded to the nearest), and a wanted frame of Qt's; the
+// frame the device then shows (its corner at origin + (x - origin) x ratio,
+// the client at its length x ratio, each rounded, within the device's own
+// decoration) must lie in the device's area. Across, the window is also cut
+// down, which gives it a scroll bar's width more across.
+TEST(ScreenFit, EveryFitAtAFractionalScalingLiesInsideTheDevicesArea)
+{
+    const auto to_qt = [](int device, double r) { return qRound(device / r); };
+    const auto to_device = [](int qt, double r) { return qRound(qt * r); };
+    struct Edges {
+        int before, after;  // the decoration, device pixels
+    };
+    const Edges decorations[] = {{0, 0}, {1, 1}, {3, 3}, {5, 5}, {0, 37}, {29, 5}, {23, 4}};
+    long fits = 0, cut = 0;
+    for (const double r : {1.25, 1.5, 1.75}) {
+        for (const int origin : {0, 1366}) {
+            for (const int panel : {0, 1, 2, 3, 25, 37}) {
+                for (const int length : {768, 767, 1079, 1080}) {
+                    const int area_start = origin + panel;  // the device's
+                    const int area_length = length - panel;
+                    const int area_end = area_start + area_length;
+                    const int qt_start = origin + to_qt(panel, r);
+                    const int qt_length = to_qt(area_length, r);
+                    for (const Edges& d : decorations) {
+                        const int qt_before = to_qt(d.before, r), qt_after = to_qt(d.after, r);
+                        const int room = qt_length - qt_before - qt_after;  // Qt's client room
+                        for (int client = room - 6; client <= room + 6; ++client) {
+                            for (int at = qt_start - 8; at <= qt_start + qt_length - client + 8; at += 3) {
+                                // Down the window fits, or it is cut.
+                                for (const int high : {400, 2000}) {
+                                    const QRect area(qt_start, 0, qt_length, 700);
+                                    const QMargins qt_decoration(qt_before, 0, qt_after, 0);
+                                    const QRect wanted(at, 50, client + qt_before + qt_after, high);
+                                    const geometry::Fit f =
+                                        geometry::fit(wanted, qt_decoration, area, 16, {{origin, 0}, r});
+                                    ++fits;
+                                    const int start = origin + to_device(f.frame.x() - origin, r);
+                                    const int end = start + d.before + to_device(f.client.width(), r) + d.after;
+                                    if (f.client.width() < client)
+                                        ++cut;
+                                    if (start < area_start || end > area_end) {
+                                        ADD_FAILURE() << "ratio " << r << ", origin " << origin << ", area "
+                                                      << area_start << " to " << area_end << ", decoration "
+                                                      << d.before << "+" << d.after << ", wanted " << at << " + "
+                                                      << client << ": frame " << start << " to " << end;
+                                        return;
+                                    }
+                                    EXPECT_GE(f.frame.y(), 0);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The cases reach frames cut as well as whole ones.
+    EXPECT_GT(cut, fits / 10);
+    std::printf("%ld fits, %ld cut\n", fits, cut);
+}
+
 // The monitor a window opens on: the one that holds most of its owner.
 TEST(ScreenFit, TheMonitorThatHoldsMostOfTheOwner)
 {
@@ -227,7 +309,7 @@ QRect on_screen_rect(const QWidget* w) { return {w->mapToGlobal(QPoint(0, 0)), w
 // How many there are.
 int expect_every_control_within_reach(QWidget* window, const QRect& area)
 {
-    QScrollArea* scroll = on_screen::scroll_area(window);
+    QScrollArea* scroll = fitting::scroll_area(window);
     const QWidget* shown = scroll ? scroll->viewport() : window;
     int controls = 0;
     for (QWidget* c : window->findChildren<QWidget*>()) {
@@ -294,7 +376,7 @@ TEST(OnScreen, AWindowTallerThanTheScreenKeepsItsMenuBarAndScrollsTheRest)
     settle();
 
     EXPECT_TRUE(area.contains(w.frameGeometry()));
-    QScrollArea* scroll = on_screen::scroll_area(&w);
+    QScrollArea* scroll = fitting::scroll_area(&w);
     ASSERT_TRUE(scroll);
     EXPECT_EQ(bar->parentWidget(), &w);
     EXPECT_EQ(bar->geometry(), QRect(0, 0, 300, 24));
@@ -339,15 +421,15 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
     // Cut, the window shows part of its client area; the menu bar stays.
     const QSize wanted(units::px(15360 - 120), units::px(10944 - 345 - 120));
     if (w.frameGeometry().height() - w.height() + wanted.height() > area.height()) {
-        ASSERT_TRUE(on_screen::scroll_area(&w));
-        EXPECT_GT(on_screen::scroll_area(&w)->verticalScrollBar()->maximum(), 0);
+        ASSERT_TRUE(fitting::scroll_area(&w));
+        EXPECT_GT(fitting::scroll_area(&w)->verticalScrollBar()->maximum(), 0);
     }
     EXPECT_GT(expect_every_control_within_reach(&w, area), 40);
 
     // The default girder is a built-up T.
     ASSERT_EQ(girder_profile.girder_type, 3);
     auto* button = qobject_cast<QPushButton*>(found(w.control("cmdpic_gird"), "cmdpic_gird"));
-    if (QScrollArea* scroll = on_screen::scroll_area(&w))
+    if (QScrollArea* scroll = fitting::scroll_area(&w))
         scroll->ensureWidgetVisible(button, 0, 0);
     QTest::mouseClick(button, Qt::LeftButton);
     OwnedWindow* d = owned::find("girdertb");
@@ -363,11 +445,224 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
     // The option at the bottom, scrolled to where the window is cut, takes a
     // click as the user gives it there.
     auto* no = qobject_cast<QAbstractButton*>(found(d->findChild<QWidget*>("oclassno"), "oclassno"));
-    if (QScrollArea* scroll = on_screen::scroll_area(d))
+    if (QScrollArea* scroll = fitting::scroll_area(d))
         scroll->ensureWidgetVisible(no, 0, 0);
     EXPECT_TRUE(area.contains(on_screen_rect(no)));
     QTest::mouseClick(no, Qt::LeftButton);
     EXPECT_TRUE(no->isChecked());
+    owned::close_all_quietly();
+}
+
+// ---- Two monitors (tests/gui/CMakeLists.txt gives them) ----
+
+// The monitors the registration gives, as Qt sees them, or a skip in a run
+// with one screen; KORVA_EXPECT_MONITORS names their count, so that a
+// configuration that did not take fails.
+std::vector<QScreen*> given_monitors()
+{
+    const int expected = qEnvironmentVariableIntValue("KORVA_EXPECT_MONITORS");
+    if (expected == 0)
+        return {};
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    EXPECT_EQ(screens.size(), expected);
+    return {screens.begin(), screens.end()};
+}
+
+// Until it holds, the events running meanwhile; false after the while.
+bool eventually(const std::function<bool()>& holds, int ms = 5000) { return QTest::qWaitFor(holds, ms); }
+
+// The window's frame moved there by the program, as the manager or the user
+// moves it, once its placing is done (moved then, it is not placed anew) and
+// until Qt has it on that monitor.
+void move_frame_to(QWidget& w, QPoint corner, const QScreen* monitor)
+{
+    ASSERT_TRUE(eventually([&] { return fitting::placed(&w); }, 7000)) << "placing";
+    w.move(corner);
+    ASSERT_TRUE(eventually([&] { return w.screen() == monitor; })) << "on " << monitor->name().toStdString();
+    settle();
+}
+
+// A frame on the monitor, the whole of it in its available area.
+void expect_on(const QScreen* monitor, const QWidget* w, const char* what)
+{
+    const QRect f = w->frameGeometry();
+    EXPECT_TRUE(monitor->availableGeometry().contains(f))
+        << what << ": frame " << f.x() << "," << f.y() << " " << f.width() << "x" << f.height() << " not on "
+        << monitor->name().toStdString();
+}
+
+// A message over the window, run as the program runs its modals; where its
+// frame was while it stood open.
+QRect message_frame_over(QWidget* owner)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, "KORVA-G", " Lg >= 50 ", QMessageBox::Ok, owner);
+    QRect frame;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m == box && box->isVisible()) {
+            frame = box->frameGeometry();
+            box->accept();
+        }
+    });
+    poll.start(10);
+    QTimer::singleShot(5000, box, [box] { box->reject(); });
+    modal::exec(box);
+    return frame;
+}
+
+// A 1920 x 1080, the primary, and B 1366 x 768 to its right, tops aligned,
+// both at 100 %. With the main window on B, each window it opens opens on B,
+// also where the manager first maps it on A; with the main window across
+// both, its middle on B but most of it on A, a window it opens and a message
+// over it open on A.
+TEST(TwoMonitors, EveryWindowOpensOnTheMonitorThatHoldsMostOfItsOwner)
+{
+    const std::vector<QScreen*> monitors = given_monitors();
+    if (monitors.empty())
+        GTEST_SKIP() << "runs on the two monitors of its registration";
+    ASSERT_EQ(monitors.size(), 2u);
+    QScreen* a = monitors[0];
+    QScreen* b = monitors[1];
+    ASSERT_EQ(QGuiApplication::primaryScreen(), a);
+    ASSERT_EQ(a->geometry(), QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(b->geometry(), QRect(1920, 0, 1366, 768));
+
+    Program p(delivered_dummy());
+    KorvaG& w = *p.window;
+    menus::install_window_commands(w);
+    program::show_main_window(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    settle();
+    expect_on(a, &w, "the main window at the start");
+
+    struct Opened {
+        const char* what;
+        std::function<QWidget*()> open;
+    };
+    const Opened windows[] = {
+        {"the girder dialog", [] { return dialogs::show_profile_dialog(*dialogs::girder_dialog(3)); }},
+        {"the bracket guideline",
+         [] {
+             bracket_window::show();
+             return bracket_window::window();
+         }},
+        {"the database",
+         [] {
+             database_window::show();
+             return database_window::window();
+         }},
+        {"more results",
+         [] {
+             more_results::show();
+             return more_results::window();
+         }},
+        {"the chart",
+         [] {
+             usage_chart::show();
+             return usage_chart::window();
+         }},
+        {"a pop-up", [&] { return info_popups::show(w, info_popups::Popup::stress); }},
+    };
+    const auto expect_every_window_on = [&](const QScreen* monitor, const std::string& where) {
+        for (const Opened& o : windows) {
+            QPointer<QWidget> opened = o.open();
+            ASSERT_TRUE(opened) << o.what;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(opened)) << o.what;
+            settle();
+            expect_on(monitor, opened, (std::string(o.what) + where).c_str());
+            opened->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    move_frame_to(w, b->geometry().topLeft() + QPoint(60, 10), b);
+    expect_on(b, &w, "the main window moved");
+    expect_every_window_on(b, " with the main window on B");
+    expect_on(b, &w, "the main window on B");
+    const QRect on_b = message_frame_over(&w);
+    EXPECT_TRUE(b->availableGeometry().contains(on_b)) << "the message with the main window on B";
+
+    // A manager that maps a new window where it likes (on the monitor of the
+    // pointer, A), its frame the one the program guessed: placed again on B.
+    more_results::show();
+    QWidget* more = more_results::window();
+    ASSERT_TRUE(more);
+    more->move(100, 100);
+    ASSERT_TRUE(eventually([&] { return fitting::placed(more); }, 7000));
+    settle();
+    expect_on(b, more, "more results mapped by the manager on A");
+    more->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Its middle on B (B's rows end at 768), more of it on A: 45 % of its
+    // width on A over all its height, on B 55 % over the 568 rows from 200.
+    const QSize frame = w.frameGeometry().size();
+    ASSERT_LT(frame.height(), 768 - 200 + frame.height() / 2);
+    move_frame_to(w, {1920 - frame.width() * 45 / 100, 200}, b);
+    EXPECT_EQ(geometry::holding_most(w.frameGeometry(), {a->geometry(), b->geometry()}), 0);
+    const QRect across = message_frame_over(&w);
+    EXPECT_TRUE(a->availableGeometry().contains(across))
+        << "the message over the main window across: " << across.x() << "," << across.y() << " " << across.width()
+        << "x" << across.height();
+    expect_every_window_on(a, " with the main window across, most of it on A");
+    owned::close_all_quietly();
+}
+
+// L 1920 x 1080 at 100 %, the primary, and R 1366 x 768 at 125 % to its right
+// (Qt's 1093 x 614, 768 / 1.25 = 614.4). The main window (1016 x 699 wanted)
+// fits on L; moved to R it is fitted there again as if it had opened there:
+// cut to R's height, its contents scrolled to every control, the frame in R's
+// area; moved back it is whole again on L. The T
+// girder dialog (392 x 583) moved to R with its frame's bottom beyond R's is
+// moved in.
+TEST(TwoScalings, AWindowMovedToAMonitorOfAnotherScalingIsFittedThereAgain)
+{
+    const std::vector<QScreen*> monitors = given_monitors();
+    if (monitors.empty())
+        GTEST_SKIP() << "runs on the two monitors of its registration";
+    ASSERT_EQ(monitors.size(), 2u);
+    QScreen* l = monitors[0];
+    QScreen* r = monitors[1];
+    ASSERT_EQ(l->geometry(), QRect(0, 0, 1920, 1080));
+    ASSERT_EQ(l->devicePixelRatio(), 1.0);
+    ASSERT_EQ(r->geometry(), QRect(1920, 0, 1093, 614));
+    ASSERT_EQ(r->devicePixelRatio(), 1.25);
+
+    Program p(delivered_dummy());
+    KorvaG& w = *p.window;
+    program::show_main_window(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    settle();
+    const QSize wanted(units::px(15360 - 120), units::px(10944 - 345 - 120));
+    ASSERT_EQ(wanted, QSize(1016, 699));
+    expect_on(l, &w, "the main window on L");
+    EXPECT_EQ(w.size(), wanted);
+
+    move_frame_to(w, r->geometry().topLeft() + QPoint(20, 0), r);
+    ASSERT_TRUE(eventually([&] { return fitting::scroll_area(&w); })) << "the main window cut on R";
+    expect_on(r, &w, "the main window moved to R");
+    EXPECT_LT(w.height(), wanted.height());
+    EXPECT_GT(fitting::scroll_area(&w)->verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(expect_every_control_within_reach(&w, r->availableGeometry()), 40);
+
+    move_frame_to(w, {200, 100}, l);
+    EXPECT_TRUE(eventually([&] { return w.size() == wanted; })) << "the main window whole again on L";
+    expect_on(l, &w, "the main window moved back to L");
+    EXPECT_EQ(fitting::scroll_area(&w)->verticalScrollBar()->maximum(), 0);
+
+    // The dialog opens on L with the main window; moved onto R, 100 rows
+    // down, 603 high in R's 614.
+    auto* button = qobject_cast<QPushButton*>(found(w.control("cmdpic_gird"), "cmdpic_gird"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    OwnedWindow* d = owned::find("girdertb");
+    ASSERT_TRUE(d);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    settle();
+    expect_on(l, d, "the girder dialog on L");
+    move_frame_to(*d, r->geometry().topLeft() + QPoint(200, 100), r);
+    EXPECT_TRUE(eventually([&] { return r->availableGeometry().contains(d->frameGeometry()); }))
+        << "the girder dialog moved to R";
+    EXPECT_EQ(expect_every_control_within_reach(d, r->availableGeometry()), 7);
     owned::close_all_quietly();
 }
 
