@@ -455,16 +455,14 @@ TEST(OnScreen, TheMainWindowAndTheGirderDialogLieOnTheScreenWithEveryControlWith
 
 // ---- Two monitors (tests/gui/CMakeLists.txt gives them) ----
 
-// The monitors the registration gives, as Qt sees them, or a skip in a run
-// with one screen; KORVA_EXPECT_MONITORS names their count, so that a
-// configuration that did not take fails.
+// The monitors the registration gives, as Qt sees them (the runs on one
+// screen leave these tests out); KORVA_EXPECT_MONITORS names their count, so
+// that a configuration that did not take fails.
 std::vector<QScreen*> given_monitors()
 {
     const int expected = qEnvironmentVariableIntValue("KORVA_EXPECT_MONITORS");
-    if (expected == 0)
-        return {};
     const QList<QScreen*> screens = QGuiApplication::screens();
-    EXPECT_EQ(screens.size(), expected);
+    EXPECT_EQ(screens.size(), expected) << "runs on the monitors its registration names";
     return {screens.begin(), screens.end()};
 }
 
@@ -518,8 +516,6 @@ QRect message_frame_over(QWidget* owner)
 TEST(TwoMonitors, EveryWindowOpensOnTheMonitorThatHoldsMostOfItsOwner)
 {
     const std::vector<QScreen*> monitors = given_monitors();
-    if (monitors.empty())
-        GTEST_SKIP() << "runs on the two monitors of its registration";
     ASSERT_EQ(monitors.size(), 2u);
     QScreen* a = monitors[0];
     QScreen* b = monitors[1];
@@ -618,8 +614,6 @@ TEST(TwoMonitors, EveryWindowOpensOnTheMonitorThatHoldsMostOfItsOwner)
 TEST(TwoScalings, AWindowMovedToAMonitorOfAnotherScalingIsFittedThereAgain)
 {
     const std::vector<QScreen*> monitors = given_monitors();
-    if (monitors.empty())
-        GTEST_SKIP() << "runs on the two monitors of its registration";
     ASSERT_EQ(monitors.size(), 2u);
     QScreen* l = monitors[0];
     QScreen* r = monitors[1];
