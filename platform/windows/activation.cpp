@@ -1,11 +1,16 @@
+// The keyboard's rule (its contract: activation.h), decided in one place,
+// decide() below, from what happened: where the focus went, whether the
+// program claims the keyboard for a window, and what the user did since.
 #include "platform/windows/activation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -23,6 +28,7 @@ bool works_in(const QWidget* window)
 
 namespace {
 
+// The tracked windows, the one whose activation ran last at the end.
 struct Entry {
     QPointer<QWidget> window;
     std::function<void()> handler;
@@ -40,7 +46,29 @@ QPointer<QWidget>& last()
     return w;
 }
 
+void becomes_last(QWidget* window)
+{
+    last() = window;
+    auto& all = entries();
+    const auto it = std::find_if(all.begin(), all.end(), [window](const Entry& e) { return e.window == window; });
+    if (it != all.end())
+        std::rotate(it, it + 1, all.end());
+}
+
 int depth = 0;
+
+void run(QWidget* window)
+{
+    becomes_last(window);
+    const auto& all = entries();
+    const auto it = std::find_if(all.begin(), all.end(), [window](const Entry& e) { return e.window == window; });
+    if (it == all.end() || !it->handler)
+        return;
+    std::function<void()> handler = it->handler;  // the handler may track anew
+    ++depth;
+    quietly::run(handler);
+    --depth;
+}
 
 // What the open modals leave behind them, for the moment they have ended.
 struct UnderModal {
@@ -54,76 +82,41 @@ UnderModal& under_modal()
     return u;
 }
 
-// When the program gives a window the keyboard (after its modals, or showing
-// it), a window manager may hand the focus to another window of the program
-// or to none on its own: some pass over a window owned by another when a
-// message or a pop-up menu has closed, some give the focus to none, and on a
-// busy machine that may come late. Such a move is undone: it runs no handler
-// and the window is asked for again. The keeping of the window ends when the
-// user acts, when the window is no longer one the user works in, or when the
-// program gives another window the keyboard.
-//
-// On X11 (with XInput 2) it is decided from what happened, not from the
-// time that passed. The user acts by a button press anywhere, a key that
-// none of the program's windows received (alt+Tab), or a switch to another
-// program's window that the manager announces; each is noted from the mark,
-// which is set when the modals end (not when the keyboard is given back
-// after them) or when the program gives a window the keyboard. A focus that
-// goes to another window of the program before any of it is undone at once.
-// A focus that goes to no window of the program is undone once the manager
-// has announced, after the keyboard left, that no other program's window is
-// active (none, or one of the program's); until it announces, it waits, and
-// a switch it announces then is the user's. Under a manager that announces
-// no active window, the input focus is read when the keyboard leaves
-// instead. The window is asked for again with the server's time of the
-// moment: a manager refuses a request older than the move it would undo.
-//
-// Where the platform shows neither the user's input on the whole desktop
-// nor the manager's announcements (another platform named by the user,
-// offscreen), only presses in the program's windows are known, no other
-// program is, and the keeping also ends keep_ms after the keyboard was
-// given, so that a move of the user past the program's windows is not taken
-// back for long.
-struct Keeping {
-    QPointer<QWidget> window;
-    QElapsedTimer since;
-    bool waits_for_announcement = false;  // the keyboard went to no window of ours
-};
-
-Keeping& keeping()
-{
-    static Keeping k;
-    return k;
-}
-
-constexpr int keep_ms = 600;
-
-QWidget* kept()
-{
-    Keeping& k = keeping();
-    const bool in_time = window_system::shows_the_users_input() || k.since.elapsed() < keep_ms;
-    if (works_in(k.window) && in_time && !window_system::user_acted_since_mark())
-        return k.window;
-    k = {};
-    return nullptr;
-}
-
-// From the end of the last modal until the event loop decides who gets the
-// keyboard: a focus arriving meanwhile is the platform's, not the user's.
+// From the end of the last modal until the keyboard is given back after it:
+// a focus arriving meanwhile is the platform's, not the user's.
 bool settling = false;
 
-void run(QWidget* window)
+// The window the program claims the keyboard for, since the mark set then
+// (or as the modals ended); and the window the platform moved the focus to
+// instead, until it is undone.
+struct Claim {
+    QPointer<QWidget> window;
+    QElapsedTimer since;
+    QPointer<QWidget> displaced;
+};
+
+Claim& claim()
 {
-    last() = window;
-    for (const Entry& e : entries()) {
-        if (e.window != window || !e.handler)
-            continue;
-        std::function<void()> handler = e.handler;  // the handler may track anew
-        ++depth;
-        quietly::run(handler);
-        --depth;
-        return;
-    }
+    static Claim c;
+    return c;
+}
+
+// Where the platform shows no presses beyond the program's windows.
+constexpr int unseen_input_ms = 600;
+
+// The claimed window while the claim stands: still one to work in, no act
+// of the user since the mark.
+QWidget* claimed()
+{
+    const Claim& c = claim();
+    const bool in_time = window_system::shows_the_users_input() || c.since.elapsed() < unseen_input_ms;
+    return works_in(c.window) && in_time && !window_system::user_acted_since_mark() ? c.window.data() : nullptr;
+}
+
+void claim_for(QWidget* window)
+{
+    claim() = {window, {}, nullptr};
+    claim().since.start();
 }
 
 // The top-level widget that holds that platform window, or null.
@@ -137,114 +130,168 @@ QWidget* holding(QWindow* focus)
     return top;
 }
 
-// The kept window is asked for again, as the user left it.
-void undo(QWidget* wanted)
-{
-    window_system::at_server_time(wanted, [w = QPointer<QWidget>(wanted)] {
-        if (w && kept() == w)
-            w->activateWindow();
-    });
-}
-
 // A pop-up (a menu, a list that drops down, a tip) opens over a window
 // without taking its activation.
 bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; }
 
-// The focus went to no window of the program while one is kept: true when
-// that is undone now, or waits for the manager to announce where it went;
-// false when it went to another program, which ends the keeping.
-bool keeps_from_no_window(QWidget* wanted)
+// Asks for the claimed window again once the server's events up to now are
+// in: an act of the user among them ends the claim first.
+void ask_again(QWidget* wanted)
 {
-    using window_system::Announced;
-    Keeping& k = keeping();
-    if (!window_system::announces()) {
-        if (window_system::focus_in_other_program()) {
-            k = {};
-            return false;
-        }
-        undo(wanted);
-        return true;
-    }
-    switch (window_system::announced_since_the_keyboard_left()) {
-    case Announced::other_program: k = {}; return false;
-    case Announced::no_other_program: undo(wanted); return true;
-    case Announced::nothing: k.waits_for_announcement = true; return true;
-    }
-    return true;
+    window_system::after_round_trip(wanted, [w = QPointer<QWidget>(wanted)] {
+        if (w && claimed() == w && !modal::open())
+            window_system::request_activation(w);
+    });
 }
 
-void focus_window_changed(QWindow* focus)
+// Where the keyboard went when it left the program's windows, for a claim.
+enum class Went { another_program, no_program, not_known_yet };
+
+Went where_the_keyboard_went()
 {
-    // Under the modals, and until the event loop has given the keyboard back
-    // after them, a focus that moves is the platform's: a window manager
-    // moves it when a pop-up or a message closes, and the user cannot reach
-    // a window past a modal.
-    if (modal::open() || settling)
-        return;
+    if (!window_system::announces())
+        return window_system::focus_in_other_program() ? Went::another_program : Went::no_program;
+    switch (window_system::announced_since_the_keyboard_left()) {
+    case window_system::Announced::other_program: return Went::another_program;
+    case window_system::Announced::no_other_program: return Went::no_program;
+    case window_system::Announced::nothing: break;
+    }
+    return Went::not_known_yet;
+}
+
+// The focus is in that platform window (or none of the program's); the
+// program decides what that means:
+//
+//   what happened                                    what the program does
+//   a modal is open, or the keyboard is not yet      nothing: the platform's move
+//     given back after the modals
+//   the focus is in a pop-up                         nothing
+//   a claim stands (no act of the user since it):
+//     the focus is in the claimed window             nothing
+//     in another window of the program               asks for the claimed one again
+//     in none: another program's, as the manager     the claim ends (the user's switch)
+//       announced it or, announcing none, the
+//       server says
+//     in none: no other program's                    asks for the claimed one again
+//     in none: the manager has not said yet          nothing; its announcement decides
+//   no claim stands (the user acted, or it ended):
+//     the focus is in a window the user works in,    its activation runs; where the
+//       other than the one that ran last               user's presses are shown, the
+//                                                      program claims the keyboard for it
+//     in the window that ran last                    as above, without the activation
+//     elsewhere (another program, a window gone or   nothing
+//       rolled up)
+//
+// A message box, a file or printer dialog is no window of the program in
+// its own right: its closing is no activation.
+void decide(QWindow* focus)
+{
     QWidget* top = holding(focus);
     if (top && pop_up(top))
         return;
-    // A message box, a file or printer dialog is no window of the program in
-    // its own right: its closing is no activation.
     if (top && top->isModal())
         top = nullptr;
-    if (QWidget* wanted = kept(); wanted && top != wanted) {
-        // Another window of the program, with no press of the user since:
-        // the manager's move.
-        if (top) {
-            undo(wanted);
+    claim().displaced = nullptr;
+    if (modal::open() || settling) {
+        claim().displaced = top;
+        return;
+    }
+    if (QWidget* wanted = claimed()) {
+        if (top == wanted)
+            return;
+        const Went went = top ? Went::no_program : where_the_keyboard_went();
+        if (went == Went::not_known_yet)
+            return;
+        if (went == Went::no_program) {
+            claim().displaced = top;
+            ask_again(wanted);
             return;
         }
-        if (keeps_from_no_window(wanted))
-            return;
-    } else if (wanted) {
-        keeping().waits_for_announcement = false;  // back in the kept window
     }
-    // Another program became active, or a window whose close waits for a
-    // modal (gone for the program), or one the user rolled up, which a
-    // manager may give the focus to: nothing of ours counts.
+    claim() = {};
     if (!works_in(top))
         return;
     if (top != last())
-        run(top);
-}
-
-// The manager announced an active window: a focus that went to no window of
-// the program waits for that to be undone.
-void announcement_came()
-{
-    if (!keeping().waits_for_announcement || modal::open() || settling)
-        return;
-    QWidget* wanted = kept();
-    if (!wanted)
-        return;  // the switch was the user's
-    keeping().waits_for_announcement = false;
-    if (!holding(QGuiApplication::focusWindow()) &&
-        window_system::announced_since_the_keyboard_left() == window_system::Announced::no_other_program)
-        undo(wanted);
-}
-
-// The window gets the keyboard and is kept; what the user does counts from
-// now on, or from the mark set as the modals ended.
-void give(QWidget* window, bool mark)
-{
-    // Between the end of the modals and the event loop's catch-up, the window
-    // counts as shown under them: the catch-up gives it the keyboard if it is
-    // still one to work in. Asked for now, a window manager would also unroll
-    // a window the user rolled up meanwhile.
-    if (settling) {
-        under_modal().shown = window;
-        return;
+        run(top);  // may raise a message, which gives the keyboard back itself
+    if (window_system::shows_the_users_input() && !modal::open() &&
+        holding(QGuiApplication::focusWindow()) == top) {
+        window_system::mark();
+        claim_for(top);
     }
-    window->activateWindow();
-    // Under a modal the keyboard comes back once it has ended.
+}
+
+// The window the keyboard belongs to once the modals have ended.
+QWidget* after_modals(const UnderModal& u)
+{
+    for (QWidget* w : {u.shown.data(), u.raiser.data(), owned::owner()})
+        if (works_in(w))
+            return w;
+    const auto& all = entries();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (works_in(it->window))
+            return it->window;
+    return nullptr;
+}
+
+void catch_up()
+{
+    // A modal opened meanwhile catches up when it ends.
     if (modal::open())
         return;
-    if (mark)
-        window_system::mark();
-    keeping() = {window, {}};
-    keeping().since.start();
+    settling = false;
+    const UnderModal u = std::exchange(under_modal(), {});
+    QWidget* const window = after_modals(u);
+    QWidget* const displaced = claim().displaced;
+    QWidget* const focus = holding(QGuiApplication::focusWindow());
+    if (window_system::user_acted_since_mark()) {
+        // The user moved on first: the focus decides, unless it is still
+        // where the platform put it, which the user did not choose.
+        if (!displaced || focus != displaced)
+            decide(QGuiApplication::focusWindow());
+        else {
+            claim_for(window);
+            claim().displaced = displaced;
+        }
+        return;
+    }
+    if (!window)
+        return;
+    if (window == u.shown && window != last())
+        run(window);  // may raise a message, which gives the keyboard back itself
+    else
+        becomes_last(window);
+    if (!works_in(window) || modal::open())
+        return;
+    if (window == u.shown)
+        window->raise();
+    claim_for(window);
+    if (focus != window) {
+        claim().displaced = focus;
+        window_system::request_activation(window);
+    }
 }
+
+// A close the window manager sends to the window it moved the focus to on
+// its own, before the claimed one has it back, is meant for the claimed one.
+class CloseMeantElsewhere : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const Claim& c = claim();
+        if (e->type() != QEvent::Close || !e->spontaneous() || !c.displaced || o != c.displaced.data() ||
+            holding(QGuiApplication::focusWindow()) != c.displaced)
+            return false;
+        QPointer<QWidget> meant = settling ? after_modals(under_modal()) : c.window.data();
+        if (!works_in(meant) || meant == o)
+            return false;
+        e->ignore();
+        QTimer::singleShot(0, meant, [meant] { quietly::run([&] { meant->close(); }); });
+        return true;
+    }
+};
 
 void connect_once()
 {
@@ -253,19 +300,16 @@ void connect_once()
         return;
     connected = true;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                     [](QWindow* w) { quietly::run([&] { focus_window_changed(w); }); });
-    window_system::on_announcement([] { quietly::run(announcement_came); });
-}
-
-// The window the keyboard belongs to once the modals have ended: one the
-// program showed under them, else the one that raised them, else the main
-// window.
-QWidget* after_modals(const UnderModal& u)
-{
-    for (QWidget* w : {u.shown.data(), u.raiser.data(), owned::owner()})
-        if (works_in(w))
-            return w;
-    return nullptr;
+                     [](QWindow* w) { quietly::run([&] { decide(w); }); });
+    // The manager's word on where the keyboard went, while it is out of the
+    // program's windows.
+    window_system::on_announcement([] {
+        quietly::run([] {
+            if (!holding(QGuiApplication::focusWindow()))
+                decide(nullptr);
+        });
+    });
+    qApp->installEventFilter(new CloseMeantElsewhere(qApp));
 }
 
 }  // namespace
@@ -275,23 +319,33 @@ void track(QWidget* window, std::function<void()> handler)
     connect_once();
     auto& all = entries();
     std::erase_if(all, [window](const Entry& e) { return !e.window || e.window == window; });
-    all.push_back({window, std::move(handler)});
+    all.insert(all.begin(), {window, std::move(handler)});
 }
 
 void activate_now(QWidget* window)
 {
     connect_once();
-    if (modal::open()) {
+    if (modal::open())
         under_modal().shown = window;
-        return;
-    }
-    run(window);
+    else
+        run(window);
 }
 
 void give_keyboard(QWidget* window)
 {
     connect_once();
-    give(window, true);
+    // Asked for now, a window manager would also unroll a window the user
+    // rolled up before the keyboard is given back.
+    if (settling) {
+        under_modal().shown = window;
+        return;
+    }
+    window->activateWindow();
+    // Under a modal the keyboard comes back once it has ended.
+    if (modal::open())
+        return;
+    window_system::mark();
+    claim_for(window);
 }
 
 bool running() { return depth > 0; }
@@ -311,38 +365,9 @@ void modals_ended()
     if (!qApp)
         return;
     settling = true;
-    // What the user does from now on counts, also before the catch-up.
-    keeping() = {};
+    claim() = {};
     window_system::mark();
-    QTimer::singleShot(0, qApp, [] {
-        quietly::run([] {
-            // A modal opened meanwhile catches up when it ends.
-            if (modal::open())
-                return;
-            settling = false;
-            const UnderModal u = std::exchange(under_modal(), {});
-            // The user moved on before the keyboard could be given back: the
-            // focus decides, as for any move of the user.
-            if (window_system::user_acted_since_mark()) {
-                focus_window_changed(QGuiApplication::focusWindow());
-                return;
-            }
-            QWidget* window = after_modals(u);
-            if (!window)
-                return;
-            // A window the program showed is brought up to date by its
-            // handler; the others only get the keyboard back.
-            if (window != u.shown)
-                last() = window;
-            else if (window != last())
-                run(window);  // may raise a message, which gives the keyboard back itself
-            if (!works_in(window) || modal::open())
-                return;
-            if (window == u.shown)
-                window->raise();
-            give(window, false);
-        });
-    });
+    window_system::after_round_trip(owned::owner(), [] { quietly::run(catch_up); });
 }
 
 QWidget* last_active() { return last(); }
