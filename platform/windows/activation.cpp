@@ -1,6 +1,23 @@
-// The keyboard's rule (its contract: activation.h), decided in one place,
-// decide() below, from what happened: where the focus went, whether the
-// program claims the keyboard for a window, and what the user did since.
+// The keyboard's rule (its contract: activation.h), from what happened to
+// what the program does:
+//
+//   the focus moves under a modal, or before     nothing: the platform's move
+//     the keyboard is given back after it
+//   the focus moves while a claim stands:
+//     into the claimed window                    as for a move of the user, below
+//     into another window of the program, or     asks for the claimed window again
+//       out, and no other program is active
+//     out, and the manager has not said where    nothing until it announces
+//     to another program                         the claim ends
+//   the focus moves, no claim standing           the window runs its activation
+//                                                  unless it ran last; the claim follows
+//   the last modal ends                          after a round trip, the keyboard back
+//                                                  (catch_up), unless the user acted
+//   the program shows a window                   activates it, claims the keyboard
+//   the manager closes a window that has the     the claimed window closes instead
+//     focus only by the platform's move
+//
+// decide() is the focus's part of it, catch_up() the modals'.
 #include "platform/windows/activation.h"
 
 #include <QApplication>
@@ -33,54 +50,35 @@ struct Entry {
     QPointer<QWidget> window;
     std::function<void()> handler;
 };
-
-std::vector<Entry>& entries()
-{
-    static std::vector<Entry> e;
-    return e;
-}
-
-QPointer<QWidget>& last()
-{
-    static QPointer<QWidget> w;
-    return w;
-}
+std::vector<Entry> entries;
+QPointer<QWidget> last;
+int depth = 0;
 
 void becomes_last(QWidget* window)
 {
-    last() = window;
-    auto& all = entries();
-    const auto it = std::find_if(all.begin(), all.end(), [window](const Entry& e) { return e.window == window; });
-    if (it != all.end())
-        std::rotate(it, it + 1, all.end());
+    last = window;
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [window](const Entry& e) { return e.window == window; });
+    if (it != entries.end())
+        std::rotate(it, it + 1, entries.end());
 }
-
-int depth = 0;
 
 void run(QWidget* window)
 {
     becomes_last(window);
-    const auto& all = entries();
-    const auto it = std::find_if(all.begin(), all.end(), [window](const Entry& e) { return e.window == window; });
-    if (it == all.end() || !it->handler)
+    if (entries.empty() || entries.back().window != window || !entries.back().handler)
         return;
-    std::function<void()> handler = it->handler;  // the handler may track anew
+    std::function<void()> handler = entries.back().handler;  // the handler may track anew
     ++depth;
     quietly::run(handler);
     --depth;
 }
 
-// What the open modals leave behind them, for the moment they have ended.
+// What the open modals leave behind them: the window that raised the
+// outermost one, and a window the program showed meanwhile.
 struct UnderModal {
-    QPointer<QWidget> raiser;  // the window that raised the outermost one
-    QPointer<QWidget> shown;   // a window the program showed meanwhile
-};
-
-UnderModal& under_modal()
-{
-    static UnderModal u;
-    return u;
-}
+    QPointer<QWidget> raiser, shown;
+} under_modal;
 
 // From the end of the last modal until the keyboard is given back after it:
 // a focus arriving meanwhile is the platform's, not the user's.
@@ -88,18 +86,12 @@ bool settling = false;
 
 // The window the program claims the keyboard for, since the mark set then
 // (or as the modals ended); and the window the platform moved the focus to
-// instead, until it is undone.
+// instead, until that is undone.
 struct Claim {
     QPointer<QWidget> window;
     QElapsedTimer since;
     QPointer<QWidget> displaced;
-};
-
-Claim& claim()
-{
-    static Claim c;
-    return c;
-}
+} claim;
 
 // Where the platform shows no presses beyond the program's windows.
 constexpr int unseen_input_ms = 600;
@@ -108,15 +100,15 @@ constexpr int unseen_input_ms = 600;
 // of the user since the mark.
 QWidget* claimed()
 {
-    const Claim& c = claim();
-    const bool in_time = window_system::shows_the_users_input() || c.since.elapsed() < unseen_input_ms;
-    return works_in(c.window) && in_time && !window_system::user_acted_since_mark() ? c.window.data() : nullptr;
+    const bool in_time = window_system::shows_the_users_input() || claim.since.elapsed() < unseen_input_ms;
+    return works_in(claim.window) && in_time && !window_system::user_acted_since_mark() ? claim.window.data()
+                                                                                        : nullptr;
 }
 
 void claim_for(QWidget* window)
 {
-    claim() = {window, {}, nullptr};
-    claim().since.start();
+    claim = {window, {}, nullptr};
+    claim.since.start();
 }
 
 // The top-level widget that holds that platform window, or null.
@@ -134,86 +126,80 @@ QWidget* holding(QWindow* focus)
 // without taking its activation.
 bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; }
 
-// Asks for the claimed window again once the server's events up to now are
-// in: an act of the user among them ends the claim first.
+// Asks for the claimed window with the time of the user's last press in the
+// program, and once the server's events up to then are in, as Qt asks, if
+// the claim still stands and the window has not got the keyboard: a manager
+// may refuse the first after it moved the focus itself (xfwm4 does).
+void ask_for(QWidget* window)
+{
+    window_system::request_activation(window);
+    window_system::after_round_trip(window, [w = QPointer<QWidget>(window)] {
+        if (w && claimed() == w && !modal::open() && holding(QGuiApplication::focusWindow()) != w)
+            w->activateWindow();
+    });
+}
+
+// The same once the server's events up to now are in: an act of the user
+// among them ends the claim first.
 void ask_again(QWidget* wanted)
 {
     window_system::after_round_trip(wanted, [w = QPointer<QWidget>(wanted)] {
         if (w && claimed() == w && !modal::open())
-            window_system::request_activation(w);
+            ask_for(w);
     });
 }
 
-// Where the keyboard went when it left the program's windows, for a claim.
-enum class Went { another_program, no_program, not_known_yet };
+// The keyboard left the program's windows while a claim stands: for another
+// program (the user's switch), for none, or not known until the manager says.
+enum class Went { other_program, nowhere, not_known_yet };
 
-Went where_the_keyboard_went()
+Went where_it_went()
 {
     if (!window_system::announces())
-        return window_system::focus_in_other_program() ? Went::another_program : Went::no_program;
+        return window_system::focus_in_other_program() ? Went::other_program : Went::nowhere;
     switch (window_system::announced_since_the_keyboard_left()) {
-    case window_system::Announced::other_program: return Went::another_program;
-    case window_system::Announced::no_other_program: return Went::no_program;
+    case window_system::Announced::other_program: return Went::other_program;
+    case window_system::Announced::no_other_program: return Went::nowhere;
     case window_system::Announced::nothing: break;
     }
     return Went::not_known_yet;
 }
 
-// The focus is in that platform window (or none of the program's); the
-// program decides what that means:
-//
-//   what happened                                    what the program does
-//   a modal is open, or the keyboard is not yet      nothing: the platform's move
-//     given back after the modals
-//   the focus is in a pop-up                         nothing
-//   a claim stands (no act of the user since it):
-//     the focus is in the claimed window             nothing
-//     in another window of the program               asks for the claimed one again
-//     in none: another program's, as the manager     the claim ends (the user's switch)
-//       announced it or, announcing none, the
-//       server says
-//     in none: no other program's                    asks for the claimed one again
-//     in none: the manager has not said yet          nothing; its announcement decides
-//   no claim stands (the user acted, or it ended):
-//     the focus is in a window the user works in,    its activation runs; where the
-//       other than the one that ran last               user's presses are shown, the
-//                                                      program claims the keyboard for it
-//     in the window that ran last                    as above, without the activation
-//     elsewhere (another program, a window gone or   nothing
-//       rolled up)
-//
-// A message box, a file or printer dialog is no window of the program in
-// its own right: its closing is no activation.
+// The focus is now in that platform window, or in none of the program's. A
+// message box, a file or printer dialog counts as none: its closing is no
+// activation.
 void decide(QWindow* focus)
 {
     QWidget* top = holding(focus);
     if (top && pop_up(top))
-        return;
+        return;  // a pop-up: nothing
     if (top && top->isModal())
         top = nullptr;
-    claim().displaced = nullptr;
+    claim.displaced = nullptr;
     if (modal::open() || settling) {
-        claim().displaced = top;
+        claim.displaced = top;  // under the modals or before the giving back: the platform's move
         return;
     }
-    if (QWidget* wanted = claimed()) {
-        if (top == wanted)
-            return;
-        const Went went = top ? Went::no_program : where_the_keyboard_went();
+    QWidget* const wanted = claimed();
+    if (wanted && top != wanted) {
+        const Went went = top ? Went::nowhere : where_it_went();
         if (went == Went::not_known_yet)
-            return;
-        if (went == Went::no_program) {
-            claim().displaced = top;
+            return;  // the manager's announcement decides
+        if (went == Went::nowhere) {
+            claim.displaced = top;  // another window of the program, or none: the platform's move
             ask_again(wanted);
             return;
         }
     }
-    claim() = {};
+    // The user's move, or the claimed window's arrival; the claim follows
+    // the user where the platform shows the user's presses.
+    if (top != wanted)
+        claim = {};
     if (!works_in(top))
         return;
-    if (top != last())
+    if (top != last)
         run(top);  // may raise a message, which gives the keyboard back itself
-    if (window_system::shows_the_users_input() && !modal::open() &&
+    if (top != wanted && window_system::shows_the_users_input() && !modal::open() &&
         holding(QGuiApplication::focusWindow()) == top) {
         window_system::mark();
         claim_for(top);
@@ -226,8 +212,7 @@ QWidget* after_modals(const UnderModal& u)
     for (QWidget* w : {u.shown.data(), u.raiser.data(), owned::owner()})
         if (works_in(w))
             return w;
-    const auto& all = entries();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (works_in(it->window))
             return it->window;
     return nullptr;
@@ -239,9 +224,9 @@ void catch_up()
     if (modal::open())
         return;
     settling = false;
-    const UnderModal u = std::exchange(under_modal(), {});
+    const UnderModal u = std::exchange(under_modal, {});
     QWidget* const window = after_modals(u);
-    QWidget* const displaced = claim().displaced;
+    QWidget* const displaced = claim.displaced;
     QWidget* const focus = holding(QGuiApplication::focusWindow());
     if (window_system::user_acted_since_mark()) {
         // The user moved on first: the focus decides, unless it is still
@@ -250,13 +235,13 @@ void catch_up()
             decide(QGuiApplication::focusWindow());
         else {
             claim_for(window);
-            claim().displaced = displaced;
+            claim.displaced = displaced;
         }
         return;
     }
     if (!window)
         return;
-    if (window == u.shown && window != last())
+    if (window == u.shown && window != last)
         run(window);  // may raise a message, which gives the keyboard back itself
     else
         becomes_last(window);
@@ -266,13 +251,13 @@ void catch_up()
         window->raise();
     claim_for(window);
     if (focus != window) {
-        claim().displaced = focus;
-        window_system::request_activation(window);
+        claim.displaced = focus;
+        ask_for(window);
     }
 }
 
-// A close the window manager sends to the window it moved the focus to on
-// its own, before the claimed one has it back, is meant for the claimed one.
+// A close the manager sends to the window it moved the focus to on its own
+// (alt+F4 pressed as it did) is meant for the window the keyboard goes to.
 class CloseMeantElsewhere : public QObject {
 public:
     using QObject::QObject;
@@ -280,11 +265,11 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        const Claim& c = claim();
+        const Claim& c = claim;
         if (e->type() != QEvent::Close || !e->spontaneous() || !c.displaced || o != c.displaced.data() ||
             holding(QGuiApplication::focusWindow()) != c.displaced)
             return false;
-        QPointer<QWidget> meant = settling ? after_modals(under_modal()) : c.window.data();
+        QPointer<QWidget> meant = settling ? after_modals(under_modal) : c.window.data();
         if (!works_in(meant) || meant == o)
             return false;
         e->ignore();
@@ -317,16 +302,15 @@ void connect_once()
 void track(QWidget* window, std::function<void()> handler)
 {
     connect_once();
-    auto& all = entries();
-    std::erase_if(all, [window](const Entry& e) { return !e.window || e.window == window; });
-    all.insert(all.begin(), {window, std::move(handler)});
+    std::erase_if(entries, [window](const Entry& e) { return !e.window || e.window == window; });
+    entries.insert(entries.begin(), {window, std::move(handler)});
 }
 
 void activate_now(QWidget* window)
 {
     connect_once();
     if (modal::open())
-        under_modal().shown = window;
+        under_modal.shown = window;
     else
         run(window);
 }
@@ -337,7 +321,7 @@ void give_keyboard(QWidget* window)
     // Asked for now, a window manager would also unroll a window the user
     // rolled up before the keyboard is given back.
     if (settling) {
-        under_modal().shown = window;
+        under_modal.shown = window;
         return;
     }
     window->activateWindow();
@@ -357,7 +341,7 @@ void modal_opened(QWidget* raiser)
     // over the main window for a run asked for in another. Opened before the
     // ones just ended are caught up, it is caught up together with them.
     if (!settling)
-        under_modal() = {works_in(last()) ? last().data() : raiser ? raiser->window() : nullptr, nullptr};
+        under_modal = {works_in(last) ? last.data() : raiser ? raiser->window() : nullptr, nullptr};
 }
 
 void modals_ended()
@@ -365,11 +349,11 @@ void modals_ended()
     if (!qApp)
         return;
     settling = true;
-    claim() = {};
+    claim = {};
     window_system::mark();
     window_system::after_round_trip(owned::owner(), [] { quietly::run(catch_up); });
 }
 
-QWidget* last_active() { return last(); }
+QWidget* last_active() { return last; }
 
 }  // namespace activation

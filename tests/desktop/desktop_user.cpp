@@ -240,6 +240,7 @@ void User::pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms)
 void User::turn_wheel(const std::string& control, const std::vector<int>& buttons)
 {
     const QPoint at = middle_of(control);
+    input({"mousemove", QString::number(at.x() + 1), QString::number(at.y())});
     input({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
     for (int button : buttons)
         input({"click", QString::number(button)});

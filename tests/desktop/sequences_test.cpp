@@ -368,6 +368,7 @@ void switch_after_return(User& u)
     u.type_over("250");
     u.press("Tab");
     ASSERT_TRUE(u.message("Error in calculation"));
+    const std::string tau = u.text("itau1");
     u.mark();
     u.press("Return");
     User::pause(std::chrono::milliseconds(ms));
@@ -378,7 +379,7 @@ void switch_after_return(User& u)
     User::pause(1s);
     EXPECT_TRUE(other.has_keyboard());
     u.type("7");
-    EXPECT_EQ(u.text("itau1"), "250");
+    EXPECT_EQ(u.text("itau1"), tau);
     EXPECT_EQ(u.messages(), std::vector<std::string>{});
 }
 
@@ -407,34 +408,37 @@ void close_after_guideline_message(User& u)
     u.active("korva_g");
 }
 
-// The user rolls up the main window itself while its message stands: with
+// The user rolls up the main window itself while its message stands. With
 // no other window open, once answered, the main window stays rolled up and
-// the program takes the keyboard nowhere; with the Database window open
-// (in view, the one the user worked in last) that window gets it.
+// the program takes the keyboard nowhere. With the Database window open (in
+// view, the one the user worked in last) that window gets it.
 void rolled_up_main_window(User& u)
 {
-    for (bool database_open : {false, true}) {
-        SCOPED_TRACE(database_open ? "the Database window open" : "no other window");
-        if (database_open) {
-            u.roll_down("korva_g");
-            u.choose("korva_g", {"mnudb"});
-            ASSERT_TRUE(u.active("database"));
-        }
-        u.click("itau1");
-        ASSERT_TRUE(u.active("korva_g", "itau1"));
-        u.type_over(database_open ? "260" : "250");
-        u.press("Tab");
-        ASSERT_TRUE(u.message("Error in calculation"));
-        u.roll_up("korva_g");
-        u.answer();
-        EXPECT_TRUE(u.settled());
-        if (database_open) {
-            u.active("database");
-        } else {
-            EXPECT_NE(u.property("korva_g", "_NET_WM_STATE").find("_NET_WM_STATE_SHADED"), std::string::npos);
-            EXPECT_TRUE(on_program([] { return QApplication::activeWindow() == nullptr; }));
-        }
-    }
+    make_method1_fail(u);
+    u.click("itau1");
+    u.type_over("260");
+    u.press("Tab");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.roll_up("korva_g");
+    u.answer();
+    EXPECT_TRUE(u.settled());
+    EXPECT_NE(u.property("korva_g", "_NET_WM_STATE").find("_NET_WM_STATE_SHADED"), std::string::npos);
+    EXPECT_TRUE(on_program([] { return QApplication::activeWindow() == nullptr; }));
+
+    u.roll_down("korva_g");
+    u.choose("korva_g", {"mnudb"});
+    ASSERT_TRUE(u.active("database"));
+    // Moved aside, off the main window's boxes.
+    ASSERT_TRUE(tool_output("xdotool",
+                            {"windowmove", "--sync", QString::fromStdString(u.x_id("database")), "1500", "750"}));
+    // Back in the main window, its activation recalculates, and Method 1
+    // says so.
+    u.click("itau1");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.roll_up("korva_g");
+    u.answer();
+    EXPECT_TRUE(u.settled());
+    u.active("database");
 }
 
 struct Sequence {
