@@ -85,41 +85,36 @@ struct UnderModal {
 bool settling = false;
 
 // The window the program claims the keyboard for, since the mark set then
-// (or as the modals ended); and the window the platform moved the focus to
-// instead, until that is undone.
+// or as the modals ended.
 struct Claim {
     QPointer<QWidget> window;
     QElapsedTimer since;
-    QPointer<QWidget> displaced;
 } claim;
 
 // Where the platform shows no presses beyond the program's windows.
 constexpr int unseen_input_ms = 600;
 
-// The claimed window while the claim stands: still one to work in, no act
-// of the user since the mark.
-QWidget* claimed()
+// The claimed window while the claim stands: one to work in, no act of the
+// user since the mark (or, for a focus, before it came).
+QWidget* claimed(bool user_acted = window_system::user_acted_since_mark())
 {
     const bool in_time = window_system::shows_the_users_input() || claim.since.elapsed() < unseen_input_ms;
-    return works_in(claim.window) && in_time && !window_system::user_acted_since_mark() ? claim.window.data()
-                                                                                        : nullptr;
+    return works_in(claim.window) && in_time && !user_acted ? claim.window.data() : nullptr;
 }
 
 void claim_for(QWidget* window)
 {
-    claim = {window, {}, nullptr};
+    claim = {window, {}};
     claim.since.start();
 }
 
 // The top-level widget that holds that platform window, or null.
 QWidget* holding(QWindow* focus)
 {
-    QWidget* top = nullptr;
-    if (focus)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == focus)
-                top = w;
-    return top;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (focus && w->windowHandle() == focus)
+            return w;
+    return nullptr;
 }
 
 // A pop-up (a menu, a list that drops down, a tip) opens over a window
@@ -149,10 +144,8 @@ void ask_again(QWidget* wanted)
     });
 }
 
-// The keyboard left the program's windows while a claim stands: for another
-// program (the user's switch), for none, or not known until the manager says.
+// Where the keyboard went when it left the program's windows.
 enum class Went { other_program, nowhere, not_known_yet };
-
 Went where_it_went()
 {
     if (!window_system::announces())
@@ -168,26 +161,22 @@ Went where_it_went()
 // The focus is now in that platform window, or in none of the program's. A
 // message box, a file or printer dialog counts as none: its closing is no
 // activation.
-void decide(QWindow* focus)
+void decide(QWindow* focus, bool user_acted = window_system::user_acted_since_mark())
 {
     QWidget* top = holding(focus);
     if (top && pop_up(top))
         return;  // a pop-up: nothing
     if (top && top->isModal())
         top = nullptr;
-    claim.displaced = nullptr;
-    if (modal::open() || settling) {
-        claim.displaced = top;  // under the modals or before the giving back: the platform's move
-        return;
-    }
-    QWidget* const wanted = claimed();
+    if (modal::open() || settling)
+        return;  // under the modals or before the giving back: the platform's move
+    QWidget* const wanted = claimed(user_acted);
     if (wanted && top != wanted) {
         const Went went = top ? Went::nowhere : where_it_went();
         if (went == Went::not_known_yet)
             return;  // the manager's announcement decides
         if (went == Went::nowhere) {
-            claim.displaced = top;  // another window of the program, or none: the platform's move
-            ask_again(wanted);
+            ask_again(wanted);  // another window of the program, or none: the platform's move
             return;
         }
     }
@@ -226,17 +215,9 @@ void catch_up()
     settling = false;
     const UnderModal u = std::exchange(under_modal, {});
     QWidget* const window = after_modals(u);
-    QWidget* const displaced = claim.displaced;
-    QWidget* const focus = holding(QGuiApplication::focusWindow());
+    // The user moved on first: the focus decides, as for any move of the user.
     if (window_system::user_acted_since_mark()) {
-        // The user moved on first: the focus decides, unless it is still
-        // where the platform put it, which the user did not choose.
-        if (!displaced || focus != displaced)
-            decide(QGuiApplication::focusWindow());
-        else {
-            claim_for(window);
-            claim.displaced = displaced;
-        }
+        decide(QGuiApplication::focusWindow());
         return;
     }
     if (!window)
@@ -250,14 +231,14 @@ void catch_up()
     if (window == u.shown)
         window->raise();
     claim_for(window);
-    if (focus != window) {
-        claim.displaced = focus;
+    if (holding(QGuiApplication::focusWindow()) != window)
         ask_for(window);
-    }
 }
 
-// A close the manager sends to the window it moved the focus to on its own
-// (alt+F4 pressed as it did) is meant for the window the keyboard goes to.
+// A close the manager sends to another window than the one the keyboard
+// belongs to, with no press of a button since (alt+F4 as the manager made
+// that window active for a moment), is meant for the one the keyboard
+// belongs to. Qt may deliver the close before the focus that came with it.
 class CloseMeantElsewhere : public QObject {
 public:
     using QObject::QObject;
@@ -265,12 +246,10 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        const Claim& c = claim;
-        if (e->type() != QEvent::Close || !e->spontaneous() || !c.displaced || o != c.displaced.data() ||
-            holding(QGuiApplication::focusWindow()) != c.displaced)
+        if (e->type() != QEvent::Close || !e->spontaneous() || !o->isWidgetType())
             return false;
-        QPointer<QWidget> meant = settling ? after_modals(under_modal) : c.window.data();
-        if (!works_in(meant) || meant == o)
+        QPointer<QWidget> meant = settling ? after_modals(under_modal) : claim.window.data();
+        if (!works_in(meant) || meant == o || window_system::pressed_since_mark())
             return false;
         e->ignore();
         QTimer::singleShot(0, meant, [meant] { quietly::run([&] { meant->close(); }); });
@@ -284,8 +263,9 @@ void connect_once()
     if (connected || !qApp)
         return;
     connected = true;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                     [](QWindow* w) { quietly::run([&] { decide(w); }); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+        quietly::run([&] { decide(w, window_system::user_acted_before_the_focus_came()); });
+    });
     // The manager's word on where the keyboard went, while it is out of the
     // program's windows.
     window_system::on_announcement([] {

@@ -51,6 +51,11 @@ Announced since_left = Announced::nothing;
 // windows (0: none yet).
 uint32_t user_time = 0;
 
+// Whether the user had acted when the keyboard last came into one of the
+// program's windows, in the server's order (Qt reports the focus later).
+bool acted_when_the_focus_came = false;
+bool focus_came = false;
+
 bool raw_input = false;   // the server sends the raw presses
 bool fed = false;         // a test feeds what the server would tell
 bool announcing = false;  // the manager keeps _NET_ACTIVE_WINDOW
@@ -165,6 +170,13 @@ public:
             server::key_delivered(key->detail, key->time);
         } else if (kind == XCB_BUTTON_PRESS) {
             server::button_delivered(reinterpret_cast<const xcb_button_press_event_t*>(e)->time);
+        } else if (kind == XCB_FOCUS_IN) {
+            const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (in->detail != XCB_NOTIFY_DETAIL_INFERIOR && in->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                ours(in->event)) {
+                focus_came = true;
+                acted_when_the_focus_came = user_acted_since_mark();
+            }
         } else if (kind == XCB_FOCUS_OUT) {
             // The keyboard leaves one of the program's windows, not for a
             // grab (a menu's, the manager's while it cycles windows) nor
@@ -356,6 +368,7 @@ void mark()
 {
     watch_once();
     noted() = {};
+    focus_came = false;
     if (xcb_connection_t* c = connection())
         announcing = holds(values_of(c, root(c), atom(c, "_NET_SUPPORTED")), active_window_atom(c));
 }
@@ -364,6 +377,13 @@ bool user_acted_since_mark()
 {
     const Noted& n = noted();
     return n.buttons > 0 || n.key_elsewhere || !n.raw_keys.empty() || n.other_program;
+}
+
+bool pressed_since_mark() { return noted().buttons > 0; }
+
+bool user_acted_before_the_focus_came()
+{
+    return focus_came ? acted_when_the_focus_came : user_acted_since_mark();
 }
 
 bool shows_the_users_input() { return fed || raw_input; }

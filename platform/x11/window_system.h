@@ -26,8 +26,13 @@ namespace window_system {
 // the manager announces to another program's window. Keys typed into the
 // program are no choice of another window.
 void mark();
-// The user did one of those since the mark.
+// The user did one of those since the mark; pressed a button since.
 bool user_acted_since_mark();
+bool pressed_since_mark();
+// The user had acted since the mark when the keyboard last came into one of
+// the program's windows, in the server's order (Qt reports a focus after
+// events that came later); since the mark where no focus came.
+bool user_acted_before_the_focus_came();
 
 // The presses on the whole desktop are shown (X11 with XInput 2), not only
 // those in the program's windows.

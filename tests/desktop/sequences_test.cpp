@@ -408,6 +408,24 @@ void close_after_guideline_message(User& u)
     u.active("korva_g");
 }
 
+// As the manager's moment of making the main window active after the
+// guideline's message: the focus moves to the main window without input, and
+// alt+F4 comes at once, before the program can take the keyboard back. The
+// close was meant for the guideline, which closes; the program stays.
+void close_during_a_manager_move(User& u)
+{
+    u.click("bracket_pic");
+    ASSERT_TRUE(u.active("Bracket"));
+    refuse(u, "Bracket", "itb", "0", " tb >= 1 ");
+    ASSERT_TRUE(
+        tool_output("xdotool", {"windowfocus", QString::fromStdString(u.x_id("korva_g")), "key", "alt+F4"}));
+    ASSERT_TRUE(User::until([&] { return !u.program_runs() || u.standing() || !u.shown("Bracket"); }));
+    while (u.program_runs() && User::until([&] { return u.standing(); }, 1s))
+        u.answer();
+    ASSERT_TRUE(u.program_runs());
+    EXPECT_FALSE(u.shown("Bracket"));
+}
+
 // The user rolls up the main window itself while its message stands. With
 // no other window open, once answered, the main window stays rolled up and
 // the program takes the keyboard nowhere. With the Database window open (in
@@ -478,6 +496,7 @@ const Sequence sequences[] = {
     {"AltF4_20msAfterGuidelineMessage", close_after_guideline_message<20>},
     {"AltF4_50msAfterGuidelineMessage", close_after_guideline_message<50>},
     {"RolledUpMainWindow", rolled_up_main_window},
+    {"AltF4DuringAManagerMove", close_during_a_manager_move},
 };
 
 void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
