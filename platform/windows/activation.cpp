@@ -128,7 +128,7 @@ bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->window
 void ask_for(QWidget* window)
 {
     window_system::request_activation(window);
-    window_system::after_round_trip(window, [w = QPointer<QWidget>(window)] {
+    window_system::after_round_trip([w = QPointer<QWidget>(window)] {
         if (w && claimed() == w && !modal::open() && holding(QGuiApplication::focusWindow()) != w)
             w->activateWindow();
     });
@@ -138,7 +138,7 @@ void ask_for(QWidget* window)
 // among them ends the claim first.
 void ask_again(QWidget* wanted)
 {
-    window_system::after_round_trip(wanted, [w = QPointer<QWidget>(wanted)] {
+    window_system::after_round_trip([w = QPointer<QWidget>(wanted)] {
         if (w && claimed() == w && !modal::open())
             ask_for(w);
     });
@@ -331,7 +331,7 @@ void modals_ended()
     settling = true;
     claim = {};
     window_system::mark();
-    window_system::after_round_trip(owned::owner(), [] { quietly::run(catch_up); });
+    window_system::after_round_trip([] { quietly::run(catch_up); });
 }
 
 QWidget* last_active() { return last; }

@@ -398,7 +398,7 @@ void on_announcement(std::function<void()> f)
     announcement_seen() = std::move(f);
 }
 
-void after_round_trip(QWidget*, std::function<void()> f)
+void after_round_trip(std::function<void()> f)
 {
     watch_once();
     xcb_connection_t* c = connection();

@@ -55,9 +55,9 @@ void on_announcement(std::function<void()> f);
 
 // Runs f from the event loop once every event the server sent before now
 // has been noted: a round trip through the server, by a change of a
-// property of the window. From the event loop at once where there is no
-// server.
-void after_round_trip(QWidget* window, std::function<void()> f);
+// property of a window of its own. From the event loop at once where there
+// is no server.
+void after_round_trip(std::function<void()> f);
 
 // Asks the window manager to make the window active, carrying the server's
 // time of the user's last press in the program: a manager that compares

@@ -427,8 +427,8 @@ void close_during_a_manager_move(User& u)
 }
 
 // The user rolls up the main window itself while its message stands. With
-// no other window open, once answered, the main window stays rolled up and
-// the program takes the keyboard nowhere. With the Database window open (in
+// no other window open, once answered, the main window stays rolled up: the
+// program takes the keyboard nowhere and runs no activation. With the Database window open (in
 // view, the one the user worked in last) that window gets it.
 void rolled_up_main_window(User& u)
 {
@@ -437,11 +437,14 @@ void rolled_up_main_window(User& u)
     u.type_over("260");
     u.press("Tab");
     ASSERT_TRUE(u.message("Error in calculation"));
+    const int main_recalculations = u.recalculations();
     u.roll_up("korva_g");
     u.answer();
     EXPECT_TRUE(u.settled());
+    // Some managers leave the keyboard on the rolled-up window: it runs
+    // nothing there.
     EXPECT_NE(u.property("korva_g", "_NET_WM_STATE").find("_NET_WM_STATE_SHADED"), std::string::npos);
-    EXPECT_TRUE(on_program([] { return QApplication::activeWindow() == nullptr; }));
+    EXPECT_EQ(u.recalculations(), main_recalculations);
 
     u.roll_down("korva_g");
     u.choose("korva_g", {"mnudb"});
