@@ -14,8 +14,8 @@
 //   the last modal ends                          after a round trip, the keyboard back
 //                                                  (catch_up), unless the user acted
 //   the program shows a window                   activates it, claims the keyboard
-//   the manager closes a window that has the     the claimed window closes instead
-//     focus only by the platform's move
+//   the manager closes another window, and no    the claimed window closes instead
+//     button was pressed since the claim
 //
 // decide() is the focus's part of it, catch_up() the modals'.
 #include "platform/windows/activation.h"
@@ -215,9 +215,15 @@ void catch_up()
     settling = false;
     const UnderModal u = std::exchange(under_modal, {});
     QWidget* const window = after_modals(u);
-    // The user moved on first: the focus decides, as for any move of the user.
+    // The user moved on first: the focus decides, as for any move of the
+    // user, unless the platform put it where it is before: then nothing is
+    // given back, and a close meant for that window goes to it.
     if (window_system::user_acted_since_mark()) {
-        decide(QGuiApplication::focusWindow());
+        if (works_in(holding(QGuiApplication::focusWindow())) &&
+            !window_system::user_acted_before_the_focus_came())
+            claim_for(window);
+        else
+            decide(QGuiApplication::focusWindow());
         return;
     }
     if (!window)

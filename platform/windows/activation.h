@@ -11,8 +11,9 @@
 // message, a file or printer dialog, the batch progress box): the code that
 // raised it is paused in the middle of the case.
 //
-// The program claims the keyboard for a window when it shows it, and when
-// its modals have ended; a focus that the platform then moves on its own (a
+// The program claims the keyboard for a window when it shows it, when its
+// modals have ended, and (where the platform shows the user's presses on
+// the whole desktop) when the user moves into one of its windows; a focus that the platform then moves on its own (a
 // window manager may, once a message or a pop-up menu has closed, or late on
 // a busy machine) runs no handler and the claimed window is asked for again.
 // What the user does is never undone: a press anywhere, a key none of the
@@ -24,7 +25,8 @@
 // the program's windows is not taken back for long. The program's requests
 // for the keyboard carry the time of the user's last press in it, so a
 // manager that compares times refuses one that comes after the user's
-// choice elsewhere.
+// choice elsewhere; refused while the claim stands (a manager may refuse it
+// after its own move), it is asked again as Qt asks.
 //
 // When the last modal has ended, once the server's events up to then are in,
 // one window gets the keyboard back, with the focus in the control that had
@@ -34,10 +36,10 @@
 // last. A window the user rolled up or iconified is passed over, and where
 // none is in view nothing is taken back. If the user acted after the modal
 // ended, before that, nothing is given back: the focus decides as for any
-// move of the user. A close the window manager sends to a window that holds
-// the focus only by its own move, before the claimed window has it back
-// (alt+F4 pressed for the window the user works in), goes to the claimed
-// window.
+// move of the user. A close the window manager sends to another window of
+// the program than the one the keyboard belongs to, with no button pressed
+// since (alt+F4 pressed as the manager made the main window active for a
+// moment), goes to the window the keyboard belongs to.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
