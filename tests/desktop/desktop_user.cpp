@@ -551,6 +551,7 @@ void run_program(const std::function<void(User&)>& script)
 
     std::thread user_thread;
     std::atomic<bool> script_done = false;
+    std::atomic<bool> ending = false;  // the user ends the program
     User user(log);
     QTimer::singleShot(0, qApp, [&] {
         user_thread = std::thread([&] {
@@ -560,21 +561,23 @@ void run_program(const std::function<void(User&)>& script)
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
             }
-            if (user.program_runs())
+            if (user.program_runs()) {
+                ending = true;
                 user.end_program();
+            }
             script_done = true;
         });
     });
     program::run(delivered, QString());
-    // The program ended before the user did (it closed on its own): what the
-    // script still asks of it is answered from here, so that it fails rather
-    // than waits.
-    if (!script_done) {
+    // The program ended before the user ended it (it closed on its own):
+    // what the script still asks of it is answered from here, so that it
+    // fails rather than waits.
+    if (!ending) {
         user.program_ended_ = true;
         ADD_FAILURE() << "the program ended while the user worked in it";
-        while (!script_done)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    while (!script_done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (user_thread.joinable())
         user_thread.join();
     database_window::choose_input_file = nullptr;
