@@ -122,15 +122,16 @@ QWidget* holding(QWindow* focus)
 bool pop_up(const QWidget* w) { return w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip; }
 
 // Asks for the claimed window with the time of the user's last press in the
-// program, and once the server's events up to then are in, as Qt asks, if
-// the claim still stands and the window has not got the keyboard: a manager
-// may refuse the first after it moved the focus itself (xfwm4 does).
+// program, and once the server's events up to then are in, with the time of
+// that moment, if the claim still stands and the window has not got the
+// keyboard: a manager may refuse the first after it moved the focus itself
+// (xfwm4 does); a later act of the user still wins over the second.
 void ask_for(QWidget* window)
 {
     window_system::request_activation(window);
     window_system::after_round_trip([w = QPointer<QWidget>(window)] {
         if (w && claimed() == w && !modal::open() && holding(QGuiApplication::focusWindow()) != w)
-            w->activateWindow();
+            window_system::request_activation(w, window_system::Timed::by_the_round_trip);
     });
 }
 

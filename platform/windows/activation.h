@@ -26,7 +26,8 @@
 // for the keyboard carry the time of the user's last press in it, so a
 // manager that compares times refuses one that comes after the user's
 // choice elsewhere; refused while the claim stands (a manager may refuse it
-// after its own move), it is asked again as Qt asks.
+// after its own move), it is asked again with the time at which the
+// server's events up to then were in.
 //
 // When the last modal has ended, once the server's events up to then are in,
 // one window gets the keyboard back, with the focus in the control that had

@@ -48,8 +48,9 @@ Noted& noted()
 Announced since_left = Announced::nothing;
 
 // The server's time of the user's last press in one of the program's
-// windows (0: none yet).
+// windows, and of the last round trip (0: none yet).
 uint32_t user_time = 0;
+uint32_t round_trip_time = 0;
 
 // Whether the user had acted when the keyboard last came into one of the
 // program's windows, in the server's order (Qt reports the focus later).
@@ -193,6 +194,7 @@ public:
                 const std::vector<uint32_t> active = values_of(c, root(c), p->atom);
                 server::active_window(active.empty() ? uint32_t(XCB_WINDOW_NONE) : active.front());
             } else if (c && p->window == stamp_window && p->atom == atom(c, stamp_name)) {
+                round_trip_time = p->time;
                 run_waiting_later();
             }
         } else if (kind == XCB_GE_GENERIC) {
@@ -416,12 +418,13 @@ void after_round_trip(std::function<void()> f)
     xcb_flush(c);
 }
 
-void request_activation(QWidget* window)
+void request_activation(QWidget* window, Timed timed)
 {
     xcb_connection_t* c = connection();
     const xcb_window_t id = native_id(window);
     QWindow* handle = window->windowHandle();
-    if (!c || !announcing || user_time == 0 || id == XCB_WINDOW_NONE || !handle || !handle->isExposed()) {
+    const uint32_t time = timed == Timed::by_the_users_press ? user_time : round_trip_time;
+    if (!c || !announcing || time == 0 || id == XCB_WINDOW_NONE || !handle || !handle->isExposed()) {
         window->activateWindow();
         return;
     }
@@ -431,7 +434,7 @@ void request_activation(QWidget* window)
     e.window = id;
     e.type = active_window_atom(c);
     e.data.data32[0] = 1;  // from an application
-    e.data.data32[1] = user_time;
+    e.data.data32[1] = time;
     const QWindow* focus = QGuiApplication::focusWindow();
     e.data.data32[2] =
         focus && focus->handle() ? static_cast<uint32_t>(focus->winId()) : uint32_t(XCB_WINDOW_NONE);

@@ -60,11 +60,12 @@ void on_announcement(std::function<void()> f);
 void after_round_trip(std::function<void()> f);
 
 // Asks the window manager to make the window active, carrying the server's
-// time of the user's last press in the program: a manager that compares
-// times refuses it once the user has chosen another window later. Where
-// that is unknown (no server, no announcing manager, no press yet, the
-// window not mapped), as Qt asks.
-void request_activation(QWidget* window);
+// time of the user's last press in the program, or of the last round trip
+// (after_round_trip): a manager that compares times refuses it once the
+// user has chosen another window later. Where that is unknown (no server,
+// no announcing manager, no time yet, the window not mapped), as Qt asks.
+enum class Timed { by_the_users_press, by_the_round_trip };
+void request_activation(QWidget* window, Timed timed = Timed::by_the_users_press);
 
 // The keyboard is in a window of another program as the server sees it now:
 // not none, not the desktop, not the window manager's own, not one of the

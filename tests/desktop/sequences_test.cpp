@@ -365,6 +365,7 @@ void switch_after_return(User& u)
 {
     OtherProgram other;
     u.click("itau1");
+    ASSERT_TRUE(u.active("korva_g", "itau1"));
     u.type_over("250");
     u.press("Tab");
     ASSERT_TRUE(u.message("Error in calculation"));
