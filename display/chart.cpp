@@ -222,7 +222,7 @@ QPoint chart_placement(const on_screen::Around& around, const QSize& frame)
 void show()
 {
     // One whose close waits for a modal stays; one whose deletion waits is gone.
-    if (g_window && !modal::keep(g_window))
+    if (g_window && !modal::cancel_waiting_close(g_window))
         g_window = nullptr;
     if (!g_window) {
         QWidget* owner = controls::find_widget("korva_g.");

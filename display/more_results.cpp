@@ -236,7 +236,7 @@ std::array<int, grid_columns> column_widths(int grid_width)
 void show()
 {
     // One whose close waits for a modal stays; one whose deletion waits is gone.
-    if (g_window && !modal::keep(g_window))
+    if (g_window && !modal::cancel_waiting_close(g_window))
         g_window = nullptr;
     if (!g_window) {
         g_window = new DetailedResult(controls::find_widget("korva_g."));

@@ -38,7 +38,7 @@ QWidget* show_once(QWidget& owner, const char* name, const std::function<QWidget
     // and one whose close waits for a modal stays; one whose deletion waits
     // is gone.
     for (QWidget* open : owner.findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-        if (open->isWindow() && open->isVisible() && modal::keep(open)) {
+        if (open->isWindow() && open->isVisible() && modal::cancel_waiting_close(open)) {
             open->raise();
             activation::give_keyboard(open);
             return open;

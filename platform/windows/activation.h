@@ -1,21 +1,46 @@
-// The one activation tracker of the program: a window's activation handler
-// runs each time that window becomes the program's active window. Only a
-// change between the program's own windows counts: message boxes, file and
-// printer dialogs, pop-up menus and other programs never do, so a window
-// whose own message box closes is not activated again.
+// The keyboard's rule: which window of the program is active, and what runs
+// when that changes. The contract of the whole rule is written here; the
+// code it rests on (platform/x11/window_system.h, modal.h) says only what it
+// does itself.
 //
-// While a modal window of the program is open (a message, a file or printer
-// dialog, the batch progress box) no handler runs: the code that raised the
-// modal is paused in the middle of the case, and a handler would recalculate
-// that case under it and raise its own message over the first. When the
-// last modal has ended, the program itself gives the keyboard back to one
-// window, with the focus in the control that had it (a window manager may
-// give it to another window or to none): to a window the program showed
-// meanwhile, which runs its handler then (it brings the case up to date with
-// the window) unless it ran last; else to the window that raised the modal,
-// which runs nothing; a window the user rolled up is passed over. A focus the
-// platform moves under the modal, or elsewhere after it, is no activation;
-// the user's own move is.
+// A window's activation handler runs each time that window becomes the
+// program's active window by a change between the program's own windows:
+// message boxes, file and printer dialogs, pop-up menus and other programs
+// never count, so a window whose own message box closes is not activated
+// again. No handler runs while a modal window of the program is open (a
+// message, a file or printer dialog, the batch progress box): the code that
+// raised it is paused in the middle of the case.
+//
+// The program claims the keyboard for a window when it shows it, when its
+// modals have ended, and (where the platform shows the user's presses on
+// the whole desktop) when the user moves into one of its windows; a focus that the platform then moves on its own (a
+// window manager may, once a message or a pop-up menu has closed, or late on
+// a busy machine) runs no handler and the claimed window is asked for again.
+// What the user does is never undone: a press anywhere, a key none of the
+// program's windows received (alt+Tab), a switch the manager announces to
+// another program end the claim, decided in the server's order of events,
+// not by the time that passed. Where the platform shows no presses beyond
+// the program's windows (another platform the user names, offscreen), a
+// claim also ends 600 ms after it was made, so that a move of the user past
+// the program's windows is not taken back for long. The program's requests
+// for the keyboard carry the time of the user's last press in it, so a
+// manager that compares times refuses one that comes after the user's
+// choice elsewhere; refused while the claim stands (a manager may refuse it
+// after its own move), it is asked again with the time at which the
+// server's events up to then were in.
+//
+// When the last modal has ended, once the server's events up to then are in,
+// one window gets the keyboard back, with the focus in the control that had
+// it: a window the program showed meanwhile, which runs its handler then
+// unless it ran last; else the window that raised the modal, which runs
+// nothing; else the main window; else the window in view the user worked in
+// last. A window the user rolled up or iconified is passed over, and where
+// none is in view nothing is taken back. If the user acted after the modal
+// ended, before that, nothing is given back: the focus decides as for any
+// move of the user. A close the window manager sends to another window of
+// the program than the one the keyboard belongs to, with no button pressed
+// since (alt+F4 pressed as the manager made the main window active for a
+// moment), goes to the window the keyboard belongs to.
 //
 //   activation::track(this, [this] { recalculate(); });   // in the window's constructor
 //
@@ -32,24 +57,14 @@ namespace activation {
 // runs inside the event guard; the window's destruction ends the tracking.
 void track(QWidget* window, std::function<void()> handler);
 
-// Runs the window's activation now, as showing a window does (the platform
-// may withhold the focus): the window then counts as the active one, so the
-// focus arriving later runs nothing more. Shown while a modal is open, the
-// window's activation runs once the modals have ended instead, and the
-// window, not the one that raised them, is made active then.
+// Runs the window's activation now, as showing a window does: the window
+// then counts as the active one. Under a modal, the window is the one shown
+// meanwhile (see above).
 void activate_now(QWidget* window);
 
-// Makes the window the active one, as the program does when it shows a
-// window or after its modals, and keeps it: a focus that the platform moves
-// elsewhere on its own (a window manager may, once a message or a pop-up
-// menu has closed) runs no handler and the window is asked for again. The
-// keeping ends when the user acts (a press anywhere on the desktop, a key
-// the program's windows did not get, a switch to another program), when the
-// window is no longer one the user works in, or when the program gives
-// another window the keyboard; on a platform that shows none of the user's
-// input beyond the program's windows, also after a short while (see
-// activation.cpp). Asked for as the modals end, before the event loop has
-// caught up after them, the window counts as one the program showed under
+// Makes the window the active one and claims the keyboard for it, as the
+// program does when it shows a window. Asked for as the modals end, before
+// the keyboard is given back after them, the window counts as shown under
 // them.
 void give_keyboard(QWidget* window);
 
@@ -64,12 +79,8 @@ bool running();
 // window whose activation ran last counts as the one that raised it.
 void modal_opened(QWidget* raiser);
 
-// The last modal has ended. From the event loop, one window gets the
-// keyboard back, whatever the window manager does with the focus: the one
-// the program showed under the modals, whose activation runs unless it ran
-// last; else the one that raised them, else the main window. What the user
-// does from now on counts: a press before that catch-up leaves the keyboard
-// where the user put it.
+// The last modal has ended: what the user does from now on counts, and the
+// keyboard goes back from the event loop (see above).
 void modals_ended();
 
 // The program's window that became active last, or null.

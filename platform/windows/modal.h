@@ -20,7 +20,8 @@
 // the window that raised them has the keyboard again (platform/windows/activation.h).
 //
 // A window whose close or deletion waits is gone for the program: what
-// finds its windows passes over it, and what shows one asks keep() first.
+// finds its windows passes over it, and what shows one asks cancel_waiting_close()
+// first.
 #pragma once
 
 #include <QPointer>

@@ -142,7 +142,7 @@ bool deletion_waits(const QWidget* window)
     return false;
 }
 
-bool keep(QWidget* window)
+bool cancel_waiting_close(QWidget* window)
 {
     if (deletion_waits(window))
         return false;

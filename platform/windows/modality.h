@@ -21,7 +21,7 @@ bool deletion_waits(const QWidget* window);
 // (the program finds windows and their controls by name). False when its
 // deferred deletion waits: Qt takes only one deferred deletion of an object,
 // so that one cannot be taken back, and the program needs a new window.
-bool keep(QWidget* window);
+bool cancel_waiting_close(QWidget* window);
 
 // The innermost open modal that is shown, or null.
 QWidget* innermost_shown();

@@ -62,9 +62,9 @@ void OwnedWindow::close_quietly()
     close();
 }
 
-bool OwnedWindow::keep()
+bool OwnedWindow::cancel_waiting_close()
 {
-    if (!modal::keep(this))
+    if (!modal::cancel_waiting_close(this))
         return false;
     quiet_ = false;
     return true;
@@ -91,7 +91,7 @@ OwnedWindow* show(const QString& name, const std::function<OwnedWindow*(QWidget*
                   const on_screen::Placement& place)
 {
     OwnedWindow* w = loaded(name);
-    if (w && !w->keep()) {
+    if (w && !w->cancel_waiting_close()) {
         // Its deletion waits: the new window takes its name.
         open_windows().erase(name);
         w = nullptr;

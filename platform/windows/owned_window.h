@@ -42,7 +42,7 @@ public:
     void close_quietly();
     // Shown again while its close waits for a modal: the close is dropped and
     // the window stays, to be closed anew. False when its deletion waits.
-    bool keep();
+    bool cancel_waiting_close();
 
 protected:
     // Each time the window becomes the program's active window, and once as

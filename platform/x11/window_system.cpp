@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/base/shown.h"
+#include "platform/x11/server_events.h"
 
 namespace window_system {
 
@@ -47,6 +48,16 @@ Noted& noted()
 // What the manager announced since the keyboard left the program's windows.
 Announced since_left = Announced::nothing;
 
+// The server's time of the user's last press in one of the program's
+// windows, and of the last round trip (0: none yet).
+uint32_t user_time = 0;
+uint32_t round_trip_time = 0;
+
+// Whether the user had acted when the keyboard last came into one of the
+// program's windows, in the server's order (Qt reports the focus later).
+bool acted_when_the_focus_came = false;
+bool focus_came = false;
+
 bool raw_input = false;   // the server sends the raw presses
 bool fed = false;         // a test feeds what the server would tell
 bool announcing = false;  // the manager keeps _NET_ACTIVE_WINDOW
@@ -58,44 +69,6 @@ std::function<void()>& announcement_seen()
 
 void button_pressed() { ++noted().buttons; }
 
-void raw_key_pressed(uint8_t code, uint32_t time)
-{
-    Noted& n = noted();
-    // Many keys none of the program's windows took: the user is elsewhere.
-    if (n.raw_keys.size() >= 64) {
-        n.key_elsewhere = true;
-        n.raw_keys.clear();
-    }
-    n.raw_keys.emplace_back(code, time);
-}
-
-// A key that one of the program's windows received; a key the server did
-// not see pressed (one sent by a program, a repeat without a raw press)
-// matches nothing.
-void key_delivered(uint8_t code, uint32_t time)
-{
-    auto& keys = noted().raw_keys;
-    const auto it = std::find(keys.begin(), keys.end(), std::pair(code, time));
-    if (it != keys.end())
-        keys.erase(it);
-}
-
-void keyboard_left() { since_left = Announced::nothing; }
-
-void announced(bool other_program)
-{
-    if (other_program)
-        noted().other_program = true;
-    since_left = other_program ? Announced::other_program : Announced::no_other_program;
-    // From the event loop: the announcement comes inside the handling of
-    // the server's events.
-    if (qApp)
-        QTimer::singleShot(0, qApp, [] {
-            if (const std::function<void()> f = announcement_seen())
-                f();
-        });
-}
-
 // A reply of the server, freed with it.
 template <class T>
 std::unique_ptr<T, decltype(&std::free)> reply_of(T* reply)
@@ -105,6 +78,8 @@ std::unique_ptr<T, decltype(&std::free)> reply_of(T* reply)
 
 xcb_connection_t* connection()
 {
+    if (fed)
+        return nullptr;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
 }
@@ -141,7 +116,7 @@ bool holds(const std::vector<uint32_t>& values, uint32_t v)
 }
 
 // One of the program's own platform windows.
-bool ours(xcb_window_t w)
+bool ours(uint32_t w)
 {
     for (QWindow* window : QGuiApplication::allWindows())
         if (window->handle() && window->winId() == w)
@@ -157,38 +132,30 @@ xcb_window_t native_id(const QWidget* w)
     return static_cast<xcb_window_t>(w->internalWinId());
 }
 
-// What waits for the server's time to be known as it is now: a request to
-// the manager that carries an older time than a focus moved since is
-// refused. The toolkit takes the time from the change of a property of its
-// window, before what waits runs.
-const char* const stamp_name = "_KORVA_G_NOW";
-xcb_window_t stamped = XCB_WINDOW_NONE;
-std::vector<std::function<void()>>& waiting_for_time()
+// What waits for a round trip through the server. A window of this file's
+// own, never mapped, gets a property changed; its change comes back after
+// every event the server sent before it.
+const char* const stamp_name = "_KORVA_G_ROUND_TRIP";
+xcb_window_t stamp_window = XCB_WINDOW_NONE;
+bool stamp_asked = false;
+std::vector<std::function<void()>>& waiting_for_round_trip()
 {
     static std::vector<std::function<void()>> w;
     return w;
 }
 
-void stamp_seen()
+void run_waiting_later()
 {
-    stamped = XCB_WINDOW_NONE;
+    stamp_asked = false;
     QTimer::singleShot(0, qApp, [] {
         std::vector<std::function<void()>> now;
-        now.swap(waiting_for_time());
+        now.swap(waiting_for_round_trip());
         for (const std::function<void()>& f : now)
             f();
     });
 }
 
 xcb_atom_t active_window_atom(xcb_connection_t* c) { return atom(c, "_NET_ACTIVE_WINDOW"); }
-
-// A window the manager announces active is another program's when it is
-// not none and not one of the program's.
-void read_announcement(xcb_connection_t* c)
-{
-    const std::vector<uint32_t> active = values_of(c, root(c), active_window_atom(c));
-    announced(!active.empty() && active.front() != XCB_WINDOW_NONE && !ours(active.front()));
-}
 
 class NativeWatch : public QAbstractNativeEventFilter {
 public:
@@ -202,7 +169,16 @@ public:
         const uint8_t kind = e->response_type & 0x7f;
         if (kind == XCB_KEY_PRESS) {
             const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(e);
-            key_delivered(key->detail, key->time);
+            server::key_delivered(key->detail, key->time);
+        } else if (kind == XCB_BUTTON_PRESS) {
+            server::button_delivered(reinterpret_cast<const xcb_button_press_event_t*>(e)->time);
+        } else if (kind == XCB_FOCUS_IN) {
+            const auto* in = reinterpret_cast<const xcb_focus_in_event_t*>(e);
+            if (in->detail != XCB_NOTIFY_DETAIL_INFERIOR && in->detail != XCB_NOTIFY_DETAIL_POINTER &&
+                ours(in->event)) {
+                focus_came = true;
+                acted_when_the_focus_came = user_acted_since_mark();
+            }
         } else if (kind == XCB_FOCUS_OUT) {
             // The keyboard leaves one of the program's windows, not for a
             // grab (a menu's, the manager's while it cycles windows) nor
@@ -211,26 +187,30 @@ public:
             if ((out->mode == XCB_NOTIFY_MODE_NORMAL || out->mode == XCB_NOTIFY_MODE_WHILE_GRABBED) &&
                 out->detail != XCB_NOTIFY_DETAIL_INFERIOR && out->detail != XCB_NOTIFY_DETAIL_POINTER &&
                 ours(out->event))
-                keyboard_left();
+                server::keyboard_left();
         } else if (kind == XCB_PROPERTY_NOTIFY) {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             xcb_connection_t* c = connection();
-            if (c && p->window == root(c) && p->atom == active_window_atom(c))
-                read_announcement(c);
-            else if (c && p->atom == atom(c, stamp_name) && p->window == stamped)
-                stamp_seen();
+            if (c && p->window == root(c) && p->atom == active_window_atom(c)) {
+                const std::vector<uint32_t> active = values_of(c, root(c), p->atom);
+                server::active_window(active.empty() ? uint32_t(XCB_WINDOW_NONE) : active.front());
+            } else if (c && p->window == stamp_window && p->atom == atom(c, stamp_name)) {
+                round_trip_time = p->time;
+                run_waiting_later();
+            }
         } else if (kind == XCB_GE_GENERIC) {
             const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(e);
             if (ge->extension != xi_opcode_)
                 return false;
             if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
                 const auto* raw = reinterpret_cast<const xcb_input_raw_key_press_event_t*>(e);
-                raw_key_pressed(static_cast<uint8_t>(raw->detail), raw->time);
+                server::raw_key(static_cast<uint8_t>(raw->detail), raw->time);
+            } else if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+                server::raw_button(reinterpret_cast<const xcb_input_raw_button_press_event_t*>(e)->detail);
+            } else if (ge->event_type == XCB_INPUT_BUTTON_PRESS) {
+                // Qt takes the pointer's presses in its windows by XInput 2.
+                server::button_delivered(reinterpret_cast<const xcb_input_button_press_event_t*>(e)->time);
             }
-            // The wheel's buttons (4 to 7) scroll; they choose no window.
-            const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(e);
-            if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS && (raw->detail < 4 || raw->detail > 7))
-                button_pressed();
         }
         return false;
     }
@@ -261,7 +241,8 @@ void watch_once()
         return;
     watching = true;
     qApp->installEventFilter(new PressWatch(qApp));
-    xcb_connection_t* c = connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c)
         return;
     // The announcements: changes of the root's properties, added to what
@@ -270,6 +251,10 @@ void watch_once()
     const auto attributes = reply_of(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, r), nullptr));
     const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, r, XCB_CW_EVENT_MASK, &mask);
+    stamp_window = xcb_generate_id(c);
+    const uint32_t stamp_mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, stamp_window, r, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &stamp_mask);
     const xcb_query_extension_reply_t* xi = xcb_get_extension_data(c, &xcb_input_id);
     static std::unique_ptr<NativeWatch> native;
     native = std::make_unique<NativeWatch>(xi && xi->present ? xi->major_opcode : 0);
@@ -311,11 +296,74 @@ void skip_task_bar(QWidget* w)
 
 }  // namespace
 
+namespace server {
+
+void raw_button(uint32_t button)
+{
+    // The wheel's buttons (4 to 7) scroll; they choose no window.
+    if (button < 4 || button > 7)
+        button_pressed();
+}
+
+void raw_key(uint8_t code, uint32_t time)
+{
+    Noted& n = noted();
+    // Many keys none of the program's windows took: the user is elsewhere.
+    if (n.raw_keys.size() >= 64) {
+        n.key_elsewhere = true;
+        n.raw_keys.clear();
+    }
+    n.raw_keys.emplace_back(code, time);
+}
+
+// A key that the server did not see pressed (one sent by a program, a
+// repeat without a raw press) matches nothing.
+void key_delivered(uint8_t code, uint32_t time)
+{
+    auto& keys = noted().raw_keys;
+    const auto it = std::find(keys.begin(), keys.end(), std::pair(code, time));
+    if (it != keys.end()) {
+        keys.erase(it);
+        user_time = time;
+    }
+}
+
+void button_delivered(uint32_t time) { user_time = time; }
+
+void keyboard_left() { since_left = Announced::nothing; }
+
+void active_window(uint32_t window)
+{
+    const bool other_program = window != XCB_WINDOW_NONE && !ours(window);
+    if (other_program)
+        noted().other_program = true;
+    since_left = other_program ? Announced::other_program : Announced::no_other_program;
+    // From the event loop: the announcement comes inside the handling of
+    // the server's events.
+    if (qApp)
+        QTimer::singleShot(0, qApp, [] {
+            if (const std::function<void()> f = announcement_seen())
+                f();
+        });
+}
+
+void feed(bool on)
+{
+    watch_once();
+    fed = on;
+    noted() = {};
+    since_left = Announced::nothing;
+    user_time = 0;
+}
+
+}  // namespace server
+
 void mark()
 {
     watch_once();
     noted() = {};
-    if (xcb_connection_t* c = connection(); c && !fed)
+    focus_came = false;
+    if (xcb_connection_t* c = connection())
         announcing = holds(values_of(c, root(c), atom(c, "_NET_SUPPORTED")), active_window_atom(c));
 }
 
@@ -323,6 +371,13 @@ bool user_acted_since_mark()
 {
     const Noted& n = noted();
     return n.buttons > 0 || n.key_elsewhere || !n.raw_keys.empty() || n.other_program;
+}
+
+bool pressed_since_mark() { return noted().buttons > 0; }
+
+bool user_acted_before_the_focus_came()
+{
+    return focus_came ? acted_when_the_focus_came : user_acted_since_mark();
 }
 
 bool shows_the_users_input() { return fed || raw_input; }
@@ -337,19 +392,46 @@ void on_announcement(std::function<void()> f)
     announcement_seen() = std::move(f);
 }
 
-void at_server_time(QWidget* window, std::function<void()> f)
+void after_round_trip(std::function<void()> f)
+{
+    watch_once();
+    xcb_connection_t* c = connection();
+    waiting_for_round_trip().push_back(std::move(f));
+    if (!c || stamp_window == XCB_WINDOW_NONE) {
+        if (!stamp_asked && qApp)
+            run_waiting_later();
+        return;
+    }
+    if (stamp_asked)
+        return;  // one change answers them all
+    stamp_asked = true;
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, stamp_window, atom(c, stamp_name), XCB_ATOM_STRING, 8, 0,
+                        nullptr);
+    xcb_flush(c);
+}
+
+void request_activation(QWidget* window, Timed timed)
 {
     xcb_connection_t* c = connection();
     const xcb_window_t id = native_id(window);
-    if (!c || fed || id == XCB_WINDOW_NONE) {
-        f();
+    QWindow* handle = window->windowHandle();
+    const uint32_t time = timed == Timed::by_the_users_press ? user_time : round_trip_time;
+    if (!c || !announcing || time == 0 || id == XCB_WINDOW_NONE || !handle || !handle->isExposed()) {
+        window->activateWindow();
         return;
     }
-    waiting_for_time().push_back(std::move(f));
-    if (stamped != XCB_WINDOW_NONE)
-        return;  // one change answers them all
-    stamped = id;
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, stamped, atom(c, stamp_name), XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = id;
+    e.type = active_window_atom(c);
+    e.data.data32[0] = 1;  // from an application
+    e.data.data32[1] = time;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    e.data.data32[2] =
+        focus && focus->handle() ? static_cast<uint32_t>(focus->winId()) : uint32_t(XCB_WINDOW_NONE);
+    xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&e));
     xcb_flush(c);
 }
 
@@ -400,26 +482,5 @@ void keep_out_of_task_bar(QWidget* window)
     shown::on_show(
         window, [window] { skip_task_bar(window); }, shown::Times::every);
 }
-
-Fed::Fed()
-{
-    watch_once();
-    fed = true;
-    noted() = {};
-    since_left = Announced::nothing;
-}
-
-Fed::~Fed()
-{
-    fed = false;
-    noted() = {};
-    since_left = Announced::nothing;
-}
-
-void Fed::button_press() { button_pressed(); }
-void Fed::raw_key(uint8_t code, uint32_t time) { raw_key_pressed(code, time); }
-void Fed::key_delivered(uint8_t code, uint32_t time) { window_system::key_delivered(code, time); }
-void Fed::keyboard_left() { window_system::keyboard_left(); }
-void Fed::announce(bool other_program) { announced(other_program); }
 
 }  // namespace window_system

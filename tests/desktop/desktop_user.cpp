@@ -237,6 +237,17 @@ void User::press(const std::string& key) { input({"key", "--", QString::fromStdS
 
 void User::pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
 
+void User::turn_wheel(const std::string& control, const std::vector<int>& buttons)
+{
+    const QPoint at = middle_of(control);
+    input({"mousemove", QString::number(at.x() + 1), QString::number(at.y())});
+    input({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())});
+    for (int button : buttons)
+        input({"click", QString::number(button)});
+}
+
+bool User::program_runs() { return !program_ended_; }
+
 bool User::in_task_bar(const std::string& window)
 {
     const std::optional<QString> state = net_wm_state(window_id(window));
@@ -404,6 +415,15 @@ bool User::answer()
         ADD_FAILURE() << "no message box to answer";
         return false;
     }
+    // As a user does: once the box has the keyboard.
+    const std::string name = on_program([&] { return name_of_window(box); });
+    Seen s;
+    const bool has_keyboard = until([&] {
+        s = seen();
+        return s.x_active == name && s.qt_active == name;
+    });
+    EXPECT_TRUE(has_keyboard) << "the " << name << " to answer is not active; active per X: " << s.x_active
+                              << ", per Qt: " << s.qt_active;
     press("Return");
     const bool gone = until([&] { return on_program([&] { return !box || !box->isVisible(); }); });
     EXPECT_TRUE(gone) << "the message box stayed after Return";
@@ -530,19 +550,34 @@ void run_program(const std::function<void(User&)>& script)
     qApp->installEventFilter(&log);
 
     std::thread user_thread;
+    std::atomic<bool> script_done = false;
+    std::atomic<bool> ending = false;  // the user ends the program
+    User user(log);
     QTimer::singleShot(0, qApp, [&] {
         user_thread = std::thread([&] {
-            User user(log);
             try {
                 if (user.started())
                     script(user);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
             }
-            user.end_program();
+            if (user.program_runs()) {
+                ending = true;
+                user.end_program();
+            }
+            script_done = true;
         });
     });
     program::run(delivered, QString());
+    // The program ended before the user ended it (it closed on its own):
+    // what the script still asks of it is answered from here, so that it
+    // fails rather than waits.
+    if (!ending) {
+        user.program_ended_ = true;
+        ADD_FAILURE() << "the program ended while the user worked in it";
+    }
+    while (!script_done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (user_thread.joinable())
         user_thread.join();
     database_window::choose_input_file = nullptr;

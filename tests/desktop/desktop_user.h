@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -72,6 +73,11 @@ public:
     void press(const std::string& key);
     // The user's pause between two actions.
     static void pause(std::chrono::milliseconds ms);
+    // The wheel over the control, by its buttons (4 and 5 up and down, 6 and
+    // 7 sideways).
+    void turn_wheel(const std::string& control, const std::vector<int>& buttons);
+    // The program's event loop still runs.
+    bool program_runs();
     // The window asks for a button in the task bar (its _NET_WM_STATE has
     // no _NET_WM_STATE_SKIP_TASKBAR).
     bool in_task_bar(const std::string& window);
@@ -131,6 +137,8 @@ private:
 
     const BoxLog& log_;
     size_t mark_ = 0;
+    std::atomic<bool> program_ended_ = false;
+    friend void run_program(const std::function<void(User&)>& script);
 };
 
 // Another program on the same desktop: a small window of its own at the top

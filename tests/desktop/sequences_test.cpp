@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <ostream>
@@ -19,6 +21,7 @@
 #include "engine/state.h"
 #include "files/batch_file.h"
 #include "files/database_window.h"
+#include "platform/x11/window_system.h"
 #include "tests/desktop/desktop_user.h"
 
 namespace desktop {
@@ -49,9 +52,9 @@ void refuse(User& u, const std::string& window, const std::string& box, const st
 // not into the main window's L1 that had the keyboard before the dialog.
 // Closed with OK, the dialog leaves the keyboard to the main window, in L1
 // again, and no message or window of its own.
-void dialog_refusal(User& u, const std::vector<std::string>& menu, const std::string& dialog, const std::string& box,
-                    const std::string& refused, const std::string& message, const std::string& typed,
-                    const std::string& taken)
+void dialog_refusal(User& u, const std::vector<std::string>& menu, const std::string& dialog,
+                    const std::string& box, const std::string& refused, const std::string& message,
+                    const std::string& typed, const std::string& taken)
 {
     u.click("il1");
     ASSERT_TRUE(u.active("korva_g", "il1"));
@@ -75,13 +78,14 @@ void dialog_refusal(User& u, const std::vector<std::string>& menu, const std::st
 
 void girder_dialog_refusal(User& u)
 {
-    dialog_refusal(u, {"mnuprofile", "mnugirder", "mnugirdertb"}, "girdertb", "isth", "3", " H >= 5 ", "450", "450");
+    dialog_refusal(u, {"mnuprofile", "mnugirder", "mnugirdertb"}, "girdertb", "isth", "3", " H >= 5 ", "450",
+                   "450");
 }
 
 void stiffener_dialog_refusal(User& u)
 {
-    dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenertb"}, "stifftb", "isttw", "0", " tw >= 0.1 ", "8",
-                   "8.0");
+    dialog_refusal(u, {"mnuprofile", "mnustiffener", "mnustiffenertb"}, "stifftb", "isttw", "0", " tw >= 0.1 ",
+                   "8", "8.0");
 }
 
 // Under a locale that writes ",": a text that is no number.
@@ -151,20 +155,27 @@ void messages_over(User& u, const std::function<void()>& open, const std::string
 void girder_button_after_failure(User& u)
 {
     make_method1_fail(u);
-    messages_over(u, [&] { u.click("cmdpic_gird"); }, "girdertb");
+    messages_over(
+        u, [&] { u.click("cmdpic_gird"); }, "girdertb");
 }
 
 // The delivered stiffener is an L of the table.
 void stiffener_button_after_failure(User& u)
 {
     make_method1_fail(u);
-    messages_over(u, [&] { u.click("cmdpic_stiff"); }, "stiffl");
+    messages_over(
+        u, [&] { u.click("cmdpic_stiff"); }, "stiffl");
 }
 
 void profile_menu_after_failure(User& u)
 {
     make_method1_fail(u);
-    messages_over(u, [&] { u.choose("korva_g", {"mnuprofile", "mnustiffener", "mnustiffenerfb"}); }, "stifffb");
+    messages_over(
+        u,
+        [&] {
+            u.choose("korva_g", {"mnuprofile", "mnustiffener", "mnustiffenerfb"});
+        },
+        "stifffb");
 }
 
 // A batch file whose second girder line has Tau 250, that line chosen in the
@@ -173,7 +184,9 @@ void profile_menu_after_failure(User& u)
 void database_line_with_failure(User& u)
 {
     on_program([] {
-        database_window::choose_input_file = [](const QString&) { return QString(KORVA_TEST_DATA "tau_250.korvi"); };
+        database_window::choose_input_file = [](const QString&) {
+            return QString(KORVA_TEST_DATA "tau_250.korvi");
+        };
     });
     u.choose("korva_g", {"mnudb"});
     ASSERT_TRUE(u.active("database"));
@@ -183,10 +196,11 @@ void database_line_with_failure(User& u)
     EXPECT_EQ(u.messages(), std::vector<std::string>{});
     // Method 1 says so, then the line's calculation fails, which the window
     // reports as the line's.
-    messages_over(u, [&] { u.pick("database.cbodatabase", 2); }, "database",
-                  {"Error in calculation",
-                   "Error in Database File\nline 3: Invalid procedure call or argument: square root of a negative number"},
-                  "database.cbodatabase");
+    messages_over(
+        u, [&] { u.pick("database.cbodatabase", 2); }, "database",
+        {"Error in calculation",
+         "Error in Database File\nline 3: Invalid procedure call or argument: square root of a negative number"},
+        "database.cbodatabase");
     EXPECT_EQ(u.text("iident"), "Tau 250");
 }
 
@@ -230,22 +244,26 @@ void open_girder_dialog(User& u)
 
 void task_bar_after_message(User& u)
 {
-    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::activate_from_task_bar);
+    to_other_program(
+        u, [&] { answer_message(u); }, &OtherProgram::activate_from_task_bar);
 }
 
 void click_other_after_message(User& u)
 {
-    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::click);
+    to_other_program(
+        u, [&] { answer_message(u); }, &OtherProgram::click);
 }
 
 void alt_tab_after_message(User& u)
 {
-    to_other_program(u, [&] { answer_message(u); }, &OtherProgram::alt_tab);
+    to_other_program(
+        u, [&] { answer_message(u); }, &OtherProgram::alt_tab);
 }
 
 void task_bar_after_dialog(User& u)
 {
-    to_other_program(u, [&] { open_girder_dialog(u); }, &OtherProgram::activate_from_task_bar);
+    to_other_program(
+        u, [&] { open_girder_dialog(u); }, &OtherProgram::activate_from_task_bar);
 }
 
 // The user clicks into the main window's Project name at once and types:
@@ -297,6 +315,8 @@ void late_manager_move(User& u)
     refuse(u, "girdertb", "isth", "3", " H >= 5 ");
     const int main_recalculations = u.recalculations();
     User::pause(1500ms);
+    // The wheel turned over the box, also sideways, chooses no window.
+    u.turn_wheel("girdertb.isth", {4, 5, 6, 7});
     ASSERT_TRUE(u.focus_moves_without_input("korva_g"));
     ASSERT_TRUE(u.active("girdertb", "girdertb.isth"));
     u.type("450");
@@ -337,6 +357,112 @@ void rolled_up_dialog(User& u)
     u.active("korva_g", "ilg");
 }
 
+// The user answers a message with Return and switches to another program
+// that many milliseconds later: that program keeps the keyboard, and what
+// is typed next does not reach the program.
+template <int ms, void (OtherProgram::*switch_to)()>
+void switch_after_return(User& u)
+{
+    OtherProgram other;
+    u.click("itau1");
+    ASSERT_TRUE(u.active("korva_g", "itau1"));
+    u.type_over("250");
+    u.press("Tab");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    const std::string tau = u.text("itau1");
+    u.mark();
+    u.press("Return");
+    User::pause(std::chrono::milliseconds(ms));
+    (other.*switch_to)();
+    ASSERT_TRUE(User::until([&] { return !u.standing(); }));
+    // Long enough for the program's giving back after the message to come,
+    // were it to come after the switch.
+    User::pause(1s);
+    EXPECT_TRUE(other.has_keyboard());
+    u.type("7");
+    EXPECT_EQ(u.text("itau1"), tau);
+    EXPECT_EQ(u.messages(), std::vector<std::string>{});
+}
+
+// The guideline's value refused; the user answers with Return and closes
+// the guideline with alt+F4 that many milliseconds later: the guideline
+// closes, not the program, whatever window the manager made active for a
+// moment meanwhile.
+template <int ms>
+void close_after_guideline_message(User& u)
+{
+    u.click("bracket_pic");
+    ASSERT_TRUE(u.active("Bracket"));
+    u.click("Bracket.itb");
+    u.type_over("0");
+    u.press("Tab");
+    ASSERT_TRUE(u.message(" tb >= 1 "));
+    u.press("Return");
+    User::pause(std::chrono::milliseconds(ms));
+    u.press("alt+F4");
+    // Its closing steps may speak: each box answered as it comes.
+    ASSERT_TRUE(User::until([&] { return !u.program_runs() || u.standing() || !u.shown("Bracket"); }));
+    while (u.program_runs() && User::until([&] { return u.standing(); }, 1s))
+        u.answer();
+    ASSERT_TRUE(u.program_runs());
+    EXPECT_FALSE(u.shown("Bracket"));
+    u.active("korva_g");
+}
+
+// As the manager's moment of making the main window active after the
+// guideline's message: the focus moves to the main window without input, and
+// alt+F4 comes at once, before the program can take the keyboard back. The
+// close was meant for the guideline, which closes; the program stays.
+void close_during_a_manager_move(User& u)
+{
+    u.click("bracket_pic");
+    ASSERT_TRUE(u.active("Bracket"));
+    refuse(u, "Bracket", "itb", "0", " tb >= 1 ");
+    ASSERT_TRUE(
+        tool_output("xdotool", {"windowfocus", QString::fromStdString(u.x_id("korva_g")), "key", "alt+F4"}));
+    ASSERT_TRUE(User::until([&] { return !u.program_runs() || u.standing() || !u.shown("Bracket"); }));
+    while (u.program_runs() && User::until([&] { return u.standing(); }, 1s))
+        u.answer();
+    ASSERT_TRUE(u.program_runs());
+    EXPECT_FALSE(u.shown("Bracket"));
+}
+
+// The user rolls up the main window itself while its message stands. With
+// no other window open, once answered, the main window stays rolled up: the
+// program takes the keyboard nowhere and runs no activation. With the Database window open (in
+// view, the one the user worked in last) that window gets it.
+void rolled_up_main_window(User& u)
+{
+    make_method1_fail(u);
+    u.click("itau1");
+    u.type_over("260");
+    u.press("Tab");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    const int main_recalculations = u.recalculations();
+    u.roll_up("korva_g");
+    u.answer();
+    EXPECT_TRUE(u.settled());
+    // Some managers leave the keyboard on the rolled-up window: it runs
+    // nothing there.
+    EXPECT_NE(u.property("korva_g", "_NET_WM_STATE").find("_NET_WM_STATE_SHADED"), std::string::npos);
+    EXPECT_EQ(u.recalculations(), main_recalculations);
+
+    u.roll_down("korva_g");
+    u.choose("korva_g", {"mnudb"});
+    ASSERT_TRUE(u.active("database"));
+    // Moved aside, off the main window's boxes.
+    ASSERT_TRUE(tool_output("xdotool",
+                            {"windowmove", "--sync", QString::fromStdString(u.x_id("database")), "1500", "750"}));
+    // Back in the main window, its activation recalculates, and Method 1
+    // says so.
+    u.click("itau1");
+    ASSERT_TRUE(u.message("Error in calculation"));
+    u.roll_up("korva_g");
+    u.answer();
+    EXPECT_TRUE(u.settled());
+    u.active("database");
+}
+
 struct Sequence {
     const char* name;
     void (*run)(User&);
@@ -362,6 +488,19 @@ const Sequence sequences[] = {
     {"ProjectNameAfterRefusal", project_name_after_refusal},
     {"RolledUpDialog", rolled_up_dialog},
     {"LateManagerMove", late_manager_move},
+    {"ClickOtherProgram0msAfterReturn", switch_after_return<0, &OtherProgram::click>},
+    {"ClickOtherProgram20msAfterReturn", switch_after_return<20, &OtherProgram::click>},
+    {"ClickOtherProgram50msAfterReturn", switch_after_return<50, &OtherProgram::click>},
+    {"TaskBar0msAfterReturn", switch_after_return<0, &OtherProgram::activate_from_task_bar>},
+    {"TaskBar20msAfterReturn", switch_after_return<20, &OtherProgram::activate_from_task_bar>},
+    {"TaskBar50msAfterReturn", switch_after_return<50, &OtherProgram::activate_from_task_bar>},
+    {"AltTab0msAfterReturn", switch_after_return<0, &OtherProgram::alt_tab>},
+    {"AltTab20msAfterReturn", switch_after_return<20, &OtherProgram::alt_tab>},
+    {"AltTab50msAfterReturn", switch_after_return<50, &OtherProgram::alt_tab>},
+    {"AltF4_20msAfterGuidelineMessage", close_after_guideline_message<20>},
+    {"AltF4_50msAfterGuidelineMessage", close_after_guideline_message<50>},
+    {"RolledUpMainWindow", rolled_up_main_window},
+    {"AltF4DuringAManagerMove", close_during_a_manager_move},
 };
 
 void PrintTo(const Sequence& s, std::ostream* out) { *out << s.name; }
@@ -378,7 +517,39 @@ TEST_P(UnderWindowManager, KeyboardStaysWhereTheUserWorks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, UnderWindowManager, ::testing::ValuesIn(sequences),
-                         [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Sequence>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The manager's states of a window as the program reads them, set on a
+// window no manager maps: shaded, hidden or iconic is rolled up.
+TEST(WindowStates, RolledUpIsReadFromEachState)
+{
+    struct Case {
+        const char* name;
+        QStringList xprop;  // what is set on the window
+        bool rolled_up;
+    };
+    const Case cases[] = {
+        {"no state", {}, false},
+        {"maximised",
+         {"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT"},
+         false},
+        {"shaded", {"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_SHADED"}, true},
+        {"hidden", {"-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"}, true},
+        {"iconic by WM_STATE alone", {"-f", "WM_STATE", "32c", "-set", "WM_STATE", "3,0"}, true},
+        {"normal by WM_STATE", {"-f", "WM_STATE", "32c", "-set", "WM_STATE", "1,0"}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QWidget w;
+        const QString id = QString::number(w.winId());
+        if (!k.xprop.isEmpty()) {
+            ASSERT_TRUE(tool_output("xprop", QStringList{"-id", id} + k.xprop));
+        }
+        EXPECT_EQ(window_system::rolled_up(&w), k.rolled_up);
+    }
+}
 
 }  // namespace
 

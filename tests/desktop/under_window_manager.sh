@@ -6,7 +6,7 @@
 # A display lost while the desktop starts (its server gone, or another server
 # on its number) is replaced by a fresh server, and the runner says so.
 #
-#   under_window_manager.sh openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]
+#   under_window_manager.sh openbox|xfwm4|mutter|fluxbox|icewm|kwin_x11 BINARY [ARGUMENTS...]
 #
 # The screen is 1920 x 1080 pixels, or the size in KORVA_SCREEN ("1366x768").
 set -uo pipefail
@@ -16,10 +16,12 @@ case "$manager" in
   openbox) wm_name="Openbox" ;;
   xfwm4) wm_name="Xfwm4" ;;
   mutter) wm_name="Mutter" ;;
+  fluxbox) wm_name="Fluxbox" ;;
+  icewm) wm_name="IceWM" ;;
   kwin_x11) wm_name="KWin" ;;
-  *) echo "usage: $0 openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
+  *) echo "usage: $0 openbox|xfwm4|mutter|fluxbox|icewm|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2 ;;
 esac
-[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 openbox|xfwm4|mutter|fluxbox|icewm|kwin_x11 BINARY [ARGUMENTS...]" >&2; exit 2; }
 tools=(Xvfb xprop xmessage xdotool "$manager")
 [ "$manager" != openbox ] && tools+=(dbus-daemon)
 for tool in "${tools[@]}"; do
@@ -77,7 +79,8 @@ set_mark() { xprop -root -f KORVA_RUNNER_MARK 8s -set KORVA_RUNNER_MARK "$mark" 
 managed() {
   local check
   check="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')"
-  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "\"$wm_name\""
+  # (icewm adds its version to its name)
+  [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q "\"$wm_name[\" ]"
 }
 probe_active() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = korva_probe ]; }
 
@@ -103,6 +106,10 @@ start_desktop() {
   case "$manager" in
     openbox)
       openbox --sm-disable >"$work/openbox.log" 2>&1 &
+      pids+=($!)
+      ;;
+    fluxbox | icewm)
+      "$manager" >"$work/$manager.log" 2>&1 &
       pids+=($!)
       ;;
     *)

@@ -44,8 +44,8 @@
 #include "platform/windows/activation.h"
 #include "platform/windows/modal.h"
 #include "platform/windows/owned_window.h"
-#include "platform/x11/window_system.h"
 #include "tests/common/state_snapshot.h"
+#include "tests/gui/fed_server.h"
 #include "tests/gui/found.h"
 #include "tests/gui/opened_from_main.h"
 #include "tests/gui/started_program.h"
@@ -981,20 +981,23 @@ TEST_F(ModalWindows, AnIconifiedWindowIsPassedOver)
     }
     EXPECT_TRUE(settle([&] { return QApplication::activeWindow() == &main; }));
 
+    // The user acts, so the program claims the keyboard for no window: only
+    // the iconified window's own state keeps its activation from running.
     a.ran = 0;
-    QTest::qWait(700);  // past the keeping of the main window on this platform
+    FedServer fed;
+    fed.button_press();
     a.window.activateWindow();
-    QTest::qWait(200);
+    EXPECT_TRUE(settle([&] { return QGuiApplication::focusWindow() == a.window.windowHandle(); }));
     EXPECT_EQ(a.ran, 0);
     EXPECT_FALSE(a.ran_under_modal);
 }
 
-// What the X server tells decides the keeping of a window the program gave
+// What the X server tells decides the claim for a window the program gave
 // the keyboard (fed here as the server would tell it): a move of the focus
 // without the user is undone however late it comes; the user's press, a key
 // none of the program's windows received, or a switch to another program
 // that the manager announces, also after the keyboard has left, wins.
-TEST_F(ModalWindows, TheKeepingDecidesFromWhatTheServerTells)
+TEST_F(ModalWindows, TheClaimDecidesFromWhatTheServerTells)
 {
     Tracked a("a");
     Tracked b("b");
@@ -1003,72 +1006,87 @@ TEST_F(ModalWindows, TheKeepingDecidesFromWhatTheServerTells)
     other.show();
     struct Case {
         const char* name;
-        std::function<void(window_system::Fed&)> act;
+        std::function<void(FedServer&)> act;
         QWindow* focus_after;
         int b_ran;
     };
     QWindow* const a_window = a.window.windowHandle();
     const Case cases[] = {
         {"the focus moves to another window of the program late",
-         [&](window_system::Fed&) {
+         [&](FedServer&) {
              QTest::qWait(800);
              b.window.activateWindow();
          },
          a_window, 0},
         {"a button press of the user, then the focus moves",
-         [&](window_system::Fed& fed) {
+         [&](FedServer& fed) {
              fed.button_press();
              b.window.activateWindow();
          },
          b.window.windowHandle(), 1},
+        {"the wheel turned, also sideways (buttons 4 to 7), then the focus moves",
+         [&](FedServer& fed) {
+             for (uint32_t wheel : {4u, 5u, 6u, 7u})
+                 fed.button_press(wheel);
+             b.window.activateWindow();
+         },
+         a_window, 0},
         {"a key none of the program's windows received, as alt+Tab",
-         [&](window_system::Fed& fed) {
+         [&](FedServer& fed) {
              fed.raw_key(23, 5000);
              b.window.activateWindow();
          },
          b.window.windowHandle(), 1},
         {"a key typed into the program is no choice of another window",
-         [&](window_system::Fed& fed) {
+         [&](FedServer& fed) {
              fed.raw_key(38, 5100);
              fed.key_delivered(38, 5100);
              b.window.activateWindow();
          },
          a_window, 0},
         {"a key sent to the program without a press, then alt+Tab",
-         [&](window_system::Fed& fed) {
+         [&](FedServer& fed) {
              fed.key_delivered(36, 5200);
              fed.raw_key(23, 5300);
              b.window.activateWindow();
          },
          b.window.windowHandle(), 1},
         {"a switch to another program, announced after the keyboard left",
-         [&](window_system::Fed& fed) {
+         [&](FedServer& fed) {
              other.requestActivate();
              fed.keyboard_left();
              QTest::qWait(200);
              EXPECT_EQ(QGuiApplication::focusWindow(), &other) << "taken back before the announcement";
-             fed.announce(true);
+             fed.announce(FedServer::other_program);
          },
          &other, 0},
-        {"the keyboard gone to no window, and no other program announced after",
-         [&](window_system::Fed& fed) {
+        {"the keyboard gone to no window, and none announced active after",
+         [&](FedServer& fed) {
              other.requestActivate();
              fed.keyboard_left();
              QTest::qWait(200);
-             fed.announce(false);
+             fed.announce(0u);
          },
          a_window, 0},
-        {"no other program announced before the loss is reported",
-         [&](window_system::Fed& fed) {
+        {"the keyboard gone to no window, and a window of the program announced after",
+         [&](FedServer& fed) {
+             other.requestActivate();
              fed.keyboard_left();
-             fed.announce(false);
+             QTest::qWait(200);
+             fed.announce(b.window.windowHandle());
+         },
+         a_window, 0},
+        {"none announced before the loss is reported",
+         [&](FedServer& fed) {
+             fed.keyboard_left();
+             fed.announce(0u);
              other.requestActivate();
          },
          a_window, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        window_system::Fed fed;
+        FedServer fed;
         ASSERT_TRUE(user_activates(&a.window));
         activation::give_keyboard(&a.window);
         a.ran = b.ran = 0;
