@@ -55,28 +55,47 @@ const Owned owned_windows[] = {
 void PrintTo(const Owned& o, std::ostream* out) { *out << o.window; }
 
 // The window's _NET_WM_STATE as the program left it before each map of the
-// window: read as Qt shows the window, after the widget's show and before
-// the map request. Lives on the program's thread.
+// window: read as Qt shows the window's handle, after the program has acted
+// on that show and before the map request. Lives on the program's thread.
 class StatesBeforeMap : public QObject {
 public:
     explicit StatesBeforeMap(const char* window) : window_(window) { qApp->installEventFilter(this); }
     std::vector<std::string> seen;
 
 protected:
+    // Watches the handle from the widget's show on: a filter installed on the
+    // handle before the program's own runs after it.
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        auto* shown = qobject_cast<QWindow*>(o);
-        if (!shown || e->type() != QEvent::Show)
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || e->type() != QEvent::Show || !w->isWindow() || w->objectName() != QLatin1String(window_))
             return false;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() == shown && top->objectName() == QLatin1String(window_))
-                seen.push_back(tool_output("xprop", {"-id", QString::number(shown->winId()), "_NET_WM_STATE"})
-                                   .value_or("xprop failed")
-                                   .toStdString());
+        QWindow* handle = w->windowHandle();
+        if (handle && !handle->findChild<Reader*>(QString(), Qt::FindDirectChildrenOnly))
+            handle->installEventFilter(new Reader(handle, seen));
         return false;
     }
 
 private:
+    class Reader : public QObject {
+    public:
+        Reader(QWindow* handle, std::vector<std::string>& seen) : QObject(handle), seen_(seen) {}
+
+    protected:
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            auto* shown = static_cast<QWindow*>(o);
+            if (e->type() == QEvent::Show)
+                seen_.push_back(tool_output("xprop", {"-id", QString::number(shown->winId()), "_NET_WM_STATE"})
+                                    .value_or("xprop failed")
+                                    .toStdString());
+            return false;
+        }
+
+    private:
+        std::vector<std::string>& seen_;
+    };
+
     const char* window_;
 };
 
