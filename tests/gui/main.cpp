@@ -6,6 +6,24 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+
+// What a test leaves for the event loop (the keyboard given back after its
+// last message, a deferred deletion) runs as the test ends, as it would in
+// the program, not at the start of the next test, under its windows.
+class DrainEventLoop : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        // Each round may post the next step of what ran in the last.
+        for (int round = 0; round < 10; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -18,5 +36,6 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DrainEventLoop);
     return RUN_ALL_TESTS();
 }
