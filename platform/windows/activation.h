@@ -13,9 +13,10 @@
 //
 // The program claims the keyboard for a window when it shows it, when its
 // modals have ended, and (where the platform shows the user's presses on
-// the whole desktop) when the user moves into one of its windows; a focus that the platform then moves on its own (a
-// window manager may, once a message or a pop-up menu has closed, or late on
-// a busy machine) runs no handler and the claimed window is asked for again.
+// the whole desktop) when the user moves into one of its windows; a focus
+// that the platform then moves on its own (a window manager may, once a
+// message or a pop-up menu has closed, or late on a busy machine) runs no
+// handler and the claimed window is asked for again.
 // What the user does is never undone: a press anywhere, a key none of the
 // program's windows received (alt+Tab), a switch the manager announces to
 // another program end the claim, decided in the server's order of events,
