@@ -47,6 +47,7 @@
 #include "tests/common/case_fixture.h"
 #include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
+#include "tests/gui/opened_from_main.h"
 
 namespace {
 
@@ -301,7 +302,7 @@ protected:
 TEST_P(Captions, EveryCaptionOfEveryWindowIsWholeAndOverNoOtherControl)
 {
     using info_popups::Popup;
-    std::vector<std::pair<std::string, std::function<QWidget*()>>> windows = {
+    WindowOpeners windows = {
         {"main window", [&] { return static_cast<QWidget*>(main.get()); }},
         {"bracket guideline",
          [] {
@@ -327,14 +328,7 @@ TEST_P(Captions, EveryCaptionOfEveryWindowIsWholeAndOverNoOtherControl)
     };
     for (Popup p : {Popup::stress, Popup::method, Popup::lgt0, Popup::moment, Popup::usage_factor})
         windows.emplace_back("pop-up " + std::to_string(int(p)), [&, p] { return info_popups::show(*main, p); });
-    for (int code = 0; code < int(dialogs::girder_dialogs().size()); ++code)
-        windows.emplace_back("girder dialog " + std::to_string(code), [code]() -> QWidget* {
-            return dialogs::show_profile_dialog(*dialogs::girder_dialog(code));
-        });
-    for (int code = 0; code < int(dialogs::stiffener_dialogs().size()); ++code)
-        windows.emplace_back("stiffener dialog " + std::to_string(code), [code]() -> QWidget* {
-            return dialogs::show_profile_dialog(*dialogs::stiffener_dialog(code));
-        });
+    add_profile_dialogs(windows);
     for (const auto& [what, open] : windows)
         for (const std::string& fault : cut_in(open))
             ADD_FAILURE() << what << ": " << fault;

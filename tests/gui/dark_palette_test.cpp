@@ -128,9 +128,9 @@ protected:
 // The program's windows that hold check boxes or option buttons, and those
 // that may: the main window, every profile dialog, the bracket guideline and
 // the database window.
-std::vector<std::pair<std::string, std::function<QWidget*()>>> every_window(KorvaG& main)
+WindowOpeners every_window(KorvaG& main)
 {
-    std::vector<std::pair<std::string, std::function<QWidget*()>>> windows = {
+    WindowOpeners windows = {
         {"main window", [&main] { return static_cast<QWidget*>(&main); }},
         {"bracket guideline",
          [&main] {
@@ -143,14 +143,7 @@ std::vector<std::pair<std::string, std::function<QWidget*()>>> every_window(Korv
              return database_window::window();
          }},
     };
-    for (int code = 0; code < int(dialogs::girder_dialogs().size()); ++code)
-        windows.emplace_back("girder dialog " + std::to_string(code), [code]() -> QWidget* {
-            return dialogs::show_profile_dialog(*dialogs::girder_dialog(code));
-        });
-    for (int code = 0; code < int(dialogs::stiffener_dialogs().size()); ++code)
-        windows.emplace_back("stiffener dialog " + std::to_string(code), [code]() -> QWidget* {
-            return dialogs::show_profile_dialog(*dialogs::stiffener_dialog(code));
-        });
+    add_profile_dialogs(windows);
     return windows;
 }
 

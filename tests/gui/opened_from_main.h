@@ -6,7 +6,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "dialogs/girder_dialogs.h"
+#include "dialogs/profile_dialog.h"
+#include "dialogs/stiffener_dialogs.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
 #include "platform/windows/owned_window.h"
@@ -38,3 +45,19 @@ protected:
     controls::ScopedRecorder rec;
     KorvaG main;
 };
+
+// Windows a test opens one by one, each by its name and how to open it.
+using WindowOpeners = std::vector<std::pair<std::string, std::function<QWidget*()>>>;
+
+// Every girder and every stiffener dialog.
+inline void add_profile_dialogs(WindowOpeners& windows)
+{
+    for (int code = 0; code < int(dialogs::girder_dialogs().size()); ++code)
+        windows.emplace_back("girder dialog " + std::to_string(code), [code]() -> QWidget* {
+            return dialogs::show_profile_dialog(*dialogs::girder_dialog(code));
+        });
+    for (int code = 0; code < int(dialogs::stiffener_dialogs().size()); ++code)
+        windows.emplace_back("stiffener dialog " + std::to_string(code), [code]() -> QWidget* {
+            return dialogs::show_profile_dialog(*dialogs::stiffener_dialog(code));
+        });
+}
