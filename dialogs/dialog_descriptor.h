@@ -44,10 +44,10 @@ struct ControlDesc {
     std::string text;
     Rect place;
     std::string tooltip;
-    bool left_aligned = false;   // a value label that reads from the left
-    bool small_bold = false;     // the picture boxes' small bold font
-    bool window_colour = false;  // background in the system's window colour
-    bool word_wrap = false;      // a caption of more than one line
+    bool left_aligned = false;  // a value label that reads from the left
+    bool small_bold = false;    // the picture boxes' small bold font
+    bool window_colour = false; // background in the system's window colour
+    bool word_wrap = false;     // a caption of more than one line
 };
 
 // Which fill writes a value label.
@@ -95,21 +95,21 @@ struct OkWarning {
 
 struct DialogDescriptor {
     Family family = Family::girder;
-    int16_t code = 0;  // the profile type code the dialog makes current
-    std::string name;  // the window's objectName
+    int16_t code = 0;           // the profile type code the dialog makes current
+    std::string name;           // the window's objectName
     std::string caption;
-    double left_fraction = 0;  // where it opens between the main window's edges
-    int width = 0;             // twips, the client area
+    double left_fraction = 0;   // where it opens between the main window's edges
+    int width = 0;              // twips, the client area
     int height = 0;
     std::vector<ControlDesc> controls;  // parents before their children
     std::vector<ValueDesc> values;
     std::vector<input::BoxRule> boxes;  // in the order of the Enter ring
     std::optional<ListDesc> list;
-    bool class4_option = false;    // oclassyes / oclassno
-    bool figure_toggle = false;    // a click on pic1 switches the figure mode
-    bool ok_recalculates = false;  // OK recalculates after closing
+    bool class4_option = false;         // oclassyes / oclassno
+    bool figure_toggle = false;         // a click on pic1 switches the figure mode
+    bool ok_recalculates = false;       // OK recalculates after closing
     std::vector<OkWarning> ok_warnings;
-    std::string picture;  // the picture pic1 takes on activation (stiffener dialogs)
+    std::string picture;                // the picture pic1 takes on activation (stiffener dialogs)
 };
 
 // The control of that name in a descriptor, or null.

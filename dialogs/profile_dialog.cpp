@@ -19,11 +19,11 @@
 #include "engine/recalc.h"
 #include "engine/state.h"
 #include "platform/base/colours.h"
-#include "platform/base/units.h"
 #include "platform/controls/control_change.h"
 #include "platform/controls/input_box.h"
 #include "platform/drawing/painter_surface.h"
 #include "platform/drawing/picture_box.h"
+#include "platform/base/units.h"
 
 namespace dialogs {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "dialogs/dialog_descriptor.h"
 #include "dialogs/dialog_fill.h"
+#include "dialogs/dialog_descriptor.h"
 #include "platform/windows/owned_window.h"
 
 namespace input_box {
@@ -26,12 +26,12 @@ public:
     QWidget* control(const std::string& name) const;
 
     // The steps of the dialog, as the events run them.
-    void activate() override;             // it became the active window
-    void choose_row(int position);        // an item of the list was chosen
-    void choose_class4(int16_t ignored);  // "Yes" (0) or "No" (1)
-    void toggle_figure();                 // a click on the figure
-    void value_committed();               // a box took a new value
-    void closing_steps() override;        // the user closes it
+    void activate() override;              // it became the active window
+    void choose_row(int position);         // an item of the list was chosen
+    void choose_class4(int16_t ignored);   // "Yes" (0) or "No" (1)
+    void toggle_figure();                  // a click on the figure
+    void value_committed();                // a box took a new value
+    void closing_steps() override;         // the user closes it
 
     input_box::BoxSet* boxes() const { return boxes_; }
 

@@ -20,8 +20,8 @@ struct Entry {
 };
 
 const Entry entries[] = {
-    {"pic_l_stiff", Kind::l},     {"pic_lb_stiff", Kind::lb}, {"pic_t_stiff", Kind::t},
-    {"pic_f_stiff", Kind::f},     {"pic_hp_stiff", Kind::hp}, {"pic_rhs_Stiff", Kind::rhs},
+    {"pic_l_stiff", Kind::l},     {"pic_lb_stiff", Kind::lb},   {"pic_t_stiff", Kind::t},
+    {"pic_f_stiff", Kind::f},     {"pic_hp_stiff", Kind::hp},   {"pic_rhs_Stiff", Kind::rhs},
     {"pic_usp_stiff", Kind::usp}, {"pic_i_stiff", Kind::i},
 };
 
@@ -46,7 +46,7 @@ struct Shape {
     double z_axis = cx;             // x of the axis through the centroid
     double web_left = cx - tw / 2;  // the web (or wall) that tw measures
     double web_right = cx + tw / 2;
-    double web_at = 0;                         // y where tw is measured
+    double web_at = 0;              // y where tw is measured
     double flange_left = 0, flange_right = 0;  // B; equal: no B
     bool flange_at_far_edge = false;           // tf, measured at the far flange
     double offset_from = 0, offset_to = 0;     // the trapezoid's a, at the plate
@@ -65,7 +65,9 @@ Shape shape(Kind kind)
     Shape s;
     s.web_at = (foot + far_edge) / 2;
     switch (kind) {
-    case Kind::f: s.path = united({{cx - tw / 2, foot, tw, far_edge - foot}}); break;
+    case Kind::f:
+        s.path = united({{cx - tw / 2, foot, tw, far_edge - foot}});
+        break;
     case Kind::t: {
         const double b = 84;
         s.path = united({{cx - tw / 2, foot, tw, far_edge - foot - tf}, {cx - b / 2, far_edge - tf, b, tf}});
@@ -131,7 +133,7 @@ Shape shape(Kind kind)
         // Open towards the plate: the webs narrow from B + 2a at the plate to
         // the flange of width B at the far edge; the walls are tw thick.
         const double b = 60, a = 26, depth = far_edge - foot;
-        const double run = a / depth;                       // horizontal per vertical
+        const double run = a / depth;                        // horizontal per vertical
         const double wall = tw * std::sqrt(1 + run * run);  // tw across a sloping web
         const double inner_top = far_edge - tw;
         auto outer_x = [&](double y) { return cx - b / 2 - a + run * (y - foot); };

@@ -12,8 +12,8 @@
 
 #include "engine/number_format.h"
 #include "engine/state.h"
-#include "platform/base/text.h"
 #include "platform/controls/controls_qt.h"
+#include "platform/base/text.h"
 
 namespace result_list {
 
@@ -26,26 +26,16 @@ constexpr std::array<double, 3> yield_widths = {0.79, 0.08, 0.12};
 double usage_factor_of(const ResultRow& r)
 {
     const CheckResults& c = check_results;
-    if (&r == &row_uf1g)
-        return c.uf1g.dbl();
-    if (&r == &row_uf1p)
-        return c.uf1p.dbl();
-    if (&r == &row_uf2g)
-        return c.uf2g;
-    if (&r == &row_uf2p)
-        return c.uf2p.dbl();
-    if (&r == &row_uflv)
-        return c.uflv;
-    if (&r == &row_ufyp)
-        return c.ufyp.dbl();
-    if (&r == &row_ufyg)
-        return c.ufyg.dbl();
-    if (&r == &row_ufzp)
-        return c.ufzp.dbl();
-    if (&r == &row_ufzg)
-        return c.ufzg.dbl();
-    if (&r == &row_ufaw)
-        return c.ufaw;
+    if (&r == &row_uf1g) return c.uf1g.dbl();
+    if (&r == &row_uf1p) return c.uf1p.dbl();
+    if (&r == &row_uf2g) return c.uf2g;
+    if (&r == &row_uf2p) return c.uf2p.dbl();
+    if (&r == &row_uflv) return c.uflv;
+    if (&r == &row_ufyp) return c.ufyp.dbl();
+    if (&r == &row_ufyg) return c.ufyg.dbl();
+    if (&r == &row_ufzp) return c.ufzp.dbl();
+    if (&r == &row_ufzg) return c.ufzg.dbl();
+    if (&r == &row_ufaw) return c.ufaw;
     return 0;
 }
 
@@ -81,9 +71,9 @@ Display start(const std::array<double, 3>& widths)
 
 std::string buckling_heading()
 {
-    return std::string("GIRDER BUCKLING CONTROL: ") + (case_options.girder_sniped != 0
-                                                           ? " (2 = field  g = girder, p = plate)"
-                                                           : " (1 = Support, 2 = field  g = girder, p = plate)");
+    return std::string("GIRDER BUCKLING CONTROL: ") +
+           (case_options.girder_sniped != 0 ? " (2 = field  g = girder, p = plate)"
+                                            : " (1 = Support, 2 = field  g = girder, p = plate)");
 }
 
 void set_zbox_and_chart_button(Display& d)
@@ -203,12 +193,12 @@ Display yield_lines()
         d.lines.push_back(heading(wsd ? "GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [3.6]:"
                                       : "GIRDER SECTION MODULUS CHECK (KORVA-OS-C101,Ch.2, Sec.4, [7.6]:"));
         if (!calc_failed)
-            d.lines.push_back(
-                explanation(std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
-                                               : " (check at points 1-3, plate(p) and girder(g)) ") +
-                            "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
-                            " mm calculated according to " +
-                            (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
+            d.lines.push_back(explanation(
+                std::string(sniped ? " (check at point 2, plate(p) and girder(g)) "
+                                   : " (check at points 1-3, plate(p) and girder(g)) ") +
+                "Effective width Le = " + num::format(check_results.le_yield, "#0.0") +
+                " mm calculated according to " +
+                (wsd ? "KOR OS C201, sec 6, C400, Np>5" : "KOR OS C101, sec 5, G400, Np>5")));
         add_if_applies(d, row_ufzp);
         add_if_applies(d, row_ufzg);
     }
@@ -242,11 +232,11 @@ Display buckling_yield_lines()
     add_if_applies(d, larger(row_ufyp, c.ufyp, row_ufyg, c.ufyg));
 
     if (case_input.p1 != num::Variant(0)) {
-        d.lines.push_back(
-            heading(std::string(wsd ? "GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [5.6]:"
-                                    : "GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:") +
-                    (sniped ? " (check at point 2, plate(p) and girder(g))"
-                            : " (check at points 1-3, plate(p) and girder(g))")));
+        d.lines.push_back(heading(
+            std::string(wsd ? "GIRDER SECTION MODULUS CHECK (KORVA-OS-C201, Ch.2, Sec.5, [5.6]:"
+                            : "GIRDER SECTION MODULUS CHECK (KORVA-OS-C101, Ch.2, Sec.4, [7.6]:") +
+            (sniped ? " (check at point 2, plate(p) and girder(g))"
+                    : " (check at points 1-3, plate(p) and girder(g))")));
         add_if_applies(d, larger(row_ufzp, c.ufzp, row_ufzg, c.ufzg));
     }
 
@@ -291,9 +281,10 @@ Ratio ratio_of(const ResultRow& r)
 Rgb palette_colour(int index)
 {
     static constexpr Rgb palette[16] = {
-        {0, 0, 0},     {0, 0, 128},     {0, 128, 0},     {0, 128, 128},   {128, 0, 0}, {128, 0, 128},
-        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255},     {0, 255, 0}, {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
+        {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
+        {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
+        {128, 128, 128}, {0, 0, 255},     {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
     };
     return index >= 0 && index < 16 ? palette[index] : palette[0];
 }

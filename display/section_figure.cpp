@@ -9,8 +9,8 @@
 #include "engine/numeric.h"
 #include "engine/profile_kinds.h"
 #include "engine/state.h"
-#include "platform/controls/controls_qt.h"
 #include "platform/drawing/bounds_surface.h"
+#include "platform/controls/controls_qt.h"
 #include "platform/drawing/picture_box.h"
 
 namespace figures {

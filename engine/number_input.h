@@ -35,12 +35,12 @@ enum class Below { keep, reset, warn };
 
 struct BoxRule {
     const char* name;
-    const char* pattern;            // the box's text after a commit
-    bool (*rejected)(float value);  // the limit test; null: every value passes
-    const char* message;            // shown when the test fails
+    const char* pattern;              // the box's text after a commit
+    bool (*rejected)(float value);    // the limit test; null: every value passes
+    const char* message;              // shown when the test fails
     Recalc rule;
-    void (*store)(float value);  // into the box's field, as a single
-    float (*stored)();           // the field's value
+    void (*store)(float value);       // into the box's field, as a single
+    float (*stored)();                // the field's value
     Below below = Below::keep;
     float reset_value = 0;
     // The test sees the value as the box shows it, read back (E, shown with
@@ -50,16 +50,16 @@ struct BoxRule {
 
 // What leaving a box did, for the window to show.
 struct BoxCommit {
-    bool read = false;           // the box had changed and its text was read
-    bool converted = false;      // the text gave a number
-    float value = 0;             // the number read
-    bool accepted = false;       // it passed the limit test
-    bool stored = false;         // the field took a value (the one read or the reset value)
-    std::string shown;           // the box's text afterwards
-    std::string message;         // the message box to show; empty: none
-    bool focus_back = false;     // the box gets the focus again
-    bool recompute = false;      // the window recomputes what depends on the box
-    bool still_changed = false;  // the box still counts as changed by the user
+    bool read = false;            // the box had changed and its text was read
+    bool converted = false;       // the text gave a number
+    float value = 0;              // the number read
+    bool accepted = false;        // it passed the limit test
+    bool stored = false;          // the field took a value (the one read or the reset value)
+    std::string shown;            // the box's text afterwards
+    std::string message;          // the message box to show; empty: none
+    bool focus_back = false;      // the box gets the focus again
+    bool recompute = false;       // the window recomputes what depends on the box
+    bool still_changed = false;   // the box still counts as changed by the user
 };
 
 // Reads the box's text (parse_number, the decimal sign set by the probe),

@@ -25,16 +25,16 @@
 #include "files/batch_file.h"
 #include "files/batch_run.h"
 #include "platform/base/colours.h"
-#include "platform/base/units.h"
 #include "platform/windows/modal.h"
 #include "platform/windows/owned_window.h"
+#include "platform/base/units.h"
 
 namespace database_window {
 
 namespace {
 
 constexpr int window_width = 7716, window_height = 2376;  // twips, below the menu bar
-constexpr int caption_left = 180, file_left = 1080;       // twips
+constexpr int caption_left = 180, file_left = 1080;        // twips
 
 QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
@@ -271,8 +271,7 @@ void Database::save_results()
 void show()
 {
     batch_table.batch_selected = 0;
-    owned::show(
-        "database", [](QWidget* owner) { return new Database(owner); }, on_screen::centred_on_owner);
+    owned::show("database", [](QWidget* owner) { return new Database(owner); }, on_screen::centred_on_owner);
 }
 
 QWidget* window() { return owned::find("database"); }

@@ -17,9 +17,9 @@
 #include "engine/tables.h"
 #include "files/project_file.h"
 #include "files/recent_files.h"
-#include "platform/base/text.h"
 #include "platform/controls/controls_qt.h"
 #include "platform/windows/modal.h"
+#include "platform/base/text.h"
 
 namespace file_commands {
 

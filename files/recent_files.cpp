@@ -4,8 +4,8 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "platform/base/text.h"
 #include "platform/windows/owner.h"
+#include "platform/base/text.h"
 
 namespace recent {
 

@@ -10,8 +10,8 @@
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/materials.h"
-#include "platform/base/text.h"
 #include "platform/controls/control_change.h"
+#include "platform/base/text.h"
 
 namespace fill {
 

@@ -35,21 +35,20 @@ namespace {
 const std::set<QString>& carrying_controls()
 {
     static const std::set<QString> names = {
-        "fr1",          "fr11",        "fr12",        "fr13",      "fr1c",        "fr1s",          "fr2",
-        "fr21",         "fr22",        "fr3",         "fr31",      "Frame3",      "Frame4",        "sstabcont",
-        "iproj",        "iident",      "igm",         "iufa",      "ifyp",        "ifys",          "ie",
-        "ilkc",         "imcs",        "imcf",        "ilks",      "imsf",        "il1",           "il2",
-        "ilg",          "ilpp",        "ilt",         "is1",       "it",          "isigx1",        "isigx3",
-        "isigy1",       "itau1",       "ip1",         "owidthyes", "owidthno",    "Optcontyes",    "optcontno",
-        "optsnipedyes", "optsnipedno", "stiff_chbox", "z_chbox",   "cmdpic_gird", "cmdpic_stiff",  "glasses2",
-        "glasses3",     "pic21",       "ListView1",   "Label1",    "Label2",      "Label3",        "Label4",
-        "Label5",       "Label6",      "Label7",      "Label10",   "Label12",     "Label13",       "Label14",
-        "Label20",      "Label22",     "Label24",     "Label25",   "Label26",     "Label27",       "Label28",
-        "Label30",      "Label31",     "Label33",     "Label34",   "Label35",     "Label36",       "Label37",
-        "Label38",      "Label39",     "Label40",     "Label41",   "Label44",     "Label45",       "Label46",
-        "Label48",      "Label49",     "Label50",     "Label51",   "Label54",     "Label73",       "Label74",
-        "Label79",      "Label85",     "Label87",     "Label92",   "girderprof",  "stiffenerprof", "prof",
-        "olk",
+        "fr1", "fr11", "fr12", "fr13", "fr1c", "fr1s", "fr2", "fr21", "fr22", "fr3", "fr31", "Frame3",
+        "Frame4", "sstabcont",
+        "iproj", "iident", "igm", "iufa", "ifyp", "ifys", "ie", "ilkc", "imcs", "imcf", "ilks", "imsf",
+        "il1", "il2", "ilg", "ilpp", "ilt", "is1", "it", "isigx1", "isigx3", "isigy1", "itau1", "ip1",
+        "owidthyes", "owidthno", "Optcontyes", "optcontno", "optsnipedyes", "optsnipedno",
+        "stiff_chbox", "z_chbox",
+        "cmdpic_gird", "cmdpic_stiff", "glasses2", "glasses3",
+        "pic21", "ListView1",
+        "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label10", "Label12",
+        "Label13", "Label14", "Label20", "Label22", "Label24", "Label25", "Label26", "Label27",
+        "Label28", "Label30", "Label31", "Label33", "Label34", "Label35", "Label36", "Label37",
+        "Label38", "Label39", "Label40", "Label41", "Label44", "Label45", "Label46", "Label48",
+        "Label49", "Label50", "Label51", "Label54", "Label73", "Label74", "Label79", "Label85",
+        "Label87", "Label92", "girderprof", "stiffenerprof", "prof", "olk",
     };
     return names;
 }
@@ -57,10 +56,10 @@ const std::set<QString>& carrying_controls()
 const std::set<QString>& other_controls()
 {
     static const std::set<QString> names = {
-        "cbofyp",      "cbofys",      "opt_lrfd", "opt_wsd",   "optbuckling", "optyield", "Option1",
-        "shear_chbox", "yield_chbox", "chart1",   "CmdResult", "bracket_pic", "cmd_uf",   "glasses4",
-        "glasses5",    "glasses6",    "Command3", "text_uf",   "text_gm",     "Label23",  "Label52",
-        "Label53",     "lab_err",     "fr23",     "fr_err",
+        "cbofyp", "cbofys", "opt_lrfd", "opt_wsd", "optbuckling", "optyield", "Option1",
+        "shear_chbox", "yield_chbox", "chart1", "CmdResult", "bracket_pic", "cmd_uf", "glasses4",
+        "glasses5", "glasses6", "Command3", "text_uf", "text_gm", "Label23", "Label52", "Label53",
+        "lab_err", "fr23", "fr_err",
     };
     return names;
 }
@@ -331,8 +330,7 @@ void build_menus(KorvaG& window)
         bar->addMenu(print);
 
         QMenu* helpmenu = add_menu(bar, "mnuhelp", "&Help");
-        on_trigger(add_item(helpmenu, "mnuTheory", "Theory Manual"),
-                   [] { help::open_document(help::theory_manual); });
+        on_trigger(add_item(helpmenu, "mnuTheory", "Theory Manual"), [] { help::open_document(help::theory_manual); });
         on_trigger(add_item(helpmenu, "mnuDatabaseDoc", "Database File"),
                    [] { help::open_document(help::database_document); });
         add_separator(helpmenu, "line");

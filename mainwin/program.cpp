@@ -9,9 +9,9 @@
 
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
-#include "platform/base/text.h"
 #include "platform/controls/controls_qt.h"
 #include "platform/windows/on_screen.h"
+#include "platform/base/text.h"
 
 namespace program {
 

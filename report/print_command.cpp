@@ -10,9 +10,9 @@
 #include "engine/numeric.h"
 #include "engine/quietly.h"
 #include "files/whole_file.h"
-#include "platform/base/text.h"
-#include "platform/drawing/printer_surface.h"
 #include "platform/windows/modal.h"
+#include "platform/drawing/printer_surface.h"
+#include "platform/base/text.h"
 #include "report/report_page.h"
 
 namespace report {

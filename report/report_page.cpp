@@ -95,8 +95,8 @@ void print_header(surface::Surface& s, const Grid& grid)
     const double c = grid.columns(11);
     const double m = grid_margin(grid, 11);
     const double base = app_settings.base_font_size;  // 11
-    const double small = base - 3;                    // 8
-    const QDateTime now = header_clock();             // once, so date and time agree
+    const double small = base - 3;                     // 8
+    const QDateTime now = header_clock();              // once, so date and time agree
 
     // The frame: one printer pixel on every copy, whatever the printer held.
     s.set_foreground(surface::black);
@@ -179,8 +179,7 @@ std::string rule_set_line(int16_t print_mode, int16_t wsd)
     case 0: return "Girder check based on KOR-RP-C201";
     case 1: return wsd == 0 ? "Girder check based on KORVA-OS-C101" : "Girder check based on KORVA-OS-C201";
     default:
-        return wsd == 0 ? "Girder check based on KOR-RP-C201/OS-C101"
-                        : "Girder Check based on KOR-RP-C201/OS-C201";
+        return wsd == 0 ? "Girder check based on KOR-RP-C201/OS-C101" : "Girder Check based on KOR-RP-C201/OS-C201";
     }
 }
 

@@ -133,8 +133,7 @@ protected:
             type_into(box, c.typed);
             leave(box);
             EXPECT_EQ(box->text().toStdString(), c.shown);
-            EXPECT_EQ(bridge.messages,
-                      *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            EXPECT_EQ(bridge.messages, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
             EXPECT_EQ(c.field(), c.value);
             d->close_quietly();
             QApplication::processEvents();

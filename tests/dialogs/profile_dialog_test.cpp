@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QFocusEvent>
 
 #include <cmath>
 #include <map>
@@ -32,10 +32,10 @@
 #include "engine/tables.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/base/units.h"
+#include "platform/windows/activation.h"
 #include "platform/controls/controls_qt.h"
 #include "platform/drawing/picture_box.h"
-#include "platform/windows/activation.h"
+#include "platform/base/units.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/dialogs/dialog_windows.h"
@@ -68,10 +68,10 @@ TEST_F(DialogWindows, EveryGirderItemOpensItsDialogWhereItBelongs)
         bool glasses4;
     };
     const Case cases[] = {
-        {"mnugirderl", 0, "girderl", true},      {"mnugirderlb", 1, "girderlb", true},
-        {"mnugirdert", 2, "girdert", true},      {"mnugirdertb", 3, "girdertb", true},
-        {"mnugirderf", 4, "girderf", false},     {"mnugirderfb", 5, "girderfb", false},
-        {"mnugirderhp", 6, "girderhp", true},    {"mnugirderrhs", 7, "girderrhs", false},
+        {"mnugirderl", 0, "girderl", true},   {"mnugirderlb", 1, "girderlb", true},
+        {"mnugirdert", 2, "girdert", true},   {"mnugirdertb", 3, "girdertb", true},
+        {"mnugirderf", 4, "girderf", false},  {"mnugirderfb", 5, "girderfb", false},
+        {"mnugirderhp", 6, "girderhp", true}, {"mnugirderrhs", 7, "girderrhs", false},
         {"mnugirderusp", 8, "girderusp", false},
     };
     for (const Case& c : cases) {
@@ -86,8 +86,7 @@ TEST_F(DialogWindows, EveryGirderItemOpensItsDialogWhereItBelongs)
         EXPECT_EQ(d->windowTitle().toStdString(), girder_dialog(c.type)->caption);
         EXPECT_EQ(d->parentWidget(), main);
         EXPECT_TRUE(d->isWindow());
-        EXPECT_EQ(d->size(),
-                  QSize(units::px(girder_dialog(c.type)->width), units::px(girder_dialog(c.type)->height)));
+        EXPECT_EQ(d->size(), QSize(units::px(girder_dialog(c.type)->width), units::px(girder_dialog(c.type)->height)));
         // Centred vertically, at its fraction of the width left beside it.
         const QRect m = main->frameGeometry();
         const QSize outer = d->size() + (m.size() - main->size());
@@ -482,14 +481,13 @@ TEST_F(DialogWindows, AFailedCaseShowsItsProfile)
     struct Case {
         const DialogDescriptor* dialog;
         void (*prepare)();
-        Shown shown;                   // the profile of the case
-        void (*step)(ProfileDialog*);  // the dialog's own change, while the case fails
-        Shown changed;                 // the profile after it
-        const char* area;              // sta once the case calculates: B tf + (H - tf) tw
+        Shown shown;                       // the profile of the case
+        void (*step)(ProfileDialog*);      // the dialog's own change, while the case fails
+        Shown changed;                     // the profile after it
+        const char* area;                  // sta once the case calculates: B tf + (H - tf) tw
     };
     const Case cases[] = {
-        {girder_dialog(3),
-         [] {},
+        {girder_dialog(3), [] {},
          {{"isth", "600"}, {"istb", "200"}, {"isttw", "12.0"}, {"isttf", "20.0"}},
          [](ProfileDialog* d) {
              type_into(in<QLineEdit>(d, "isth"), "700");
@@ -498,14 +496,12 @@ TEST_F(DialogWindows, AFailedCaseShowsItsProfile)
          {{"isth", "700"}, {"istb", "200"}, {"isttw", "12.0"}, {"isttf", "20.0"}},
          "12160 mm2"},  // 200 * 20 + 680 * 12
         // L rows 3 and 4 of the delivered table: 300x90x11x16 and 300x90x13x17.
-        {girder_dialog(0),
-         [] { girder_profile.girder_l_row = 3; },
+        {girder_dialog(0), [] { girder_profile.girder_l_row = 3; },
          {{"sth", "300 mm"}, {"stb", "90 mm"}, {"sttw", "11.0 mm"}, {"sttf", "16.0 mm"}},
          [](ProfileDialog* d) { choose(in<QComboBox>(d, "cbo"), 4); },
          {{"sth", "300 mm"}, {"stb", "90 mm"}, {"sttw", "13.0 mm"}, {"sttf", "17.0 mm"}},
          "5209 mm2"},  // 90 * 17 + 283 * 13
-        {stiffener_dialog(3),
-         [] {},
+        {stiffener_dialog(3), [] {},
          {{"isth", "200"}, {"istb", "90"}, {"isttw", "9.0"}, {"isttf", "12.0"}},
          [](ProfileDialog* d) {
              type_into(in<QLineEdit>(d, "isth"), "300");
@@ -514,8 +510,7 @@ TEST_F(DialogWindows, AFailedCaseShowsItsProfile)
          {{"isth", "300"}, {"istb", "90"}, {"isttw", "9.0"}, {"isttf", "12.0"}},
          "3672 mm2"},  // 90 * 12 + 288 * 9
         // T rows 3 and 4: 100x100x11x11 and 120x120x13x13.
-        {stiffener_dialog(2),
-         [] { stiffener_profile.stiff_t_row = 3; },
+        {stiffener_dialog(2), [] { stiffener_profile.stiff_t_row = 3; },
          {{"sth", "100 mm"}, {"stb", "100 mm"}, {"sttw", "11.0 mm"}, {"sttf", "11.0 mm"}},
          [](ProfileDialog* d) { choose(in<QComboBox>(d, "cbo"), 4); },
          {{"sth", "120 mm"}, {"stb", "120 mm"}, {"sttw", "13.0 mm"}, {"sttf", "13.0 mm"}},

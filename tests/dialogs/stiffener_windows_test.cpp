@@ -12,10 +12,10 @@
 #include "dialogs/profile_windows.h"
 #include "dialogs/stiffener_dialogs.h"
 #include "engine/number_format.h"
-#include "platform/base/units.h"
+#include "platform/windows/activation.h"
 #include "platform/drawing/picture_box.h"
 #include "platform/drawing/pictures.h"
-#include "platform/windows/activation.h"
+#include "platform/base/units.h"
 #include "tests/dialogs/dialog_windows.h"
 
 using namespace dialogs;
@@ -53,11 +53,11 @@ TEST_F(StiffenerWindows, EveryStiffenerItemOpensItsDialogWhereItBelongs)
         const char* picture;
     };
     const Case cases[] = {
-        {"mnustiffenerl", "stiffl", "pic_l_stiff"},       {"mnustiffenerlb", "stifflb", "pic_lb_stiff"},
-        {"mnustiffenert", "stifft", "pic_t_stiff"},       {"mnustiffenertb", "stifftb", "pic_t_stiff"},
-        {"mnustiffenrf", "stifff", "pic_f_stiff"},        {"mnustiffenerfb", "stifffb", "pic_f_stiff"},
-        {"mnustiffenerhp", "stiffhp", "pic_hp_stiff"},    {"mnustiffenerrhs", "stiffrhs", "pic_rhs_Stiff"},
-        {"mnustiffenerusp", "stiffusp", "pic_usp_stiff"}, {"mnustiffenerib", "stiffib", "pic_i_stiff"},
+        {"mnustiffenerl", "stiffl", "pic_l_stiff"},        {"mnustiffenerlb", "stifflb", "pic_lb_stiff"},
+        {"mnustiffenert", "stifft", "pic_t_stiff"},        {"mnustiffenertb", "stifftb", "pic_t_stiff"},
+        {"mnustiffenrf", "stifff", "pic_f_stiff"},         {"mnustiffenerfb", "stifffb", "pic_f_stiff"},
+        {"mnustiffenerhp", "stiffhp", "pic_hp_stiff"},     {"mnustiffenerrhs", "stiffrhs", "pic_rhs_Stiff"},
+        {"mnustiffenerusp", "stiffusp", "pic_usp_stiff"},  {"mnustiffenerib", "stiffib", "pic_i_stiff"},
     };
     QWidget* glasses4 = main->findChild<QWidget*>("glasses4");
     const bool glasses4_hidden = glasses4->isHidden();
@@ -73,8 +73,7 @@ TEST_F(StiffenerWindows, EveryStiffenerItemOpensItsDialogWhereItBelongs)
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(d->parentWidget(), main);
-        EXPECT_EQ(d->size(),
-                  QSize(units::px(stiffener_dialog(code)->width), units::px(stiffener_dialog(code)->height)));
+        EXPECT_EQ(d->size(), QSize(units::px(stiffener_dialog(code)->width), units::px(stiffener_dialog(code)->height)));
         // Centred vertically, at (code + 1) tenths of the width left beside it.
         const QRect m = main->frameGeometry();
         const QSize outer = d->size() + (m.size() - main->size());
@@ -236,12 +235,9 @@ TEST_F(StiffenerWindows, BoxesCommitByTheirRules)
 TEST_F(StiffenerWindows, EnterGoesRoundEachRing)
 {
     const std::map<int, std::vector<std::string>> rings = {
-        {1, {"isth", "istb", "isttw", "isttf"}},
-        {3, {"isth", "istb", "isttw", "isttf"}},
-        {5, {"isth", "isttw"}},
-        {7, {"isth", "istb", "isttw"}},
-        {8, {"isth", "istb", "ista", "isttw"}},
-        {9, {"isth", "istb", "isttw", "isttf"}},
+        {1, {"isth", "istb", "isttw", "isttf"}}, {3, {"isth", "istb", "isttw", "isttf"}},
+        {5, {"isth", "isttw"}},                  {7, {"isth", "istb", "isttw"}},
+        {8, {"isth", "istb", "ista", "isttw"}},  {9, {"isth", "istb", "isttw", "isttf"}},
     };
     for (const auto& [code, ring] : rings) {
         ProfileDialog* d = open(code);

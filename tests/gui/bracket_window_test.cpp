@@ -14,18 +14,18 @@
 #include "dialogs/bracket_art.h"
 #include "dialogs/bracket_window.h"
 #include "engine/bracket.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/sections.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/base/units.h"
-#include "platform/controls/controls_qt.h"
-#include "platform/drawing/picture_box.h"
 #include "platform/windows/activation.h"
+#include "platform/controls/controls_qt.h"
 #include "platform/windows/owned_window.h"
+#include "platform/drawing/picture_box.h"
+#include "platform/base/units.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/opened_from_main.h"
 
@@ -97,10 +97,10 @@ TEST_F(BracketWindow, OpensCentredOnTheMainWindowOnce)
     EXPECT_EQ(child("fr1")->width(), units::px(6585));
     EXPECT_EQ(open(), w);
 
-    for (const char* name :
-         {"Frame1", "cmd_pic1", "cmd_pic2", "cmd_pic3", "pic",   "pic1",   "pic2",   "pic3",   "Label3", "girder",
-          "Label9", "txt_rec1", "txt_rec3", "Label7",   "itb",   "Label2", "Label5", "iarm",   "Label4", "osa",
-          "Label8", "od01",     "od02",     "od03",     "Line1", "c11",    "c1",     "Label1", "c2",     "Label6"})
+    for (const char* name : {"Frame1", "cmd_pic1", "cmd_pic2", "cmd_pic3", "pic", "pic1", "pic2", "pic3", "Label3",
+                             "girder", "Label9", "txt_rec1", "txt_rec3", "Label7", "itb", "Label2", "Label5", "iarm",
+                             "Label4", "osa", "Label8", "od01", "od02", "od03", "Line1", "c11", "c1", "Label1", "c2",
+                             "Label6"})
         EXPECT_NE(child(name), nullptr) << name;
     EXPECT_EQ(child<QGroupBox>("Frame1")->title(), "Bracket type");
     EXPECT_TRUE(child<QLabel>("Label9")->font().underline());
@@ -136,7 +136,8 @@ TEST_F(BracketWindow, ShowsTheGuidelineOfTheChosenType)
     EXPECT_EQ(text("osa"), "Recommended stiffener Area A(s1) = 1018.2 mm2 ");
     EXPECT_EQ(text("c2"), " OK");
     EXPECT_EQ(colour("c2"), green);
-    EXPECT_EQ(child<PictureBox>("pic")->picture().toImage(), child<PictureBox>("pic2")->picture().toImage());
+    EXPECT_EQ(child<PictureBox>("pic")->picture().toImage(),
+              child<PictureBox>("pic2")->picture().toImage());
     QTest::mouseClick(child("cmd_pic3"), Qt::LeftButton);
     EXPECT_EQ(text("od02"), "d2 <= 394 mm");
     EXPECT_EQ(text("od03"), "==> d <= 901 mm");
@@ -246,7 +247,7 @@ TEST_F(BracketWindow, Pictures)
         QImage sketch = bracket_art::draw_sketch(type).toImage();
         EXPECT_EQ(sketch.size(), bracket_art::sketch_size);
         EXPECT_EQ(sketch.pixelColor(100, 32), QColor(150, 180, 215)) << type;  // inside the bracket
-        EXPECT_EQ(sketch.pixelColor(170, 130), QColor(Qt::white)) << type;     // beyond its free edge
+        EXPECT_EQ(sketch.pixelColor(170, 130), QColor(Qt::white)) << type;   // beyond its free edge
         QImage face = bracket_art::draw_face(type).toImage();
         EXPECT_EQ(face.pixelColor(face.width() - 2, face.height() - 2).alpha(), 0) << type;
     }

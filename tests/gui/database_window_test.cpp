@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/state.h"
 #include "files/batch_file.h"
@@ -22,10 +23,9 @@
 #include "mainwin/fill_window.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/menus.h"
-#include "platform/base/units.h"
 #include "platform/windows/owned_window.h"
+#include "platform/base/units.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/test_files.h"
 #include "tests/gui/found.h"
@@ -37,10 +37,10 @@ namespace {
 
 std::string girder_line(const std::string& ident, const std::string& girder_code = "TG")
 {
-    std::vector<std::string> f = {
-        "Proj", ident,  "0",     "1",    "355", "355", "210000",    "1.15",          "0",   "0",  "0",      "0",
-        "6000", "12",   "24",    "0",    "0",   "0",   girder_code, "600x200x12x20", "0",   "FB", "200x10", "3000",
-        "2000", "6000", "12000", "3000", "600", "20",  "-100",      "-100",          "-30", "40", "0.05"};
+    std::vector<std::string> f = {"Proj", ident, "0", "1", "355", "355", "210000", "1.15", "0", "0", "0", "0",
+                                  "6000", "12", "24", "0", "0", "0", girder_code, "600x200x12x20", "0", "FB",
+                                  "200x10", "3000", "2000", "6000", "12000", "3000", "600", "20", "-100", "-100",
+                                  "-30", "40", "0.05"};
     std::string s;
     for (size_t i = 0; i < f.size(); ++i)
         s += (i ? "\t" : "") + f[i];
@@ -204,8 +204,7 @@ TEST_F(DatabaseWindow, CaptionsShowTheirWholeText)
 
 TEST_F(DatabaseWindow, OpenBrowseAndSave)
 {
-    fs::copy_file(std::string(KORVA_TEST_DATA) + "../../files/data/comment_cont_sniped.korvi",
-                  dir / "three.korvi");
+    fs::copy_file(std::string(KORVA_TEST_DATA) + "../../files/data/comment_cont_sniped.korvi", dir / "three.korvi");
     std::string in = (dir / "three.korvi").string();
     open_window();
     open_file(in);
@@ -257,31 +256,19 @@ TEST_F(DatabaseWindow, FailuresSayWhatAndLeaveWhatStands)
     struct Case {
         const char* what;
         std::string path;
-        std::string message;  // "" for none
-        QStringList items;    // after
-        int index;            // after
-        bool read;            // the table and labels change
+        std::string message;   // "" for none
+        QStringList items;     // after
+        int index;             // after
+        bool read;             // the table and labels change
     };
     const std::string bad_code = write("bad.korvi", {"%c", girder_line("X", "QQ"), girder_line("Y"), "End"});
     const Case cases[] = {
-        {"missing",
-         (dir / "none.korvi").string(),
-         "can't find file - " + (dir / "none.korvi").string(),
-         {"%c", "OK"},
-         1,
-         false},
-        {"10,001 lines",
-         write("many.korvi", many),
-         "Error in Database File\nline 10001: Subscript out of range: more than 10000 lines before \"End\"",
-         {"%c", "OK"},
-         1,
-         false},
-        {"no End",
-         write("noend.korvi", {girder_line("N")}),
-         "Error in Database File\nInput past end of file: the file ends before its \"End\" line",
-         {"%c", "OK"},
-         1,
-         false},
+        {"missing", (dir / "none.korvi").string(), "can't find file - " + (dir / "none.korvi").string(),
+         {"%c", "OK"}, 1, false},
+        {"10,001 lines", write("many.korvi", many), "Error in Database File\nline 10001: Subscript out of range: more than 10000 lines before \"End\"",
+         {"%c", "OK"}, 1, false},
+        {"no End", write("noend.korvi", {girder_line("N")}),
+         "Error in Database File\nInput past end of file: the file ends before its \"End\" line", {"%c", "OK"}, 1, false},
         {"unknown code first", bad_code, "", {"%c", "X", "Y"}, -1, true},
         {"no girder line", write("comments.korvi", {"%a", "%b", "End"}), "", {"%a", "%b"}, -1, true},
         {"End first", write("empty.korvi", {"End"}), "", {}, -1, true},

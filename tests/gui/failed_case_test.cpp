@@ -21,8 +21,8 @@
 #include "files/file_commands.h"
 #include "files/project_file.h"
 #include "mainwin/korva_g.h"
-#include "platform/base/units.h"
 #include "platform/drawing/picture_box.h"
+#include "platform/base/units.h"
 #include "tests/common/case_fixture.h"
 #include "tests/gui/sketch_pixels.h"
 #include "tests/gui/started_program.h"
@@ -47,10 +47,7 @@ void type_and_leave(KorvaG& w, const char* name, const char* text)
     w.box_lost_focus(name);
 }
 
-QTreeWidget* result_list(KorvaG& w)
-{
-    return found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1");
-}
+QTreeWidget* result_list(KorvaG& w) { return found(qobject_cast<QTreeWidget*>(w.control("ListView1")), "ListView1"); }
 
 QStringList list_lines(KorvaG& w)
 {
@@ -174,8 +171,7 @@ TEST_F(FailedCase, NoValueOfTheCaseBeforeStaysOnScreen)
     QApplication::processEvents();
     ASSERT_TRUE(calc_failed);
     auto* label = found(qobject_cast<QLabel*>(w.control("lab_err")), "lab_err");
-    EXPECT_EQ(label->text(),
-              "Calculation failed: Invalid procedure call or argument: square root of a negative number");
+    EXPECT_EQ(label->text(), "Calculation failed: Invalid procedure call or argument: square root of a negative number");
     EXPECT_FALSE(control(w, "fr_err")->isHidden());
 
     // No ratio, no explanation line (Le, Sigxsd, p0, z*), no Lgt0 of 2159 mm.
@@ -299,9 +295,7 @@ TEST_F(FailedCase, ANegativeMaterialFactorShowsNoRatioInAnyMode)
     const QString project = p.home.path("negative_gm.tlvn");
     project::write_project_file(project.toStdString());
     file_commands::Dialogs d = file_commands::dialogs;
-    file_commands::dialogs.open_name = [&](const std::string&) {
-        return std::optional<std::string>(project.toStdString());
-    };
+    file_commands::dialogs.open_name = [&](const std::string&) { return std::optional<std::string>(project.toStdString()); };
     file_commands::file_open();
     file_commands::dialogs = d;
     QApplication::processEvents();

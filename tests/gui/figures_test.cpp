@@ -4,15 +4,15 @@
 // is where a figure lands on the device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@
 #include "display/panel_figure.h"
 #include "display/picture_art.h"
 #include "display/section_figure.h"
+#include "tests/common/controls_recording.h"
 #include "engine/profile_kinds.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -29,12 +30,11 @@
 #include "platform/drawing/picture_box.h"
 #include "platform/drawing/pictures.h"
 #include "platform/drawing/printer_surface.h"
+#include "tests/common/recording_surface.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/figure_geometry.h"
-#include "tests/common/recording_surface.h"
 #include "tests/gui/sketch_pixels.h"
 
 using surface::RecordingSurface;
@@ -58,164 +58,90 @@ Lines operator+(Lines a, const Lines& b)
 
 // The parts of the sketch that no input changes.
 const Lines plan = {
-    "fillstyle solid",  "fillcolour sys0",  "box 17 15 46 50",       "fillstyle transparent", "fore 0",
-    "box 17 15 19 50",  "box 44 15 72 50",  "drawstyle solid",       "line 19 15 19 50",      "fillstyle solid",
-    "fillcolour 33023", "box 32 15 34 50",  "fillstyle transparent", "box 44 15 46 50",       "box 57 15 59 50",
-    "line 70 15 70 50", "drawstyle dashed", "line 18 15 18 50",      "line 33 15 33 50",      "line 45 15 45 50",
-    "line 58 15 58 50", "line 71 15 71 50", "drawstyle solid",
+    "fillstyle solid", "fillcolour sys0", "box 17 15 46 50",
+    "fillstyle transparent", "fore 0", "box 17 15 19 50", "box 44 15 72 50",
+    "drawstyle solid", "line 19 15 19 50",
+    "fillstyle solid", "fillcolour 33023", "box 32 15 34 50",
+    "fillstyle transparent", "box 44 15 46 50", "box 57 15 59 50", "line 70 15 70 50",
+    "drawstyle dashed", "line 18 15 18 50", "line 33 15 33 50", "line 45 15 45 50", "line 58 15 58 50",
+    "line 71 15 71 50",
+    "drawstyle solid",
 };
 const Lines dimensions = {
     "line 13 15 15 15", "line 13 14 15 16", "line 14 15 14 50", "line 13 50 15 50", "line 13 49 15 51",
-    "pos 9 35",         "print Lg",         "line 27 35 27 40", "line 26 34 28 36", "line 26 39 28 41",
-    "pos 28 40",        "print s",          "line 18 3 18 12",  "line 33 8 33 12",  "line 45 8 45 12",
-    "line 71 3 71 12",  "line 18 9 45 9",   "line 17 8 19 10",  "line 32 8 34 10",  "line 44 8 46 10",
-    "line 18 4 71 4",   "line 17 3 19 5",   "line 70 3 72 5",   "pos 25 13.5",      "print L1",
-    "pos 38 13.5",      "print L2",         "pos 48 9",         "print Lp",
+    "pos 9 35", "print Lg",
+    "line 27 35 27 40", "line 26 34 28 36", "line 26 39 28 41", "pos 28 40", "print s",
+    "line 18 3 18 12", "line 33 8 33 12", "line 45 8 45 12", "line 71 3 71 12", "line 18 9 45 9",
+    "line 17 8 19 10", "line 32 8 34 10", "line 44 8 46 10",
+    "line 18 4 71 4", "line 17 3 19 5", "line 70 3 72 5",
+    "pos 25 13.5", "print L1", "pos 38 13.5", "print L2", "pos 48 9", "print Lp",
 };
 const Lines control_points_axes_stiffeners = {
-    "fillstyle solid",
-    "fillcolour 0",
-    "circle 33 15 0.6",
-    "circle 33 50 0.6",
-    "circle 33 32 0.6",
-    "pos 34.5 15",
-    "print 3",
-    "pos 34.5 54",
-    "print 1",
-    "pos 34.5 35",
-    "print 2",
-    "line 5 60 10 60",
-    "line 10 60 8.5 61.5",
-    "line 10 60 8.5 58.5",
-    "pos 11 63",
-    "print x",
-    "line 5 60 5 65",
-    "line 5 65 3.5 63.5",
-    "line 5 65 6.5 63.5",
-    "pos 7 69",
-    "print y",
-    "fillstyle solid",
-    "fillcolour 16777215",
-    "line 19 20 32 20",
-    "line 34 20 44 20",
-    "line 46 20 57 20",
-    "line 59 20 70 20",
-    "line 19 25 32 25",
-    "line 34 25 44 25",
-    "line 46 25 57 25",
-    "line 59 25 70 25",
-    "line 19 30 32 30",
-    "line 34 30 44 30",
-    "line 46 30 57 30",
-    "line 59 30 70 30",
-    "line 19 35 32 35",
-    "line 34 35 44 35",
-    "line 46 35 57 35",
-    "line 59 35 70 35",
-    "line 19 40 32 40",
-    "line 34 40 44 40",
-    "line 46 40 57 40",
-    "line 59 40 70 40",
-    "line 19 45 32 45",
-    "line 34 45 44 45",
-    "line 46 45 57 45",
-    "line 59 45 70 45",
+    "fillstyle solid", "fillcolour 0", "circle 33 15 0.6", "circle 33 50 0.6", "circle 33 32 0.6",
+    "pos 34.5 15", "print 3", "pos 34.5 54", "print 1", "pos 34.5 35", "print 2",
+    "line 5 60 10 60", "line 10 60 8.5 61.5", "line 10 60 8.5 58.5", "pos 11 63", "print x",
+    "line 5 60 5 65", "line 5 65 3.5 63.5", "line 5 65 6.5 63.5", "pos 7 69", "print y",
+    "fillstyle solid", "fillcolour 16777215",
+    "line 19 20 32 20", "line 34 20 44 20", "line 46 20 57 20", "line 59 20 70 20",
+    "line 19 25 32 25", "line 34 25 44 25", "line 46 25 57 25", "line 59 25 70 25",
+    "line 19 30 32 30", "line 34 30 44 30", "line 46 30 57 30", "line 59 30 70 30",
+    "line 19 35 32 35", "line 34 35 44 35", "line 46 35 57 35", "line 59 35 70 35",
+    "line 19 40 32 40", "line 34 40 44 40", "line 46 40 57 40", "line 59 40 70 40",
+    "line 19 45 32 45", "line 34 45 44 45", "line 46 45 57 45", "line 59 45 70 45",
 };
 const Lines side_view_plain = {
-    "box 85 15 91 50",  "drawwidth 2",      "line 85 15 85 50", "drawwidth 1",      "line 90.5 15 90.5 50",
-    "line 85 20 88 20", "line 88 20 88 18", "line 85 25 88 25", "line 88 25 88 23", "line 85 30 88 30",
-    "line 88 30 88 28", "line 85 35 88 35", "line 88 35 88 33", "line 85 40 88 40", "line 88 40 88 38",
-    "line 85 45 88 45", "line 88 45 88 43", "line 88 25 91 25", "line 88 40 91 40", "line 94 25 96 25",
-    "line 94 24 96 26", "line 94 40 96 40", "line 94 39 96 41", "line 95 25 95 40", "pos 96 36",
-    "print Lt",
+    "box 85 15 91 50", "drawwidth 2", "line 85 15 85 50", "drawwidth 1", "line 90.5 15 90.5 50",
+    "line 85 20 88 20", "line 88 20 88 18", "line 85 25 88 25", "line 88 25 88 23",
+    "line 85 30 88 30", "line 88 30 88 28", "line 85 35 88 35", "line 88 35 88 33",
+    "line 85 40 88 40", "line 88 40 88 38", "line 85 45 88 45", "line 88 45 88 43",
+    "line 88 25 91 25", "line 88 40 91 40",
+    "line 94 25 96 25", "line 94 24 96 26", "line 94 40 96 40", "line 94 39 96 41", "line 95 25 95 40",
+    "pos 96 36", "print Lt",
 };
 // Shifted by d = -8 for a pressure from the flange side.
 const Lines side_view_shifted = {
-    "box 77 15 83 50",  "drawwidth 2",      "line 77 15 77 50", "drawwidth 1",      "line 82.5 15 82.5 50",
-    "line 77 20 80 20", "line 80 20 80 18", "line 77 25 80 25", "line 80 25 80 23", "line 77 30 80 30",
-    "line 80 30 80 28", "line 77 35 80 35", "line 80 35 80 33", "line 77 40 80 40", "line 80 40 80 38",
-    "line 77 45 80 45", "line 80 45 80 43", "line 80 25 83 25", "line 80 40 83 40", "line 86 25 88 25",
-    "line 86 24 88 26", "line 86 40 88 40", "line 86 39 88 41", "line 87 25 87 40", "pos 88 36",
-    "print Lt",
+    "box 77 15 83 50", "drawwidth 2", "line 77 15 77 50", "drawwidth 1", "line 82.5 15 82.5 50",
+    "line 77 20 80 20", "line 80 20 80 18", "line 77 25 80 25", "line 80 25 80 23",
+    "line 77 30 80 30", "line 80 30 80 28", "line 77 35 80 35", "line 80 35 80 33",
+    "line 77 40 80 40", "line 80 40 80 38", "line 77 45 80 45", "line 80 45 80 43",
+    "line 80 25 83 25", "line 80 40 83 40",
+    "line 86 25 88 25", "line 86 24 88 26", "line 86 40 88 40", "line 86 39 88 41", "line 87 25 87 40",
+    "pos 88 36", "print Lt",
 };
 // Sigx1 = Sigx3 = -100: m = 100, X1 = X3 = 6 - 4 = 2, the rectangle x = 2 to 6.
 const Lines sigx_default = {
-    "fore 255",           "line 6 50 6 14",     "line 2 50 2 14",     "line 2 50 6 50", "line 2 46.4 6 46.4",
-    "line 2 42.8 6 42.8", "line 2 39.2 6 39.2", "line 2 35.6 6 35.6", "line 2 32 6 32", "line 2 28.4 6 28.4",
-    "line 2 24.8 6 24.8", "line 2 21.2 6 21.2", "line 2 17.6 6 17.6", "line 2 14 6 14", "line 6 50 4 52",
-    "line 6 50 4 48",     "line 6 14 4 16",     "line 6 14 4 12",     "fore 0",         "pos 2 12",
-    "print Sigx",
+    "fore 255", "line 6 50 6 14", "line 2 50 2 14",
+    "line 2 50 6 50", "line 2 46.4 6 46.4", "line 2 42.8 6 42.8", "line 2 39.2 6 39.2", "line 2 35.6 6 35.6",
+    "line 2 32 6 32", "line 2 28.4 6 28.4", "line 2 24.8 6 24.8", "line 2 21.2 6 21.2", "line 2 17.6 6 17.6",
+    "line 2 14 6 14",
+    "line 6 50 4 52", "line 6 50 4 48", "line 6 14 4 16", "line 6 14 4 12",
+    "fore 0", "pos 2 12", "print Sigx",
 };
 // Sigy negative: hatch at x = 17 + 2.7 i, tips down.
 const Lines sigy_compression = {
-    "fore 65280",
-    "line 17 58 44 58",
-    "line 17 64 44 64",
-    "line 17 64 17 58",
-    "line 19.7 64 19.7 58",
-    "line 22.4 64 22.4 58",
-    "line 25.1 64 25.1 58",
-    "line 27.8 64 27.8 58",
-    "line 30.5 64 30.5 58",
-    "line 33.2 64 33.2 58",
-    "line 35.9 64 35.9 58",
-    "line 38.6 64 38.6 58",
-    "line 41.3 64 41.3 58",
-    "line 44 64 44 58",
-    "line 17 58 19 60",
-    "line 17 58 15 60",
-    "line 44 58 46 60",
-    "line 44 58 42 60",
-    "fore 0",
-    "pos 47 63",
-    "print Sigy",
+    "fore 65280", "line 17 58 44 58", "line 17 64 44 64",
+    "line 17 64 17 58", "line 19.7 64 19.7 58", "line 22.4 64 22.4 58", "line 25.1 64 25.1 58",
+    "line 27.8 64 27.8 58", "line 30.5 64 30.5 58", "line 33.2 64 33.2 58", "line 35.9 64 35.9 58",
+    "line 38.6 64 38.6 58", "line 41.3 64 41.3 58", "line 44 64 44 58",
+    "line 17 58 19 60", "line 17 58 15 60", "line 44 58 46 60", "line 44 58 42 60",
+    "fore 0", "pos 47 63", "print Sigy",
 };
 // psd positive: the block x = 77 to 81, hatch at y = 50 - 3.5 i, tips right.
 const Lines psd_plate_side = {
-    "fore 16711680",
-    "line 77 50 77 15",
-    "line 81 50 81 15",
-    "line 77 50 81 50",
-    "line 77 46.5 81 46.5",
-    "line 77 43 81 43",
-    "line 77 39.5 81 39.5",
-    "line 77 36 81 36",
-    "line 77 32.5 81 32.5",
-    "line 77 29 81 29",
-    "line 77 25.5 81 25.5",
-    "line 77 22 81 22",
-    "line 77 18.5 81 18.5",
-    "line 77 15 81 15",
-    "line 81 50 79 52",
-    "line 81 50 79 48",
-    "line 81 15 79 17",
-    "line 81 15 79 13",
-    "fore 0",
-    "pos 77 14",
-    "print psd",
+    "fore 16711680", "line 77 50 77 15", "line 81 50 81 15",
+    "line 77 50 81 50", "line 77 46.5 81 46.5", "line 77 43 81 43", "line 77 39.5 81 39.5", "line 77 36 81 36",
+    "line 77 32.5 81 32.5", "line 77 29 81 29", "line 77 25.5 81 25.5", "line 77 22 81 22",
+    "line 77 18.5 81 18.5", "line 77 15 81 15",
+    "line 81 50 79 52", "line 81 50 79 48", "line 81 15 79 17", "line 81 15 79 13",
+    "fore 0", "pos 77 14", "print psd",
 };
 const Lines psd_flange_side = {
-    "fore 16711680",
-    "line 92 50 92 15",
-    "line 96 50 96 15",
-    "line 92 50 96 50",
-    "line 92 46.5 96 46.5",
-    "line 92 43 96 43",
-    "line 92 39.5 96 39.5",
-    "line 92 36 96 36",
-    "line 92 32.5 96 32.5",
-    "line 92 29 96 29",
-    "line 92 25.5 96 25.5",
-    "line 92 22 96 22",
-    "line 92 18.5 96 18.5",
-    "line 92 15 96 15",
-    "line 92 50 94 52",
-    "line 92 50 94 48",
-    "line 92 15 94 17",
-    "line 92 15 94 13",
-    "fore 0",
-    "pos 92 14",
-    "print psd",
+    "fore 16711680", "line 92 50 92 15", "line 96 50 96 15",
+    "line 92 50 96 50", "line 92 46.5 96 46.5", "line 92 43 96 43", "line 92 39.5 96 39.5", "line 92 36 96 36",
+    "line 92 32.5 96 32.5", "line 92 29 96 29", "line 92 25.5 96 25.5", "line 92 22 96 22",
+    "line 92 18.5 96 18.5", "line 92 15 96 15",
+    "line 92 50 94 52", "line 92 50 94 48", "line 92 15 94 17", "line 92 15 94 13",
+    "fore 0", "pos 92 14", "print psd",
 };
 
 Lines sketch(double sigx1, double sigx3, double sigy1, double p1, double x0 = 0, double y0 = 0)
@@ -253,9 +179,9 @@ using PictureArt = CaseTest;
 TEST_F(PanelFigure, DefaultCaseDrawsEveryElementInOrder)
 {
     // sigx1 = sigx3 = -100, sigy1 = -30, p1 = 0.05
-    expect_lines(sketch(-100, -100, -30, 0.05), plan + dimensions + sigx_default + sigy_compression +
-                                                    control_points_axes_stiffeners + side_view_plain +
-                                                    psd_plate_side);
+    expect_lines(sketch(-100, -100, -30, 0.05),
+                 plan + dimensions + sigx_default + sigy_compression + control_points_axes_stiffeners +
+                     side_view_plain + psd_plate_side);
 }
 
 TEST_F(PanelFigure, AllStressesZeroDrawOnlyTheFixedParts)
@@ -265,9 +191,9 @@ TEST_F(PanelFigure, AllStressesZeroDrawOnlyTheFixedParts)
 
 TEST_F(PanelFigure, NegativePressureShiftsTheSideViewAndPutsTheBlockRight)
 {
-    expect_lines(sketch(-100, -100, -30, -0.05), plan + dimensions + sigx_default + sigy_compression +
-                                                     control_points_axes_stiffeners + side_view_shifted +
-                                                     psd_flange_side);
+    expect_lines(sketch(-100, -100, -30, -0.05),
+                 plan + dimensions + sigx_default + sigy_compression + control_points_axes_stiffeners +
+                     side_view_shifted + psd_flange_side);
 }
 
 TEST_F(PanelFigure, TensionAtOneEnd)
@@ -275,30 +201,15 @@ TEST_F(PanelFigure, TensionAtOneEnd)
     // sigx1 = 150, sigx3 = -50: m = 150, X1 = 6 + 4 = 10, X3 = 6 - 4/3 = 4.6667;
     // hatch i from x = 10 - i * 0.53333.
     Lines sigx = {
-        "fore 255",
-        "line 6 50 6 14",
-        "line 10 50 4.6667 14",
-        "line 10 50 6 50",
-        "line 9.4667 46.4 6 46.4",
-        "line 8.9333 42.8 6 42.8",
-        "line 8.4 39.2 6 39.2",
-        "line 7.8667 35.6 6 35.6",
-        "line 7.3333 32 6 32",
-        "line 6.8 28.4 6 28.4",
-        "line 6.2667 24.8 6 24.8",
-        "line 5.7333 21.2 6 21.2",
-        "line 5.2 17.6 6 17.6",
-        "line 4.6667 14 6 14",
-        "line 6 50 8 52",
-        "line 6 50 8 48",  // tension: the upper tip points left
-        "line 6 14 4 16",
-        "line 6 14 4 12",  // compression: the lower tip points right
-        "fore 0",
-        "pos 2 12",
-        "print Sigx",
+        "fore 255", "line 6 50 6 14", "line 10 50 4.6667 14",
+        "line 10 50 6 50", "line 9.4667 46.4 6 46.4", "line 8.9333 42.8 6 42.8", "line 8.4 39.2 6 39.2",
+        "line 7.8667 35.6 6 35.6", "line 7.3333 32 6 32", "line 6.8 28.4 6 28.4", "line 6.2667 24.8 6 24.8",
+        "line 5.7333 21.2 6 21.2", "line 5.2 17.6 6 17.6", "line 4.6667 14 6 14",
+        "line 6 50 8 52", "line 6 50 8 48",  // tension: the upper tip points left
+        "line 6 14 4 16", "line 6 14 4 12",  // compression: the lower tip points right
+        "fore 0", "pos 2 12", "print Sigx",
     };
-    expect_lines(sketch(150, -50, 0, 0),
-                 plan + dimensions + sigx + control_points_axes_stiffeners + side_view_plain);
+    expect_lines(sketch(150, -50, 0, 0), plan + dimensions + sigx + control_points_axes_stiffeners + side_view_plain);
 }
 
 TEST_F(PanelFigure, SigxZeroAtPointOneIsATriangleWithOneArrowhead)
@@ -327,9 +238,8 @@ TEST_F(PanelFigure, DiagramsFollowSignsAndRatiosOnly)
 TEST_F(PanelFigure, OriginMovesPointsButNotSizesAndStaysInsideTheFrame)
 {
     Lines moved = sketch(-100, -100, -30, 0.05, 4, 2);
-    EXPECT_EQ(moved[2], "box 21 17 50 52");  // (17, 15)-(46, 50) moved by (4, 2)
-    auto circle =
-        std::find_if(moved.begin(), moved.end(), [](const std::string& e) { return e.rfind("circle", 0) == 0; });
+    EXPECT_EQ(moved[2], "box 21 17 50 52");         // (17, 15)-(46, 50) moved by (4, 2)
+    auto circle = std::find_if(moved.begin(), moved.end(), [](const std::string& e) { return e.rfind("circle", 0) == 0; });
     ASSERT_NE(circle, moved.end());
     EXPECT_EQ(*circle, "circle 37 17 0.6");  // the radius is not moved
     // At (0, 0) every line lies within x 2..96 and y 3..65, whatever the signs.
@@ -634,8 +544,8 @@ void set_t_figure(double le, double t, double h, double b, double tw, double tf,
 void set_trapezoid_figure()
 {
     FigureData f;
-    const double pts[11][2] = {{0, 0},     {340, 20},  {400, 320}, {600, 320}, {660, 20}, {350, 20},
-                               {410, 310}, {590, 310}, {650, 20},  {0, 0},     {1000, 20}};
+    const double pts[11][2] = {{0, 0},      {340, 20},  {400, 320}, {600, 320}, {660, 20}, {350, 20},
+                               {410, 310},  {590, 310}, {650, 20},  {0, 0},     {1000, 20}};
     for (int i = 1; i <= 10; ++i) {
         f.fig_points[i][0] = static_cast<float>(pts[i][0]);
         f.fig_points[i][1] = static_cast<float>(pts[i][1]);
@@ -760,8 +670,9 @@ TEST_F(SectionFigure, OutlineDrawsNMinusOneLinesThenThePlate)
     set_trapezoid_figure();
     RecordingSurface s(227, 227);
     figures::draw_section_outline(s, 10, 20);
-    Lines expected = {"line 350 40 410 340", "line 410 340 610 340", "line 610 340 670 40", "line 670 40 360 40",
-                      "line 360 40 420 330", "line 420 330 600 330", "line 600 330 660 40", "box 10 20 1010 40"};
+    Lines expected = {"line 350 40 410 340", "line 410 340 610 340", "line 610 340 670 40",
+                      "line 670 40 360 40",  "line 360 40 420 330",  "line 420 330 600 330",
+                      "line 600 330 660 40", "box 10 20 1010 40"};
     EXPECT_EQ(Lines(s.entries.begin(), s.entries.begin() + 8), expected);
     // The height dimension starts at the plate's lower face: 20 + 20.
     // W = 1000 > H = 320: a = 100; x = 10 + 1100 + 50.
@@ -969,8 +880,8 @@ public:
     {
         const double across = std::copysign(text_width(text), scale_width());
         const double down = std::copysign(text_height(text), scale_height());
-        marks.push_back(
-            {Mark::label, current_x(), current_y(), current_x() + across, current_y() + down, std::string(text)});
+        marks.push_back({Mark::label, current_x(), current_y(), current_x() + across, current_y() + down,
+                         std::string(text)});
         RecordingSurface::print(text, end_line);
     }
 };
@@ -980,7 +891,8 @@ using Mark = FigureMarks::Mark;
 std::string describe(const Mark& m)
 {
     const std::string what = m.kind == Mark::line ? "line" : m.kind == Mark::box ? "box" : "\"" + m.text + "\"";
-    return what + " " + RecordingSurface::number(m.x1) + " " + RecordingSurface::number(m.y1) + " " +
+    return what + " " +
+           RecordingSurface::number(m.x1) + " " + RecordingSurface::number(m.y1) + " " +
            RecordingSurface::number(m.x2) + " " + RecordingSurface::number(m.y2);
 }
 
@@ -1026,8 +938,9 @@ std::vector<std::string> faults(const std::vector<Mark>& marks, size_t section, 
             continue;
         ++arrowheads;
         const Mark &b1 = marks[i + 1], &b2 = marks[i + 2];
-        const Segment sides[] = {
-            {{b1.x1, b1.y1}, {b1.x2, b1.y2}}, {{b2.x1, b2.y1}, {b2.x2, b2.y2}}, {{b1.x2, b1.y2}, {b2.x2, b2.y2}}};
+        const Segment sides[] = {{{b1.x1, b1.y1}, {b1.x2, b1.y2}},
+                                 {{b2.x1, b2.y1}, {b2.x2, b2.y2}},
+                                 {{b1.x2, b1.y2}, {b2.x2, b2.y2}}};
         for (const Segment& side : sides)
             for (size_t k = 0; k < section; ++k) {
                 const Mark& p = marks[k];
@@ -1081,11 +994,8 @@ void calculate_case(const ProportionCase& c)
     const profile_kinds::GirderKind& kind = *profile_kinds::girder_kind(c.type);
     using profile_kinds::Dim;
     for (const auto& in : kind.inputs) {
-        const double v = in.dim == Dim::h    ? c.h
-                         : in.dim == Dim::b  ? c.b
-                         : in.dim == Dim::tw ? c.tw
-                         : in.dim == Dim::tf ? c.tf
-                                             : c.a;
+        const double v = in.dim == Dim::h ? c.h : in.dim == Dim::b ? c.b : in.dim == Dim::tw ? c.tw
+                       : in.dim == Dim::tf ? c.tf : c.a;
         if (v > 0)
             in.field.set(g, num::Variant(static_cast<int16_t>(v)));
     }
@@ -1196,10 +1106,9 @@ TEST_F(SectionFigure, LabelsClearOfEveryLineAndArrowheadsOffTheSection)
 TEST_F(PictureArt, EveryNamedPictureIsDrawnAtItsSize)
 {
     pictures_art::draw_all();
-    const Lines small = {"pic_gird_small_l",   "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_hp",
-                         "pic_gird_small_rhs", "pic_gird_small_u", "pic_small_l",       "pic_small_t",
-                         "pic_small_fb",       "pic_small_hp",     "pic_small_rhs",     "pic_small_u",
-                         "pic_small_i"};
+    const Lines small = {"pic_gird_small_l", "pic_gird_small_t", "pic_gird_small_fb", "pic_gird_small_hp",
+                         "pic_gird_small_rhs", "pic_gird_small_u", "pic_small_l", "pic_small_t",
+                         "pic_small_fb", "pic_small_hp", "pic_small_rhs", "pic_small_u", "pic_small_i"};
     const Lines large = {"pic_l", "pic_lb", "pic_t", "pic_f", "pic_hp", "pic_rhs", "pic_usp"};
     // 624 x 648 and 2724 x 2736 twips at 15 twips a pixel.
     for (const std::string& n : small)

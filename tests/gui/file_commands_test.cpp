@@ -27,6 +27,7 @@
 
 #include "dialogs/girder_dialogs.h"
 #include "dialogs/profile_dialog.h"
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/state.h"
@@ -41,7 +42,6 @@
 #include "mainwin/menus.h"
 #include "mainwin/startup.h"
 #include "platform/windows/owned_window.h"
-#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/gui/found.h"
 #include "tests/gui/started_program.h"
@@ -435,21 +435,8 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
     const QByteArray two = line("first") + "\r\n" + line("second") + "\r\nEnd\r\n";
     const QByteArray refused = line("refused", "QQ") + "\r\n" + line("sound") + "\r\nEnd\r\n";
 
-    enum Step {
-        save_as_p,
-        open_q,
-        open_missing,
-        open_damaged,
-        recent_2,
-        save,
-        new_case,
-        db_open_two,
-        db_open_comments,
-        db_open_refused,
-        db_open_missing,
-        db_pick_second,
-        db_save
-    };
+    enum Step { save_as_p, open_q, open_missing, open_damaged, recent_2, save, new_case,
+                db_open_two, db_open_comments, db_open_refused, db_open_missing, db_pick_second, db_save };
     struct Case {
         const char* road;
         std::vector<Step> steps;
@@ -469,11 +456,7 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
         {"its list, after Save As", {db_open_two, save_as_p, db_pick_second}, nullptr, "two.korvi", "second"},
         {"its Save Result, after Save As", {db_open_two, save_as_p, db_save}, nullptr, "two.korvi", "second"},
         {"its Open of a file without girder lines", {save_as_p, db_open_comments}, "p.tlvn", "p.tlvn", "Test"},
-        {"its Open of a file whose first line is refused",
-         {save_as_p, db_open_refused},
-         "p.tlvn",
-         "p.tlvn",
-         "Test"},
+        {"its Open of a file whose first line is refused", {save_as_p, db_open_refused}, "p.tlvn", "p.tlvn", "Test"},
         {"its Open of a missing file", {save_as_p, db_open_missing}, "p.tlvn", "p.tlvn", "Test"},
         {"Open after the database window", {db_open_two, open_q}, "q.tlvn", "q.tlvn", "Q"},
     };
@@ -530,22 +513,10 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
         };
         for (Step step : c.steps) {
             switch (step) {
-            case save_as_p:
-                save_answers.push_back(at("p.tlvn"));
-                menu("mnusaveas");
-                break;
-            case open_q:
-                open_answers.push_back(at("q.tlvn"));
-                menu("mnuopen");
-                break;
-            case open_missing:
-                open_answers.push_back(at("none.tlvn"));
-                menu("mnuopen");
-                break;
-            case open_damaged:
-                open_answers.push_back(at("bad.tlvn"));
-                menu("mnuopen");
-                break;
+            case save_as_p: save_answers.push_back(at("p.tlvn")); menu("mnusaveas"); break;
+            case open_q: open_answers.push_back(at("q.tlvn")); menu("mnuopen"); break;
+            case open_missing: open_answers.push_back(at("none.tlvn")); menu("mnuopen"); break;
+            case open_damaged: open_answers.push_back(at("bad.tlvn")); menu("mnuopen"); break;
             case recent_2: menu("mnurecentfile2"); break;
             case save: menu("mnusave"); break;
             case new_case: menu("mnunew"); break;
@@ -590,8 +561,7 @@ TEST(FileCommandsRoads, SaveWritesNothingButTheProjectTheCaseCameFrom)
         if (c.writes) {
             EXPECT_TRUE(asked.empty()) << c.road;
             EXPECT_EQ(changed, Paths{at(c.writes)}) << c.road;
-            EXPECT_EQ(after[at(c.writes)],
-                      QByteArray::fromStdString(project::project_text(project::record_of_case())))
+            EXPECT_EQ(after[at(c.writes)], QByteArray::fromStdString(project::project_text(project::record_of_case())))
                 << c.road;
         } else {
             EXPECT_EQ(asked, Paths{"save"}) << c.road;
@@ -657,9 +627,8 @@ TEST_F(FileCommands, SaveAsksUntilAProjectIsCurrentThenWritesThere)
     EXPECT_EQ(asked, Paths{"save " + dir()});
     EXPECT_TRUE(QFile::exists(QString::fromUtf8(a.c_str())));
     EXPECT_FALSE(QFile::exists(QString::fromUtf8(at("Bjørn a.jx").c_str())));
-    EXPECT_EQ(line_of(a, 2), "Br\xFC"
-                             "cke");    // Latin-1 in the file
-    EXPECT_EQ(line_of(a, 35), "6000");  // lg
+    EXPECT_EQ(line_of(a, 2), "Br\xFC" "cke");  // Latin-1 in the file
+    EXPECT_EQ(line_of(a, 35), "6000");         // lg
     EXPECT_EQ(app_settings.current_file, a);
     EXPECT_EQ(caption(), "KORVA-G: " + a);
     EXPECT_EQ(w().windowTitle(), "KORVA-G: " + QString::fromUtf8(a.c_str()));
@@ -736,8 +705,7 @@ TEST_F(FileCommands, ReplacingAFileIsAskedAboutTheNameWritten)
 
     // A project opened under an old name: a direct Save would write old.tlvn.
     const std::string old = at("old.jx"), renamed = at("old.tlvn");
-    write_bytes(QString::fromStdString(old),
-                QByteArray::fromStdString(project::project_text(project::record_of_case())));
+    write_bytes(QString::fromStdString(old), QByteArray::fromStdString(project::project_text(project::record_of_case())));
     write_bytes(QString::fromStdString(renamed), "another project");
     open_answers.push_back(old);
     file_commands::file_open();
@@ -837,7 +805,7 @@ TEST_F(FileCommands, FailureTable)
         Cmd cmd;
         std::optional<std::string> answer;  // the dialog's or the entry's, in the home
         Prepare prepare;
-        std::string message;  // "%": the full path (after the extension rule)
+        std::string message;                // "%": the full path (after the extension rule)
         After after;
     } cases[] = {
         {"open cancelled", open, std::nullopt, nothing, "", unchanged},

@@ -93,8 +93,8 @@ TEST(Layout, ErrorFrameGrowsIntoTheRoomAroundIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        layout::ErrorColumn col = layout::fit_error_frame(PxRect{213, 139}, c.content_bottom, PxRect{351, 49}, 30,
-                                                          PxRect{402, 64}, 475, c.needed);
+        layout::ErrorColumn col =
+            layout::fit_error_frame(PxRect{213, 139}, c.content_bottom, PxRect{351, 49}, 30, PxRect{402, 64}, 475, c.needed);
         EXPECT_EQ(col.fr22_height, c.fr22_height);
         EXPECT_EQ(col.fr_err.top, c.err_top);
         EXPECT_EQ(col.fr_err.height, c.err_height);

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 
+#include "tests/common/controls_recording.h"
 #include "engine/number_input.h"
 #include "engine/recalc.h"
 #include "engine/sections.h"
@@ -42,12 +43,11 @@
 #include "mainwin/materials.h"
 #include "mainwin/menus.h"
 #include "mainwin/startup.h"
-#include "platform/base/data_folder.h"
 #include "platform/controls/control_change.h"
+#include "platform/base/data_folder.h"
 #include "platform/windows/owned_window.h"
 #include "report/print_command.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/controls_recording.h"
 #include "tests/common/delivered_tables.h"
 #include "tests/common/state_snapshot.h"
 #include "tests/gui/focus_taking_bridge.h"
@@ -90,8 +90,8 @@ struct RowsSnapshot {
     {
         RowsSnapshot s;
         for (ResultRow* r : result_rows())
-            s.rows.push_back(r->text1 + "|" + r->text2 + "|" + r->ratio + "|" + r->reference + "|" + r->note +
-                             "|" + std::to_string(r->colour));
+            s.rows.push_back(r->text1 + "|" + r->text2 + "|" + r->ratio + "|" + r->reference + "|" + r->note + "|" +
+                             std::to_string(r->colour));
         s.rows.push_back(calc_error_message);
         return s;
     }
@@ -284,13 +284,11 @@ TEST_F(MainWindow, NamesAndSize)
     DefaultWindow d;
     KorvaG& w = d.w;
     EXPECT_EQ(w.objectName(), "korva_g");
-    for (const char* name :
-         {"fr1",           "fr11",        "fr12",         "fr13",     "fr1c",      "fr1s",        "fr2",
-          "fr21",          "fr22",        "fr_err",       "fr31",     "fr23",      "fr3",         "Frame3",
-          "Frame4",        "sstabcont",   "pic21",        "Line3",    "ListView1", "lab_err",     "girderprof",
-          "stiffenerprof", "cmdpic_gird", "cmdpic_stiff", "chart1",   "CmdResult", "bracket_pic", "cmd_uf",
-          "glasses2",      "glasses3",    "glasses4",     "glasses5", "glasses6",  "Command3",    "inptest",
-          "text_uf",       "text_gm",     "prof",         "olk",      "Label1"})
+    for (const char* name : {"fr1", "fr11", "fr12", "fr13", "fr1c", "fr1s", "fr2", "fr21", "fr22", "fr_err", "fr31",
+                             "fr23", "fr3", "Frame3", "Frame4", "sstabcont", "pic21", "Line3", "ListView1", "lab_err",
+                             "girderprof", "stiffenerprof", "cmdpic_gird", "cmdpic_stiff", "chart1", "CmdResult",
+                             "bracket_pic", "cmd_uf", "glasses2", "glasses3", "glasses4", "glasses5", "glasses6",
+                             "Command3", "inptest", "text_uf", "text_gm", "prof", "olk", "Label1"})
         EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
     w.size_and_lay_out();
     // Frames in pixels at the window's resolution, from the twips of the layout.
@@ -311,8 +309,8 @@ TEST_F(MainWindow, NamesAndSize)
                          ? parent->rect()
                          : QRect(0, 0, w.width(), w.height() - w.menuBar()->sizeHint().height());
         QRect inside = area.adjusted(-1, -1, 1, 1);
-        EXPECT_TRUE(inside.contains(c->geometry()))
-            << c->objectName().toStdString() << " in " << parent->objectName().toStdString();
+        EXPECT_TRUE(inside.contains(c->geometry())) << c->objectName().toStdString() << " in "
+                                                    << parent->objectName().toStdString();
     }
     for (int k = 0; k <= 4; ++k) {
         QAction* item = w.findChild<QAction*>(recent::item_name(k));
@@ -331,9 +329,9 @@ TEST_F(FillWindow, ShowsTheDefaultCase)
         const char* box;
         const char* text;
     } shown[] = {
-        {"iproj", "Project"}, {"iident", "Test"}, {"ie", "2.10E+5"},    {"igm", "1.15"},      {"iufa", "1.00"},
-        {"ilkc", "6000"},     {"imcs", "12.0"},   {"imcf", "24.0"},     {"ilks", "6000"},     {"imsf", "8.0"},
-        {"is1", "600"},       {"il1", "3000"},    {"il2", "2000"},      {"ilt", "3000"},      {"ilg", "6000"},
+        {"iproj", "Project"}, {"iident", "Test"}, {"ie", "2.10E+5"},  {"igm", "1.15"},    {"iufa", "1.00"},
+        {"ilkc", "6000"},     {"imcs", "12.0"},   {"imcf", "24.0"},   {"ilks", "6000"},   {"imsf", "8.0"},
+        {"is1", "600"},       {"il1", "3000"},    {"il2", "2000"},    {"ilt", "3000"},    {"ilg", "6000"},
         {"ilpp", "12000"},    {"it", "20.0"},     {"isigx1", "-100.0"}, {"isigx3", "-100.0"}, {"isigy1", "-30.0"},
         {"itau1", "40.0"},    {"ip1", "0.050"},
     };
@@ -369,11 +367,11 @@ TEST_F(FillWindow, EveryBoxShowsTheDecimalCommaOfTheLocale)
         const char* text;
     };
     const std::vector<Shown> start = {
-        {"igm", "1,15"},   {"iufa", "1,00"}, {"ifyp", "345"},      {"ifys", "345"},      {"ie", "2,10E+5"},
-        {"ilkc", "6000"},  {"imcs", "12,0"}, {"imcf", "24,0"},     {"ilks", "6000"},     {"imsf", "8,0"},
-        {"il1", "3000"},   {"il2", "2000"},  {"ilg", "6000"},      {"ilpp", "12000"},    {"ilt", "3000"},
-        {"is1", "600"},    {"it", "20,0"},   {"isigx1", "-100,0"}, {"isigx3", "-100,0"}, {"isigy1", "-30,0"},
-        {"itau1", "40,0"}, {"ip1", "0,050"},
+        {"igm", "1,15"},      {"iufa", "1,00"},     {"ifyp", "345"},      {"ifys", "345"},     {"ie", "2,10E+5"},
+        {"ilkc", "6000"},     {"imcs", "12,0"},     {"imcf", "24,0"},     {"ilks", "6000"},    {"imsf", "8,0"},
+        {"il1", "3000"},      {"il2", "2000"},      {"ilg", "6000"},      {"ilpp", "12000"},   {"ilt", "3000"},
+        {"is1", "600"},       {"it", "20,0"},       {"isigx1", "-100,0"}, {"isigx3", "-100,0"}, {"isigy1", "-30,0"},
+        {"itau1", "40,0"},    {"ip1", "0,050"},
     };
     auto check = [&](const std::vector<Shown>& shown, const char* when) {
         for (const Shown& s : shown)
@@ -450,48 +448,20 @@ TEST_F(FillWindow, IsPassive)
         std::function<void()> set;
     };
     const Case cases[] = {
-        {"WSD with its own gm and a double n0",
-         [] {
-             case_options.wsd = 1;
-             case_input.gm = 1.3f;
-             case_input.ufa = 0.8;
-         }},
-        {"LRFD with gm 1.5",
-         [] {
-             case_options.wsd = 0;
-             case_input.gm = 1.5f;
-         }},
-        {"sniped, recommended",
-         [] {
-             case_options.girder_sniped = 1;
-             case_options.sniped_user_values = 0;
-         }},
-        {"sniped, own values",
-         [] {
-             case_options.girder_sniped = 1;
-             case_options.sniped_user_values = 1;
-         }},
+        {"WSD with its own gm and a double n0", [] { case_options.wsd = 1; case_input.gm = 1.3f; case_input.ufa = 0.8; }},
+        {"LRFD with gm 1.5", [] { case_options.wsd = 0; case_input.gm = 1.5f; }},
+        {"sniped, recommended", [] { case_options.girder_sniped = 1; case_options.sniped_user_values = 0; }},
+        {"sniped, own values", [] { case_options.girder_sniped = 1; case_options.sniped_user_values = 1; }},
         {"continuous, own values, sniped flag set",
-         [] {
-             case_options.cont_user_values = 1;
-             case_options.sniped_user_values = 1;
-         }},
+         [] { case_options.cont_user_values = 1; case_options.sniped_user_values = 1; }},
         {"continuous, recommended, sniped flag set", [] { case_options.sniped_user_values = 1; }},
         {"Method 2", [] { case_options.effwidth_method = 1; }},
         {"Yield", [] { case_options.check_mode = 1; }},
         {"Buckling + Yield", [] { case_options.check_mode = 2; }},
         {"stiffener continuous", [] { case_options.stiffener_continuous = 1; }},
-        {"web reduction and only point 2",
-         [] {
-             case_options.web_reduction = 1;
-             case_options.only_point2 = 1;
-         }},
+        {"web reduction and only point 2", [] { case_options.web_reduction = 1; case_options.only_point2 = 1; }},
         {"z* optimised", [] { case_options.optimize_zstar = 1; }},
-        {"plate from the table, typed fyp differs",
-         [] {
-             case_input.plate_material = 0;
-             case_input.fyp = 999;
-         }},
+        {"plate from the table, typed fyp differs", [] { case_input.plate_material = 0; case_input.fyp = 999; }},
         {"user-defined materials",
          [] {
              case_input.plate_material = material_table.mat_last_plate;
@@ -499,11 +469,7 @@ TEST_F(FillWindow, IsPassive)
              case_input.fys = 50;
          }},
         {"a material row beyond the lists", [] { case_input.girder_material = 40; }},
-        {"project texts",
-         [] {
-             case_input.proj = "Bj\xc3\xb8rnafjord";
-             case_input.ident = "St\xc3\xa5l 12";
-         }},
+        {"project texts", [] { case_input.proj = "Bj\xc3\xb8rnafjord"; case_input.ident = "St\xc3\xa5l 12"; }},
     };
     // The window shows the default case, or every option the other way, so
     // that one of the two fills changes each control the case sets.
@@ -668,32 +634,27 @@ TEST_F(Options, EachOptionStoresItsFieldsAndRecalculatesOnce)
         std::function<void(KorvaG&)> check;
     };
     const Case cases[] = {
-        {"opt_wsd",
-         [](KorvaG& w) {
+        {"opt_wsd", [](KorvaG& w) {
              EXPECT_EQ(case_options.wsd, 1);
              EXPECT_EQ(case_input.gm, 1.0f);
              EXPECT_EQ(text_of(w, "igm"), "1.00");
          }},
-        {"optyield",
-         [](KorvaG& w) {
+        {"optyield", [](KorvaG& w) {
              EXPECT_EQ(case_options.check_mode, 1);
              EXPECT_FALSE(control(w, "z_chbox")->isEnabled());
              EXPECT_FALSE(control(w, "chart1")->isEnabled());
          }},
         {"Option1", [](KorvaG&) { EXPECT_EQ(case_options.check_mode, 2); }},
-        {"owidthno",
-         [](KorvaG& w) {
+        {"owidthno", [](KorvaG& w) {
              EXPECT_EQ(case_options.effwidth_method, 1);
              EXPECT_TRUE(control(w, "glasses3")->isHidden());
          }},
-        {"optcontno",
-         [](KorvaG& w) {
+        {"optcontno", [](KorvaG& w) {
              EXPECT_EQ(case_options.cont_user_values, 1);
              for (const char* name : {"ilkc", "imcs", "imcf"})
                  EXPECT_TRUE(control(w, name)->isEnabled()) << name;
          }},
-        {"optsnipedno",
-         [](KorvaG& w) {
+        {"optsnipedno", [](KorvaG& w) {
              EXPECT_EQ(case_options.sniped_user_values, 1);
              EXPECT_TRUE(control(w, "ilks")->isEnabled());
              EXPECT_TRUE(control(w, "imsf")->isEnabled());
@@ -1226,66 +1187,23 @@ TEST_F(ResultListOnScreen, ALineItsColumnCutsShortShowsItsWholeTextAsTooltip)
 // The Tab key in reading order: each frame top to bottom, a button right
 // after the box it stands beside, the options of a group together.
 const char* const tab_order[] = {
-    "iproj",
-    "iident",
+    "iproj", "iident",
     // Safety format: the UF pop-up's button stands between gm and UF.
-    "opt_lrfd",
-    "opt_wsd",
-    "igm",
-    "iufa",
-    "cmd_uf",
+    "opt_lrfd", "opt_wsd", "igm", "iufa", "cmd_uf",
     // Material: a row at a time.
-    "cbofyp",
-    "ifyp",
-    "cbofys",
-    "ifys",
-    "ie",
+    "cbofyp", "ifyp", "cbofys", "ifys", "ie",
     // The supports' tabs; the moment pop-up's buttons beside km1 and km2.
-    "sstabcont",
-    "Optcontyes",
-    "optcontno",
-    "ilkc",
-    "imcs",
-    "glasses5",
-    "imcf",
-    "optsnipedyes",
-    "optsnipedno",
-    "ilks",
-    "imsf",
-    "glasses6",
-    "owidthyes",
-    "owidthno",
-    "glasses3",
+    "sstabcont", "Optcontyes", "optcontno", "ilkc", "imcs", "glasses5", "imcf",
+    "optsnipedyes", "optsnipedno", "ilks", "imsf", "glasses6",
+    "owidthyes", "owidthno", "glasses3",
     // Geometry, the Lgt0 pop-up beside Lt; stresses, their pop-up beside
     // Sigx1 and "+/-" beside psd.
-    "il1",
-    "il2",
-    "ilg",
-    "ilpp",
-    "ilt",
-    "glasses4",
-    "is1",
-    "it",
-    "isigx1",
-    "glasses2",
-    "isigx3",
-    "isigy1",
-    "itau1",
-    "ip1",
-    "Command3",
-    "cmdpic_gird",
-    "cmdpic_stiff",
-    "stiff_chbox",
+    "il1", "il2", "ilg", "ilpp", "ilt", "glasses4", "is1", "it",
+    "isigx1", "glasses2", "isigx3", "isigy1", "itau1", "ip1", "Command3",
+    "cmdpic_gird", "cmdpic_stiff", "stiff_chbox",
     // Check modes and their boxes left to right, then the buttons beside them.
-    "optbuckling",
-    "optyield",
-    "Option1",
-    "z_chbox",
-    "yield_chbox",
-    "shear_chbox",
-    "bracket_pic",
-    "chart1",
-    "CmdResult",
+    "optbuckling", "optyield", "Option1", "z_chbox", "yield_chbox", "shear_chbox",
+    "bracket_pic", "chart1", "CmdResult",
     "ListView1",
 };
 

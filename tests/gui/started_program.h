@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "mainwin/korva_g.h"
 #include "mainwin/startup.h"
 #include "platform/controls/controls_qt.h"
-#include "tests/common/controls_recording.h"
 
 // The program's own bridge to the widgets; its message boxes are recorded
 // instead of waiting for a click.
@@ -98,7 +98,7 @@ inline void write_bytes(const QString& path, const QByteArray& bytes)
 struct DataFolder {
     const char* table = nullptr;  // replaced by table_bytes
     QByteArray table_bytes;
-    QByteArray old_result;  // a dummy.korvo of an earlier run
+    QByteArray old_result;        // a dummy.korvo of an earlier run
     bool result_is_folder = false;
 };
 

@@ -161,8 +161,7 @@ TEST_F(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
     bulb_table.replace("240,10,34,10,3060\r\n", "");
     QByteArray materials = read_bytes(QString(KORVA_DELIVERED_DATA) + "ZeltorMat.csv");
     // A row of the user-defined material's name with no yield stresses before it.
-    materials.replace("User defined;fy typed;",
-                      "User defined;fy typed;0;16;0;40;0;63;0;80;0;100;0;150;0\r\nUser defined;fy typed;");
+    materials.replace("User defined;fy typed;", "User defined;fy typed;0;16;0;40;0;63;0;80;0;100;0;150;0\r\nUser defined;fy typed;");
 
     struct Case {
         const char* name;
@@ -199,8 +198,7 @@ TEST_F(StartUpBatch, AFailingLineIsWrittenWithItsReasonAndStopsNothing)
             // Method 1 may have said "Error in calculation" of its own; the
             // start-up batch says once that a line failed.
             ASSERT_FALSE(p.bridge.messages.empty());
-            EXPECT_EQ(p.bridge.messages.back().rfind("Error in databasefile\nline ", 0), 0u)
-                << p.bridge.messages.back();
+            EXPECT_EQ(p.bridge.messages.back().rfind("Error in databasefile\nline ", 0), 0u) << p.bridge.messages.back();
             EXPECT_EQ(std::count_if(p.bridge.messages.begin(), p.bridge.messages.end(),
                                     [](const std::string& m) { return m.rfind("Error in databasefile", 0) == 0; }),
                       1);
@@ -233,10 +231,8 @@ TEST_F(StartUpBatch, CorrectedGeometryAndAGirderWithoutWeb)
             f[i] = v;
         return f.join('\t');
     };
-    const QByteArray both =
-        with({{23, "3000"}, {24, "2000"}, {25, "1000"}, {26, "4000"}, {27, "800"}, {28, "600"}});
-    const QByteArray corrected =
-        with({{23, "3000"}, {24, "2000"}, {25, "1200"}, {26, "5000"}, {27, "800"}, {28, "600"}});
+    const QByteArray both = with({{23, "3000"}, {24, "2000"}, {25, "1000"}, {26, "4000"}, {27, "800"}, {28, "600"}});
+    const QByteArray corrected = with({{23, "3000"}, {24, "2000"}, {25, "1200"}, {26, "5000"}, {27, "800"}, {28, "600"}});
     const QByteArray no_web = with({{18, "TG"}, {19, "15x200x12x20"}});
     QByteArray alone_lrfd, alone_corrected;
     {
@@ -315,20 +311,17 @@ TEST_F(StartUpBatch, TextsShowTheirLettersAndKeepTheirBytes)
     QByteArray materials = read_bytes(QString(KORVA_DELIVERED_DATA) + "ZeltorMat.csv");
     materials.replace("S235;EN 10025-2;", "Bj\xf8rn;EN 10025-2;");
     QList<QByteArray> f = batch_lines("mixed_lines.korvi")[1].split('\t');
-    f[0] = "Br\xfc"
-           "cke";
+    f[0] = "Br\xfc" "cke";
     f[1] = "Bj\xf8rnafjord";
     Program p(batch_file({"% Tr\xf8ndelag", f.join('\t')}), DataFolder{"ZeltorMat.csv", materials, {}, false});
     KorvaG& w = *p.window;
     EXPECT_EQ(w.list("cbofyp")->itemText(0), QString::fromUtf8("Bj\xc3\xb8rn / EN 10025-2"));
-    EXPECT_EQ(w.box("iproj")->text(), QString::fromUtf8("Br\xc3\xbc"
-                                                        "cke"));
+    EXPECT_EQ(w.box("iproj")->text(), QString::fromUtf8("Br\xc3\xbc" "cke"));
     EXPECT_EQ(w.box("iident")->text(), QString::fromUtf8("Bj\xc3\xb8rnafjord"));
     QList<QByteArray> rows = p.rows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], "% Tr\xf8ndelag");
-    EXPECT_EQ(columns(rows[1])[0], "Br\xfc"
-                                   "cke");
+    EXPECT_EQ(columns(rows[1])[0], "Br\xfc" "cke");
     EXPECT_EQ(columns(rows[1])[1], "Bj\xf8rnafjord");
     // Two refills by the options leave the names as they are.
     w.option("opt_wsd")->click();
@@ -358,8 +351,7 @@ TEST_F(StartUpBatch, AResultFileThatCannotBeWrittenIsNamed)
     EXPECT_EQ(startup::result_note(p.batch), "The start-up batch wrote no result file (" + cannot_save + ")");
     EXPECT_TRUE(QFileInfo(p.result_path()).isDir());
     // The five tables, dummy.korvi and the folder: no file of the failed save is left.
-    EXPECT_EQ(QDir(p.home.path("data/korva_g")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(),
-              7);
+    EXPECT_EQ(QDir(p.home.path("data/korva_g")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), 7);
 
     DataFolder old;
     old.old_result = "the result of an earlier run\r\n";

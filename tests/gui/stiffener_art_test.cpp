@@ -58,8 +58,8 @@ TEST(StiffenerArt, EachPictureShowsFramePlateAndItsStiffener)
         ASSERT_EQ(im.size(), QSize(227, 228));
 
         // The thin frame on all four edges, white just inside it.
-        for (QPoint p :
-             {QPoint(0, 0), QPoint(113, 0), QPoint(226, 114), QPoint(113, 227), QPoint(0, 114), QPoint(226, 227)})
+        for (QPoint p : {QPoint(0, 0), QPoint(113, 0), QPoint(226, 114), QPoint(113, 227), QPoint(0, 114),
+                         QPoint(226, 227)})
             EXPECT_EQ(im.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
         EXPECT_EQ(im.pixelColor(2, 114), white);
 

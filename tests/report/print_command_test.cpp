@@ -18,12 +18,12 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "tests/common/controls_recording.h"
 #include "engine/state.h"
 #include "platform/drawing/printer_surface.h"
 #include "report/print_command.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/controls_recording.h"
 #include "tests/report/poppler.h"
 
 namespace {
@@ -191,12 +191,11 @@ TEST_F(PrintCommand, HeaderOnAnA4Pdf)
     dialog(1, path("a4.pdf"));
     report::print_report_copies(nullptr);
     const QString pdf = path("a4.pdf");
-    EXPECT_TRUE(pdfinfo_field(pdf, "Page size").startsWith("595 x 842 pts"))
-        << pdfinfo_field(pdf, "Page size").toStdString();
+    EXPECT_TRUE(pdfinfo_field(pdf, "Page size").startsWith("595 x 842 pts")) << pdfinfo_field(pdf, "Page size").toStdString();
     QString text = text_of(pdf);
-    for (const char* expected :
-         {"KORVA-G", "Girder check based on KOR-RP-C201/OS-C101", "Version 2.3.0", "Project: Test",
-          "Identification: Frame 12", "Page:", "1/1", "Time: 9:05", "File: /Home/Engineer/Girder Check.TLVN"})
+    for (const char* expected : {"KORVA-G", "Girder check based on KOR-RP-C201/OS-C101", "Version 2.3.0",
+                                 "Project: Test", "Identification: Frame 12", "Page:", "1/1", "Time: 9:05",
+                                 "File: /Home/Engineer/Girder Check.TLVN"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 
     // The program name in the title colour, and nothing else in it: at 100 dpi
@@ -229,12 +228,12 @@ TEST_F(PrintCommand, LongTextsStayInsideTheirCells)
     auto x = [](double col) { return 10 + col * 575.04 / 110; };
     auto y = [](double line) { return 10 + line * 822.12 / 68; };
     const QRectF cells[] = {
-        QRectF(QPointF(x(11), y(2)), QPointF(x(48), y(5.8))),       // title, rule set, version
-        QRectF(QPointF(x(48), y(2)), QPointF(x(99), y(4))),         // project
-        QRectF(QPointF(x(99), y(2)), QPointF(x(104.5), y(4))),      // page
-        QRectF(QPointF(x(48), y(4)), QPointF(x(91), y(5.8))),       // identification
-        QRectF(QPointF(x(91), y(4)), QPointF(x(104.5), y(5.8))),    // date and time
-        QRectF(QPointF(x(11), y(5.8)), QPointF(x(104.5), y(6.8))),  // file
+        QRectF(QPointF(x(11), y(2)), QPointF(x(48), y(5.8))),      // title, rule set, version
+        QRectF(QPointF(x(48), y(2)), QPointF(x(99), y(4))),        // project
+        QRectF(QPointF(x(99), y(2)), QPointF(x(104.5), y(4))),     // page
+        QRectF(QPointF(x(48), y(4)), QPointF(x(91), y(5.8))),      // identification
+        QRectF(QPointF(x(91), y(4)), QPointF(x(104.5), y(5.8))),   // date and time
+        QRectF(QPointF(x(11), y(5.8)), QPointF(x(104.5), y(6.8))), // file
     };
     std::vector<Word> all = words(path("long.pdf"));
     ASSERT_GT(all.size(), 10u);

@@ -21,9 +21,9 @@
 #include "engine/numeric.h"
 #include "engine/state.h"
 #include "platform/drawing/painter_surface.h"
+#include "tests/common/recording_surface.h"
 #include "report/report_page.h"
 #include "tests/common/case_fixture.h"
-#include "tests/common/recording_surface.h"
 
 namespace {
 
@@ -140,8 +140,8 @@ TEST_F(ReportPage, HeaderFrameOnTheElevenPointGrid)
     report::print_report(rec, sheet);
     // m = 11, C = 108: right edge 11 + 0.85 x 108 = 102.8, the rules to 0.95 x 108 = 102.6.
     const std::vector<std::vector<double>> expected = {
-        {11, 2, 102.8, 6.8},   {11, 3.4, 48, 3.4}, {48, 4, 102.6, 4}, {91, 4.9, 102.6, 4.9},
-        {11, 5.8, 102.6, 5.8}, {48, 2, 48, 5.8},   {91, 4, 91, 5.8},  {99, 2, 99, 4},
+        {11, 2, 102.8, 6.8}, {11, 3.4, 48, 3.4},  {48, 4, 102.6, 4}, {91, 4.9, 102.6, 4.9},
+        {11, 5.8, 102.6, 5.8}, {48, 2, 48, 5.8}, {91, 4, 91, 5.8},  {99, 2, 99, 4},
     };
     std::vector<std::string> frame = rec.only({"box", "line"});
     ASSERT_EQ(frame.size(), expected.size());
@@ -191,8 +191,7 @@ TEST_F(ReportPage, HeaderTextsAtTheirPlacesAndSizes)
         {99.5, 2.1, "Page:", 6},
         {99.5, 2.9, "1/1", 9},
         // Its size by its length in the system's format (checked below).
-        {91.5, 4.1, "Date: " + QLocale::system().toString(QDate(2024, 3, 7), QLocale::ShortFormat).toStdString(),
-         0},
+        {91.5, 4.1, "Date: " + QLocale::system().toString(QDate(2024, 3, 7), QLocale::ShortFormat).toStdString(), 0},
         {91.5, 5, "Time: 9:05", 8},
         {11.5, 5.9, "File: New File", 8},
     };
@@ -233,9 +232,9 @@ TEST_F(ReportPage, BodySwitchHandsTheBodyVariablesOn)
     EXPECT_EQ(body.grid.columns(10), 119);
     EXPECT_EQ(body.grid.lines(10), 67);
     EXPECT_EQ(body.grid.columns(9), 132);  // the tables go along for the 9-pt grid
-    const double vars[] = {body.line_left,  body.line_right,    body.body_top,        body.col_left,
-                           body.col_right,  body.col_girder,    body.col_section,     body.tab_symbol,
-                           body.tab_equals, body.tab_value_end, body.tab_prop_equals, body.tab_prop_value_end};
+    const double vars[] = {body.line_left, body.line_right, body.body_top, body.col_left, body.col_right,
+                           body.col_girder, body.col_section, body.tab_symbol, body.tab_equals, body.tab_value_end,
+                           body.tab_prop_equals, body.tab_prop_value_end};
     const double want[] = {8, 8, 8, 12, 60, 51, 79, 21, 28, 38, 8, 20};
     for (size_t i = 0; i < std::size(want); ++i)
         EXPECT_EQ(vars[i], want[i]) << i;
